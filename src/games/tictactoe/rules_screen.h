@@ -1,0 +1,16 @@
+#pragma once
+// Form7 rules of noughts and crosses.
+#include "app/app.h"
+
+namespace tarnivo {
+
+class RulesScreen final : public Screen {
+ public:
+  RulesScreen(App& app, ui::Form& form);
+
+ private:
+  App& app_;
+  ui::Form& form_;
+};
+
+}  // namespace tarnivo

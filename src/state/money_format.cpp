@@ -1,0 +1,42 @@
+#include "state/money_format.h"
+
+#include <cstdlib>
+
+namespace tarnivo {
+
+namespace {
+// Magnitude as unsigned so INT64_MIN renders too.
+std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? ~static_cast<std::uint64_t>(v) + 1U : static_cast<std::uint64_t>(v);
+}
+}  // namespace
+
+std::string FormatPlain(std::int64_t v) {
+  std::string digits = std::to_string(Magnitude(v));
+  return v < 0 ? "-" + digits : digits;
+}
+
+std::string FormatGrouped(std::int64_t v) {
+  const std::string digits = std::to_string(Magnitude(v));
+  std::string out;
+  out.reserve(digits.size() + digits.size() / 3 + 1);
+  if (v < 0) out.push_back('-');
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+std::string FormatGroupedBlankZero(std::int64_t v) { return v == 0 ? std::string() : FormatGrouped(v); }
+
+std::string FormatPoints(std::int64_t money) {
+  // Round half away from zero in integers: |m| / 100 with the remainder deciding.
+  const std::uint64_t mag = Magnitude(money);
+  std::uint64_t q = mag / 100U;
+  if (mag % 100U >= 50U) ++q;
+  const std::int64_t signedQ = money < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
+  return FormatGrouped(signedQ) + "pt";
+}
+
+}  // namespace tarnivo

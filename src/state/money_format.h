@@ -1,0 +1,22 @@
+#pragma once
+// The renderings of money that the screens show.
+#include <cstdint>
+#include <string>
+
+namespace tarnivo {
+
+// "###,##0": digits grouped by three, at least one digit, minus sign before the first digit.
+std::string FormatGrouped(std::int64_t v);
+// "###,###": as FormatGrouped, but zero renders as nothing.
+std::string FormatGroupedBlankZero(std::int64_t v);
+// Plain decimal digits with a leading '-' when negative.
+std::string FormatPlain(std::int64_t v);
+// v / 100 rounded half away from zero, grouped, followed by "pt".
+std::string FormatPoints(std::int64_t money);
+
+// "$" + the form above, as the money labels show it.
+inline std::string Dollars(std::int64_t v) { return "$" + FormatGrouped(v); }
+inline std::string DollarsBlankZero(std::int64_t v) { return "$" + FormatGroupedBlankZero(v); }
+inline std::string DollarsPlain(std::int64_t v) { return "$" + FormatPlain(v); }
+
+}  // namespace tarnivo

@@ -1,0 +1,166 @@
+#include "ui/control.h"
+
+#include "ui/form.h"
+#include "ui/runtime.h"
+
+namespace tarnivo::ui {
+
+Control::Control(Form& owner, Kind kind, std::string name, int index)
+    : owner_(&owner), kind_(kind), name_(std::move(name)), index_(index) {
+  if (kind_ == Kind::Timer) enabled_ = false;
+}
+
+std::string Control::QualifiedName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+Runtime& Control::Rt() const { return owner_->Rt(); }
+void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }
+
+void Control::SetCaption(const std::string& c) {
+  if (caption_ == c) return;
+  caption_ = c;
+  Touched();
+}
+
+void Control::SetText(const std::string& t) {
+  if (caption_ == t) return;
+  caption_ = t;
+  Touched();
+  RaiseChange();
+}
+
+void Control::SetVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  Touched();
+}
+
+void Control::SetEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  if (kind_ == Kind::Timer) {
+    Rt().GetPlatform().TimerChanged(*this);
+  } else {
+    Touched();
+  }
+}
+
+void Control::SetForeColor(Color c) {
+  if (fore_ == c) return;
+  fore_ = c;
+  Touched();
+}
+
+void Control::SetBackColor(Color c) {
+  if (back_ == c) return;
+  back_ = c;
+  Touched();
+}
+
+void Control::SetBorderColor(Color c) {
+  if (border_color_ == c) return;
+  border_color_ = c;
+  Touched();
+}
+
+void Control::SetValue(int v) {
+  if (value_ == v) return;
+  value_ = v;
+  Touched();
+  RaiseClick();
+}
+
+void Control::RaiseClick() {
+  if (onClick) onClick();
+}
+void Control::RaiseChange() {
+  if (onChange) onChange();
+}
+void Control::RaiseKeyDown(int key) {
+  if (onKeyDown) onKeyDown(key);
+}
+
+Control& Control::At(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  return *this;
+}
+Control& Control::From(int x1, int y1, int x2, int y2) {
+  left_ = x1;
+  top_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  return *this;
+}
+Control& Control::WithCaption(std::string c) {
+  caption_ = std::move(c);
+  return *this;
+}
+Control& Control::WithFont(double points, bool bold, bool italic) {
+  font_.points = points;
+  font_.bold = bold;
+  font_.italic = italic;
+  return *this;
+}
+Control& Control::Face(std::string face) {
+  font_.face = std::move(face);
+  return *this;
+}
+Control& Control::Strike() {
+  font_.strike = true;
+  return *this;
+}
+Control& Control::Fore(Color c) {
+  fore_ = c;
+  return *this;
+}
+Control& Control::Back(Color c) {
+  back_ = c;
+  return *this;
+}
+Control& Control::LineColor(Color c) {
+  border_color_ = c;
+  return *this;
+}
+Control& Control::LineWidth(int w) {
+  border_width_ = w;
+  return *this;
+}
+Control& Control::Border(bool b) {
+  has_border_ = b;
+  return *this;
+}
+Control& Control::TransparentBack() {
+  transparent_ = true;
+  return *this;
+}
+Control& Control::AlignTo(Align a) {
+  align_ = a;
+  return *this;
+}
+Control& Control::Hidden() {
+  visible_ = false;
+  return *this;
+}
+Control& Control::GraphicalStyle() {
+  graphical_ = true;
+  return *this;
+}
+Control& Control::MultiLine() {
+  multiline_ = true;
+  return *this;
+}
+Control& Control::WithInterval(int ms, bool enabled) {
+  interval_ = ms;
+  enabled_ = enabled;
+  return *this;
+}
+Control& Control::AlignedToClock() {
+  clock_aligned_ = true;
+  return *this;
+}
+
+}  // namespace tarnivo::ui

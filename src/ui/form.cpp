@@ -1,0 +1,50 @@
+#include "ui/form.h"
+
+#include <stdexcept>
+
+#include "ui/runtime.h"
+
+namespace tarnivo::ui {
+
+Form::Form(Runtime& rt, std::string name) : rt_(&rt), name_(std::move(name)) {}
+
+void Form::Show() {
+  if (visible_) return;
+  visible_ = true;
+  rt_->GetPlatform().FormVisibilityChanged(*this);
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  rt_->GetPlatform().FormVisibilityChanged(*this);
+}
+
+void Form::SetBackColor(Color c) {
+  if (back_ == c) return;
+  back_ = c;
+  rt_->GetPlatform().FormChanged(*this);
+}
+
+Control* Form::Find(const std::string& name, int index) const {
+  auto it = by_name_.find({name, index});
+  return it == by_name_.end() ? nullptr : it->second;
+}
+
+Control& Form::Get(const std::string& name, int index) const {
+  Control* c = Find(name, index);
+  if (c == nullptr) {
+    throw std::logic_error(name_ + " has no control " + name +
+                           (index < 0 ? std::string() : "(" + std::to_string(index) + ")"));
+  }
+  return *c;
+}
+
+Control& Form::Add(Kind kind, const std::string& name, int index) {
+  if (Find(name, index) != nullptr) throw std::logic_error(name_ + ": duplicate control " + name);
+  Control& c = controls_.emplace_back(*this, kind, name, index);
+  by_name_[{name, index}] = &c;
+  return c;
+}
+
+}  // namespace tarnivo::ui

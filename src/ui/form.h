@@ -1,0 +1,92 @@
+#pragma once
+// A form: a top-level window created once, on first reference, and kept to the end
+// of the run. Hiding it keeps its controls, their state and its running timers.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace tarnivo::ui {
+
+class Runtime;
+
+enum class BorderStyle { FixedSingle, FixedDialog, FixedToolWindow, Sizable };
+
+class Form {
+ public:
+  Form(Runtime& rt, std::string name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Runtime& Rt() const { return *rt_; }
+
+  // --- Run-time ---
+  bool Visible() const { return visible_; }
+  void Show();
+  void Hide();
+  Color BackColor() const { return back_; }
+  void SetBackColor(Color c);
+  const std::string& Caption() const { return caption_; }
+
+  // Lookup; an unknown name is a programming error and throws std::logic_error.
+  Control& operator[](const std::string& name) const { return Get(name, -1); }
+  Control& operator()(const std::string& name, int index) const { return Get(name, index); }
+  Control& Get(const std::string& name, int index = -1) const;
+  Control* Find(const std::string& name, int index = -1) const;
+  // Every control in the order the description added them (also the tab order).
+  const std::deque<Control>& Controls() const { return controls_; }
+  std::deque<Control>& Controls() { return controls_; }
+
+  // --- Static description ---
+  Control& Add(Kind kind, const std::string& name, int index = -1);
+  Form& WithCaption(std::string c) { caption_ = std::move(c); return *this; }
+  Form& WithBack(Color c) { back_ = c; return *this; }
+  // Client area in twips; placed at (left, top) unless centred.
+  Form& Size(int width, int height) { width_ = width; height_ = height; return *this; }
+  Form& PlaceAt(int left, int top) { left_ = left; top_ = top; centred_ = false; return *this; }
+  Form& Centre() { centred_ = true; return *this; }
+  Form& WithBorder(BorderStyle b) { border_ = b; return *this; }
+  Form& WithCloseBox(bool c) { close_box_ = c; return *this; }
+  Form& WithMinMax(bool min, bool max) { min_box_ = min; max_box_ = max; return *this; }
+  Form& Movable(bool m) { movable_ = m; return *this; }
+  Form& InTaskbar(bool t) { in_taskbar_ = t; return *this; }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  bool Centred() const { return centred_; }
+  BorderStyle Border() const { return border_; }
+  bool CloseBox() const { return close_box_; }
+  bool MinBox() const { return min_box_; }
+  bool MaxBox() const { return max_box_; }
+  bool IsMovable() const { return movable_; }
+  bool IsInTaskbar() const { return in_taskbar_; }
+
+  // Handlers.
+  std::function<void()> onLoad;
+  // The window manager's close request; ignored when unset.
+  std::function<void()> onCloseRequest;
+
+ private:
+  Runtime* rt_;
+  std::string name_;
+  std::string caption_;
+  Color back_ = kDefaultColor;
+  bool visible_ = false;
+  int width_ = 4800, height_ = 3600, left_ = 0, top_ = 0;
+  bool centred_ = false;
+  BorderStyle border_ = BorderStyle::FixedSingle;
+  bool close_box_ = false, min_box_ = false, max_box_ = false;
+  bool movable_ = true, in_taskbar_ = true;
+
+  std::deque<Control> controls_;  // deque: stable addresses
+  std::map<std::pair<std::string, int>, Control*> by_name_;
+};
+
+}  // namespace tarnivo::ui

@@ -1,0 +1,80 @@
+#pragma once
+// The platform for tests: virtual time, a transcript of message boxes, scripted
+// input-box answers and random values, and a record of the end of the run.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace tarnivo::ui {
+
+class Runtime;
+
+class HeadlessPlatform final : public Platform {
+ public:
+  HeadlessPlatform();
+
+  // Must be called once the runtime exists, before time is advanced.
+  void Attach(Runtime& rt) { rt_ = &rt; }
+
+  // --- Platform ---
+  void ShowMessage(const std::string& text) override;
+  std::string InputBox(const std::string& prompt) override;
+  void Yield() override;
+  void Quit() override { quit_ = true; }
+  std::string DateText() override { return date_; }
+  std::string TimeText() override { return time_; }
+  void Reseed() override { ++reseeds_; }
+  double Random() override;
+  void TimerChanged(Control& timer) override;
+
+  // --- Virtual time ---
+  // Fires every timer due within the next ms milliseconds, in time order (ties in
+  // the order the timers were enabled).
+  void Advance(std::int64_t ms);
+  std::int64_t Now() const { return now_; }
+  // When the timer would next fire, or -1 when disabled.
+  std::int64_t NextDue(const Control& timer) const;
+
+  // --- Scripting ---
+  std::vector<std::string> messages;   // every message box, in order
+  std::vector<std::string> prompts;    // every input box prompt
+  std::deque<std::string> answers;     // input box answers; empty text when exhausted
+  std::deque<double> randoms;          // scripted uniform values; a seeded generator after
+  // Runs while a message box is "open" (the box's text is the last of messages).
+  std::function<void(const std::string&)> onMessage;
+  // Runs inside each Yield, as pending events would.
+  std::function<void()> onYield;
+  void SetClock(std::string date, std::string time) { date_ = std::move(date); time_ = std::move(time); }
+
+  bool QuitCalled() const { return quit_; }
+  int Reseeds() const { return reseeds_; }
+  int Yields() const { return yields_; }
+  std::uint64_t TimerFirings() const { return firings_; }
+  void SeedFallback(std::uint64_t seed) { gen_.seed(seed); }
+
+ private:
+  struct Slot {
+    Control* timer = nullptr;
+    std::int64_t due = 0;
+    std::uint64_t order = 0;
+  };
+  Runtime* rt_ = nullptr;
+  std::int64_t now_ = 0;
+  std::uint64_t next_order_ = 0;
+  std::map<Control*, Slot> slots_;
+  bool quit_ = false;
+  int reseeds_ = 0;
+  int yields_ = 0;
+  std::uint64_t firings_ = 0;
+  std::string date_ = "2026/12/22";
+  std::string time_ = "13:00:00";
+  std::mt19937_64 gen_{12345};
+};
+
+}  // namespace tarnivo::ui

@@ -1,0 +1,37 @@
+#pragma once
+// Everything outside the game: the window system, modal boxes, the clock, the random
+// generator. The game never reads the real clock or a global generator directly.
+#include <string>
+
+namespace tarnivo::ui {
+
+class Control;
+class Form;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Modal boxes: return when the player has closed them.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual std::string InputBox(const std::string& prompt) = 0;  // empty when cancelled
+  // Process pending input and timers (not a forced repaint).
+  virtual void Yield() = 0;
+  // The run is over: stop the event loop. Called once.
+  virtual void Quit() = 0;
+
+  virtual std::string DateText() = 0;
+  virtual std::string TimeText() = 0;
+  virtual void Reseed() = 0;
+  virtual double Random() = 0;  // uniform in [0, 1)
+
+  // View notifications.
+  virtual void FormCreated(Form& /*form*/) {}
+  virtual void FormVisibilityChanged(Form& /*form*/) {}
+  virtual void FormChanged(Form& /*form*/) {}
+  virtual void ControlChanged(Control& /*control*/) {}
+  virtual void TimerChanged(Control& timer) = 0;  // Enabled flipped
+  virtual void FocusChanged(Control& /*control*/) {}
+};
+
+}  // namespace tarnivo::ui

@@ -1,0 +1,108 @@
+#include "ui/runtime.h"
+
+namespace tarnivo::ui {
+
+namespace {
+// Restores the modal depth however the box is left.
+struct ModalScope {
+  explicit ModalScope(int& d) : depth(d) { ++depth; }
+  ~ModalScope() { --depth; }
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+  int& depth;
+};
+}  // namespace
+
+void Runtime::MsgBox(const std::string& text) {
+  if (ended_) throw EndOfRun{};
+  {
+    ModalScope scope(modal_depth_);
+    platform_->ShowMessage(text);
+  }
+  if (ended_) throw EndOfRun{};
+}
+
+std::string Runtime::InputBox(const std::string& prompt) {
+  if (ended_) throw EndOfRun{};
+  std::string answer;
+  {
+    ModalScope scope(modal_depth_);
+    answer = platform_->InputBox(prompt);
+  }
+  if (ended_) throw EndOfRun{};
+  return answer;
+}
+
+void Runtime::Yield() {
+  if (ended_) throw EndOfRun{};
+  platform_->Yield();
+  if (ended_) throw EndOfRun{};
+}
+
+void Runtime::End() {
+  if (!ended_) {
+    ended_ = true;
+    platform_->Quit();
+  }
+  throw EndOfRun{};
+}
+
+void Runtime::SetFocus(Control& c) {
+  if (focused_ == &c) return;
+  focused_ = &c;
+  platform_->FocusChanged(c);
+}
+
+bool Runtime::Dispatch(const std::function<void()>& handler) {
+  if (ended_ || !handler) return false;
+  try {
+    handler();
+  } catch (const EndOfRun&) {
+    // The run is over; the handler has been unwound.
+  }
+  return true;
+}
+
+bool Runtime::Run(const std::function<void()>& handler) { return Dispatch(handler); }
+
+bool Runtime::Clickable(const Control& c) const {
+  return c.Visible() && c.Enabled() && c.Owner().Visible() && c.GetKind() != Kind::Timer &&
+         c.GetKind() != Kind::Line;
+}
+
+bool Runtime::UserClick(Control& c) {
+  if (ended_ || modal_depth_ > 0 || !Clickable(c)) return false;
+  const Kind k = c.GetKind();
+  if (k == Kind::CommandButton || k == Kind::CheckBox || k == Kind::TextBox || k == Kind::PictureBox) {
+    SetFocus(c);
+  }
+  if (k == Kind::CheckBox) {
+    // The mark toggles first; setting the value raises Click.
+    return Dispatch([&c] { c.SetValue(c.Value() == 0 ? 1 : 0); });
+  }
+  return Dispatch([&c] { c.RaiseClick(); });
+}
+
+bool Runtime::UserText(Control& c, const std::string& text) {
+  if (ended_ || modal_depth_ > 0 || !Clickable(c) || c.GetKind() != Kind::TextBox) return false;
+  return Dispatch([&c, &text] { c.SetText(text); });
+}
+
+bool Runtime::UserKey(int keyCode) {
+  if (ended_ || modal_depth_ > 0 || focused_ == nullptr || !Clickable(*focused_)) return false;
+  Control* c = focused_;
+  return Dispatch([c, keyCode] { c->RaiseKeyDown(keyCode); });
+}
+
+bool Runtime::UserClose(Form& f) {
+  if (ended_ || modal_depth_ > 0) return false;
+  return Dispatch(f.onCloseRequest);
+}
+
+bool Runtime::TimerTick(Control& timer) {
+  // Ticks that fall while a box is open are skipped, not queued.
+  if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
+  return Dispatch(timer.onTimer);
+}
+
+}  // namespace tarnivo::ui

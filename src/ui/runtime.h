@@ -1,0 +1,56 @@
+#pragma once
+// The dispatcher: every event from the player or a timer enters the game through it.
+// It keeps the toolkit's guarantees: after End no handler runs; no timer handler runs
+// while a modal box is open; user input is not delivered while a modal box is open.
+#include <functional>
+#include <string>
+
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/platform.h"
+
+namespace tarnivo::ui {
+
+// Thrown by End (and by MsgBox, InputBox and Yield once the run has ended) to unwind
+// the running handler; caught at the dispatcher's entry points only.
+struct EndOfRun {};
+
+class Runtime {
+ public:
+  explicit Runtime(Platform& platform) : platform_(&platform) {}
+  Platform& GetPlatform() const { return *platform_; }
+
+  // --- Services for handlers ---
+  void MsgBox(const std::string& text);
+  std::string InputBox(const std::string& prompt);
+  void Yield();
+  [[noreturn]] void End();
+  void Reseed() { platform_->Reseed(); }
+  double Rnd() { return platform_->Random(); }
+  bool Ended() const { return ended_; }
+  bool ModalOpen() const { return modal_depth_ > 0; }
+  void SetFocus(Control& c);
+  Control* Focused() const { return focused_; }
+
+  // --- Entry points for the platforms (real events) ---
+  // Each returns false when the event was not delivered (ended, modal box open,
+  // control not clickable).
+  bool Run(const std::function<void()>& handler);  // a handler outside any control (start-up)
+  bool UserClick(Control& c);
+  bool UserText(Control& c, const std::string& text);
+  bool UserKey(int keyCode);  // to the control holding the focus
+  bool UserClose(Form& f);
+  bool TimerTick(Control& timer);
+  // True when a player could click the control now: shown on a shown form, enabled.
+  bool Clickable(const Control& c) const;
+
+ private:
+  bool Dispatch(const std::function<void()>& handler);
+
+  Platform* platform_;
+  bool ended_ = false;
+  int modal_depth_ = 0;
+  Control* focused_ = nullptr;
+};
+
+}  // namespace tarnivo::ui

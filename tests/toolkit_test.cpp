@@ -1,0 +1,131 @@
+// The forms toolkit's semantics that the game relies on.
+#include <gtest/gtest.h>
+
+#include "ui/form.h"
+#include "ui/headless/headless_platform.h"
+#include "ui/runtime.h"
+
+namespace tarnivo::ui {
+namespace {
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  ToolkitTest() : rt(platform), form(rt, "FormT") { platform.Attach(rt); }
+  HeadlessPlatform platform;
+  Runtime rt;
+  Form form;
+};
+
+TEST_F(ToolkitTest, VisibleIsTheControlsOwnFlagEvenOnAHiddenForm) {
+  Control& label = form.Add(Kind::Label, "Label1");
+  EXPECT_FALSE(form.Visible());
+  EXPECT_TRUE(label.Visible());
+  EXPECT_FALSE(rt.Clickable(label));  // but a player cannot click it
+  form.Show();
+  EXPECT_TRUE(rt.Clickable(label));
+}
+
+TEST_F(ToolkitTest, EnablingAnEnabledTimerKeepsItsCount) {
+  Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(1000, false);
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  t.SetEnabled(true);
+  platform.Advance(600);
+  t.SetEnabled(true);  // no restart
+  platform.Advance(400);
+  EXPECT_EQ(ticks, 1);
+  t.SetEnabled(false);
+  t.SetEnabled(true);  // a real restart
+  platform.Advance(999);
+  EXPECT_EQ(ticks, 1);
+  platform.Advance(1);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(ToolkitTest, TimersFireWhileTheirFormIsHidden) {
+  Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(10, false);
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  t.SetEnabled(true);
+  form.Hide();
+  platform.Advance(100);
+  EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(ToolkitTest, CheckBoxFromCodeRaisesClickOnlyOnChange) {
+  Control& c = form.Add(Kind::CheckBox, "Check1");
+  int clicks = 0;
+  c.onClick = [&] { ++clicks; };
+  c.SetValue(1);
+  c.SetValue(1);
+  EXPECT_EQ(clicks, 1);
+  form.Show();
+  std::vector<int> seen;
+  c.onClick = [&] { seen.push_back(c.Value()); };
+  rt.UserClick(c);  // toggles first, then Click
+  EXPECT_EQ(seen, std::vector<int>{0});
+}
+
+TEST_F(ToolkitTest, SettingTextRaisesChangeAtOnceNested) {
+  Control& t = form.Add(Kind::TextBox, "Text1");
+  std::vector<std::string> seen;
+  t.onChange = [&] {
+    seen.push_back(t.Text());
+    if (t.Text() == "a") t.SetText("b");  // nested on the same stack
+  };
+  t.SetText("a");
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+  t.SetText("b");  // same text: no Change
+  EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(ToolkitTest, AfterEndNoHandlerRuns) {
+  form.Show();
+  Control& b = form.Add(Kind::CommandButton, "Command1");
+  Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
+  int after = 0;
+  bool reached = false;
+  b.onClick = [&] {
+    rt.End();
+    reached = true;  // never: End unwinds the handler
+  };
+  t.onTimer = [&] { ++after; };
+  t.SetEnabled(true);
+  rt.UserClick(b);
+  EXPECT_FALSE(reached);
+  EXPECT_TRUE(platform.QuitCalled());
+  platform.Advance(10);
+  EXPECT_FALSE(rt.UserClick(b));
+  EXPECT_EQ(after, 0);
+}
+
+TEST_F(ToolkitTest, EndInsideAMessageBoxStopsTheHandlerThatOpenedIt) {
+  form.Show();
+  Control& b = form.Add(Kind::CommandButton, "Command1");
+  bool continued = false;
+  b.onClick = [&] {
+    rt.MsgBox("x");
+    continued = true;
+  };
+  platform.onMessage = [&](const std::string&) { rt.Run([&] { rt.End(); }); };
+  rt.UserClick(b);
+  EXPECT_FALSE(continued);
+}
+
+TEST_F(ToolkitTest, NoTimerHandlerRunsWhileAModalBoxIsOpen) {
+  form.Show();
+  Control& b = form.Add(Kind::CommandButton, "Command1");
+  Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  t.SetEnabled(true);
+  b.onClick = [&] { rt.MsgBox("wait"); };
+  platform.onMessage = [&](const std::string&) { platform.Advance(50); };  // skipped, not queued
+  rt.UserClick(b);
+  EXPECT_EQ(ticks, 0);
+  platform.Advance(1);
+  EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace
+}  // namespace tarnivo::ui
