@@ -9,11 +9,9 @@
 
 namespace tarnivo::testing {
 
-// The program started and the main screen in front, as after the title's START.
+// The program started and the title's START pressed: the main screen in front.
 inline void InMain(Game& g) {
-  g.Start();
-  g.F(6).Hide();
-  g.F(1).Show();
+  g.StartToMain();
   g.TakeMessages();
 }
 

@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "save_cases.h"
 #include "state/save_codec.h"
 
 namespace tarnivo {
 namespace {
 
-const std::string kFresh = "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0";
+const std::string& kFresh = testing::kFreshSave;
 
 PlayerState Distinct() {
   // Every saved field a different value, so a swapped position shows.
@@ -57,10 +58,7 @@ TEST(SaveCodecTest, ExtremesOfEachWidthRoundTrip) {
   EXPECT_EQ(*parsed, s);
 }
 
-struct FileCase {
-  const char* name;
-  std::string file;
-};
+using testing::FileCase;
 
 class AcceptedFileTest : public ::testing::TestWithParam<FileCase> {};
 
@@ -94,39 +92,13 @@ TEST(SaveCodecTest, ValuesOutsideAFieldsUsualRangeAreTakenAsStored) {
   EXPECT_EQ(parsed->AmethystLevel, -5);
 }
 
-// Shared with the load test, which checks that none of these changes the game.
 class RefusedFileTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(RefusedFileTest, IsRefused) { EXPECT_FALSE(ParseSave(GetParam().file, PlayerState{})) << GetParam().file; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Malformed, RefusedFileTest,
-    ::testing::Values(
-        FileCase{"Empty", ""}, FileCase{"OnlyLineEnd", "\r\n"},
-        FileCase{"TwentyTwoValues", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0\r\n"},
-        FileCase{"TwentyFourValues", kFresh + ",0\r\n"}, FileCase{"TrailingComma", kFresh + ",\r\n"},
-        FileCase{"EmptyValue", "0,80000,,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"BlankValue", "0,80000, ,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"SignAlone", "0,-,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"NonDigit", "0,80O00,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"Fraction", "0,800.5,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"Quoted", "0,\"80000\",0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"SpaceInsideValue", "0,80 000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"DoubleSign", "0,--5,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"Money2To31", "0,2147483648,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"MoneyBelow32Bits", "0,-2147483649,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"HugeDigitRun", "0,99999999999999999999999999999,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"GemAbove16Bits", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,32768,0,0,0,0\r\n"},
-        FileCase{"GemBelow16Bits", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,-32769\r\n"},
-        FileCase{"SecondLine", kFresh + "\r\n" + kFresh + "\r\n"},
-        FileCase{"TextAfterLineEnd", kFresh + "\r\nx"},
-        FileCase{"BareCr", kFresh + "\r"}, FileCase{"CrCrLf", kFresh + "\r\r\n"},
-        FileCase{"ValuesOverTwoLines", "0,80000,0,0,7,0,0,0,0,0,0,0\r\n,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-        FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + kFresh + "\r\n"},
-        FileCase{"NulByte", kFresh.substr(0, 9) + std::string(1, '\0') + kFresh.substr(9) + "\r\n"},
-        FileCase{"SemicolonSeparated", "0;80000;0;0;7;0;0;0;0;0;0;0;0;0;100;0;0;0;0;0;0;0;0\r\n"},
-        FileCase{"Over4KiB", kFresh + "\r\n" + std::string(kSaveFileMaxBytes, '\n')}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Malformed, RefusedFileTest, ::testing::ValuesIn(testing::MalformedSaves()),
+                         testing::CaseName);
+
 
 TEST(SaveCodecTest, AFileOfExactly4KiBIsStillRead) {
   std::string file = kFresh + "\r\n";

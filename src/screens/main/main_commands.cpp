@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "games/gems/gems_screen.h"
 #include "screens/main/main_screen.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_screen.h"
@@ -81,9 +82,8 @@ void MainScreen::SettingsClick() {
 
 void MainScreen::TravelClick() {
   form_.Hide();
-  ui::Form& travel = app_.Form9();
-  travel.Show();
-  travel["Label14"].SetCaption(FormatPoints(app_.State().Money));
+  app_.Form9().Show();
+  app_.Gems().ShowPoints();
 }
 
 void MainScreen::IntroClick() {
