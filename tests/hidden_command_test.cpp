@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ struct SequenceCase {
   const char* events;
   std::int32_t step;  // SequenceStep afterwards
 };
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceTest : public HiddenCommandTest, public ::testing::WithParamInterface<SequenceCase> {};
 
@@ -217,6 +219,7 @@ struct RewardCase {
   std::int32_t before;
   std::int32_t after;
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardBoundsTest : public HiddenCommandTest, public ::testing::WithParamInterface<RewardCase> {};
 

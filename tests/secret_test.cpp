@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "harness.h"
@@ -71,6 +72,7 @@ struct SwitchCase {
   int row;
   std::int32_t PlayerState::*flag;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.button; }
 
 class SwitchTest : public SecretSettingsTest, public ::testing::WithParamInterface<SwitchCase> {};
 
