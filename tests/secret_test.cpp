@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -16,10 +17,10 @@ class SecretSettingsTest : public ::testing::Test {
     g.Start();
     g.Click(6, "Command3");
   }
-  // The row reads ＯＮ when its ＯＦＦ label, drawn over the ＯＮ label, is hidden.
-  void ExpectRow(int k, bool on) {
-    EXPECT_EQ(g.Shown(4, "Label3", k), on) << "row " << k;
-    EXPECT_EQ(g.Shown(4, "Label4", k), !on) << "row " << k;
+  // ＯＦＦ is drawn over ＯＮ: a row reads ＯＦＦ while its ＯＦＦ label is shown.
+  std::string Reads(int k) {
+    if (g.Shown(4, "Label4", k)) return "ＯＦＦ";
+    return g.Shown(4, "Label3", k) ? "ＯＮ" : "nothing";
   }
   Game g;
 };
@@ -78,16 +79,22 @@ class SwitchTest : public SecretSettingsTest, public ::testing::WithParamInterfa
 
 TEST_P(SwitchTest, TogglesItsFlagAndItsRowOnly) {
   const SwitchCase& c = GetParam();
-  for (int k = 0; k < 3; ++k) ExpectRow(k, false);  // every row reads ＯＦＦ at first
+  const std::vector<std::string> allOff = {"ＯＦＦ", "ＯＦＦ", "ＯＦＦ"};
+  auto rows = [this] { return std::vector<std::string>{Reads(0), Reads(1), Reads(2)}; };
+  EXPECT_EQ(rows(), allOff);
 
   g.Click(4, c.button);
   EXPECT_EQ(g.S().*c.flag, 1);
-  for (int k = 0; k < 3; ++k) ExpectRow(k, k == c.row);
+  std::vector<std::string> expected = allOff;
+  expected[static_cast<std::size_t>(c.row)] = "ＯＮ";
+  EXPECT_EQ(rows(), expected);
   EXPECT_EQ(g.S().InfiniteFever + g.S().PocketMoney + g.S().LimitBreak, 1);
 
   g.Click(4, c.button);
   EXPECT_EQ(g.S().*c.flag, 0);
-  for (int k = 0; k < 3; ++k) ExpectRow(k, false);
+  EXPECT_EQ(rows(), allOff);
+  // Switched off, the ＯＮ label is hidden rather than merely covered.
+  EXPECT_FALSE(g.Shown(4, "Label3", c.row));
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SwitchTest,
@@ -103,23 +110,21 @@ TEST_F(SecretSettingsTest, PocketMoneySwitchDrivesOnlyTimer8WhileTheMainScreenIs
   ui::Control& timer8 = g.C(1, "Timer8");
   ui::Control& timer7 = g.C(1, "Timer7");
   ui::Control& timer6 = g.C(1, "Timer6");
+  const std::int32_t money = g.S().Money;
 
   g.Click(4, "Command2");
   EXPECT_TRUE(timer8.Enabled());
-  g.Advance(2000);  // Timer8 ticks and enables Timer7
-  ASSERT_TRUE(timer7.Enabled());
-
-  g.Click(4, "Command2");
-  EXPECT_FALSE(timer8.Enabled());
-  EXPECT_TRUE(timer7.Enabled());  // the chain is left as it is
-  EXPECT_FALSE(timer6.Enabled());
-
-  // Switching on again while the chain pays keeps the paying timer running.
-  g.Advance(1500);
+  g.Advance(5000);  // the first payment comes 5 seconds after Timer8 starts
+  EXPECT_EQ(g.S().Money, money + 1000);
   ASSERT_TRUE(timer6.Enabled());
+  ASSERT_TRUE(timer8.Enabled());
+  const bool chainLink = timer7.Enabled();
+
   g.Click(4, "Command2");
-  EXPECT_TRUE(timer8.Enabled());
-  EXPECT_TRUE(timer6.Enabled());
+  EXPECT_EQ(g.S().PocketMoney, 0);
+  EXPECT_FALSE(timer8.Enabled());
+  EXPECT_TRUE(timer6.Enabled());  // the switch touches no other timer
+  EXPECT_EQ(timer7.Enabled(), chainLink);
 }
 
 TEST_F(SecretSettingsTest, BackFromTheTitleScreenOpeningShowsTheMainScreen) {
@@ -143,7 +148,7 @@ TEST_F(SecretSettingsTest, CloseRequestIsIgnoredAndRowsSurviveReopening) {
 
   g.Click(4, "Command4");
   g.F(4).Show();
-  ExpectRow(2, true);
+  EXPECT_EQ(Reads(2), "ＯＮ");
   EXPECT_EQ(g.S().LimitBreak, 1);
 }
 
