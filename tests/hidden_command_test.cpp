@@ -111,6 +111,52 @@ TEST_F(HiddenCommandTest, CompletingAgainAfterTheCodeWordRearmsThePassword) {
   EXPECT_EQ(g.S().Money, (static_cast<std::int64_t>(money) - 100) * 80);
 }
 
+TEST_F(HiddenCommandTest, TwentiethIntroClickRevealsTheBoxWithoutTheSequence) {
+  IntroClicks(19);
+  EXPECT_FALSE(g.Shown(1, "Text1"));
+  EXPECT_TRUE(g.TakeMessages().empty());
+
+  IntroClicks(1);
+  EXPECT_EQ(g.TakeMessages(), Messages{"Shooting Star"});
+  EXPECT_TRUE(g.Shown(1, "Text1"));
+  EXPECT_TRUE(g.Shown(1, "Command11"));
+  EXPECT_EQ(g.S().SecretStage, 0);
+
+  // Locked stage: the code word is not answered, and the box keeps it.
+  Decide("星門");
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_EQ(Box(), "星門");
+  EXPECT_EQ(Main().PasswordStage, 0);
+
+  Decide("下右上左下右上左QZ");
+  EXPECT_TRUE(g.F(4).Visible());
+  EXPECT_TRUE(g.F(1).Visible());  // the main screen stays behind it
+  EXPECT_EQ(Box(), "");
+  EXPECT_TRUE(g.TakeMessages().empty());
+
+  IntroClicks(20);  // later clicks only count
+  EXPECT_TRUE(g.TakeMessages().empty());
+}
+
+TEST_F(HiddenCommandTest, SecretSettingsCodeNeedsTwentyIntroClicksAlsoAfterTheSequence) {
+  CompleteSequence();
+  IntroClicks(19);
+  g.TakeMessages();
+
+  Decide("下右上左下右上左QZ");
+  EXPECT_FALSE(g.app.Exists(4) && g.F(4).Visible());
+  EXPECT_EQ(g.TakeMessages(), Messages{"違います"});
+  EXPECT_EQ(Box(), "下右上左下右上左QZ");
+
+  IntroClicks(1);
+  EXPECT_EQ(g.TakeMessages(), Messages{"Shooting Star"});
+  // Opens Form4, clears the box, and the code-word test then finds the box empty.
+  Decide("下右上左下右上左QZ");
+  EXPECT_TRUE(g.F(4).Visible());
+  EXPECT_EQ(g.TakeMessages(), Messages{"違います"});
+  EXPECT_EQ(g.S().SecretStage, 1);
+}
+
 TEST_F(HiddenCommandTest, WrongWordIsAnsweredAndKept) {
   CompleteSequence();
   g.TakeMessages();
