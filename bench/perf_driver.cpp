@@ -7,8 +7,9 @@
 //
 // Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
-// xserver_cpu_pct (when --xserver-pid is given), paints_per_s, wakeups_per_s
-// (voluntary context switches) and peak_kb.
+// xserver_cpu_pct (when --xserver-pid is given), paints_per_s (paint events of all
+// widgets), frames_per_s (the game's pushes of model changes to the widgets),
+// wakeups_per_s (voluntary context switches) and peak_kb.
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
@@ -184,12 +185,13 @@ int main(int argc, char** argv) {
   std::vector<std::uint64_t> ticks0(counted.size());
   double cpu0 = 0, x0 = 0;
   rusage ru0{};
-  std::uint64_t paints0 = 0;
+  std::uint64_t paints0 = 0, frames0 = 0;
   std::chrono::steady_clock::time_point t0;
 
   QTimer::singleShot(o.warmup_ms, Qt::PreciseTimer, [&] {
     for (std::size_t i = 0; i < counted.size(); ++i) ticks0[i] = counted[i].read();
     paints0 = paints.paints;
+    if (platform) frames0 = platform->Flushes();
     getrusage(RUSAGE_SELF, &ru0);
     x0 = OtherCpuSeconds(o.xserver_pid);
     cpu0 = CpuSeconds();
@@ -210,6 +212,7 @@ int main(int argc, char** argv) {
       std::printf("sys_pct %.3f\n", 100 * (Seconds(ru.ru_stime) - Seconds(ru0.ru_stime)) / wall);
       if (x0 >= 0 && x >= 0) std::printf("xserver_cpu_pct %.3f\n", 100 * (x - x0) / wall);
       std::printf("paints_per_s %.1f\n", static_cast<double>(paints.paints - paints0) / wall);
+      if (platform) std::printf("frames_per_s %.1f\n", static_cast<double>(platform->Flushes() - frames0) / wall);
       std::printf("wakeups_per_s %.1f\n", static_cast<double>(ru.ru_nvcsw - ru0.ru_nvcsw) / wall);
       std::printf("peak_kb %ld\n", PeakKb());
       std::fflush(stdout);

@@ -13,7 +13,9 @@ LAUNCHES=${LAUNCHES:-5}
 BUILD_DIR=${BUILD_DIR:-build-bench}
 ROOT=$PWD
 
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=ON >/dev/null
+# GCC 12 at -O3 reports a false -Wrestrict inside "$" + std::string (its bug 105329).
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=ON \
+  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target tarnivo tarnivo_bench tarnivo_perf tarnivo_minimal tarnivo_launch
 B=$ROOT/$BUILD_DIR
 
@@ -95,6 +97,8 @@ info = [
     ("  X server CPU %, hell / baseline", perf('hell', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct')),
     ("  paints/s, 3 columns / baseline", perf('spin', 'paints_per_s'), perf('minimal-spin', 'paints_per_s')),
     ("  paints/s, idle / baseline idle", perf('idle', 'paints_per_s'), perf('minimal-idle', 'paints_per_s')),
+    ("  frames pushed/s, 3 columns / idle", perf('spin', 'frames_per_s'), perf('idle', 'frames_per_s')),
+    ("  frames pushed/s, hell", perf('hell', 'frames_per_s'), float('nan')),
     ("  wakeups/s, 3 columns / baseline", perf('spin', 'wakeups_per_s'), perf('minimal-spin', 'wakeups_per_s')),
     ("  wakeups/s, idle / baseline idle", perf('idle', 'wakeups_per_s'), perf('minimal-idle', 'wakeups_per_s')),
     ("  clock ticks/s delivered while idle", perf('idle', 'ticks_per_s_clock'), float('nan')),
