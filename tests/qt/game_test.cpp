@@ -11,14 +11,17 @@
 namespace tarnivo::ui::testing {
 namespace {
 
-TEST(QtGame, EveryFormRendersAtItsSize) {
-  QtPlatform platform(QtOptions{.answerModalsAtOnce = true});
+// The game started on the Qt platform, its boxes answered at once.
+struct QtGame : ::testing::Test {
+  QtGame() { platform.Attach(app.Rt()); app.Start(); }
+  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
   MemorySaveSlot slot;
-  App app(platform, slot);
-  platform.Attach(app.Rt());
-  app.Start();
+  App app{platform, slot};
+};
+
+TEST_F(QtGame, EveryFormRendersAtItsSize) {
   for (int n = 1; n <= 9; ++n) {
-    app.Rt().Run([&app, n] { app.Form(n); });
+    app.Rt().Run([this, n] { app.Form(n); });
     ASSERT_TRUE(app.Exists(n));
     Form& form = app.Form(n);
     QWidget* window = platform.WindowOf(form);
@@ -33,12 +36,7 @@ TEST(QtGame, EveryFormRendersAtItsSize) {
   }
 }
 
-TEST(QtGame, TheTitleScreenComesFirst) {
-  QtPlatform platform(QtOptions{.answerModalsAtOnce = true});
-  MemorySaveSlot slot;
-  App app(platform, slot);
-  platform.Attach(app.Rt());
-  app.Start();
+TEST_F(QtGame, TheTitleScreenComesFirst) {
   EXPECT_TRUE(platform.WindowOf(app.Form6())->isVisible());
   EXPECT_FALSE(platform.WindowOf(app.Form1())->isVisible());
   platform.WindowOf(app.Form6())->hide();
@@ -61,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, TimeFormats,
                                            ZoneCase{"t HH:mm:ss", "HH:mm:ss"},
                                            ZoneCase{"HH'h'mm:ss 'at' t", "HH'h'mm:ss 'at'"}));
 
-TEST(QtGame, TheClockShowsSeconds) {
+TEST(QtServices, TheClockShowsSeconds) {
   QtPlatform platform;
   const std::string time = platform.TimeText();
   EXPECT_TRUE(QRegularExpression(QStringLiteral("\\d{1,2}\\D\\d{2}\\D\\d{2}")).match(QString::fromStdString(time)).hasMatch())
@@ -69,7 +67,7 @@ TEST(QtGame, TheClockShowsSeconds) {
   EXPECT_FALSE(platform.DateText().empty());
 }
 
-TEST(QtGame, ReseedingEveryTickNeverRepeatsASequence) {
+TEST(QtServices, ReseedingEveryTickNeverRepeatsASequence) {
   QtPlatform platform;
   std::set<std::pair<double, double>> firstDraws;
   for (int i = 0; i < 5000; ++i) {

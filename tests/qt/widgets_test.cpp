@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "qt_fixture.h"
 #include "ui/qt/look.h"
+#include "ui/qt/views.h"
 
 namespace tarnivo::ui::testing {
 namespace {
@@ -188,6 +190,23 @@ TEST_F(QtTest, CaptionsColoursAndAccessibleNamesFollowTheModel) {
   EXPECT_TRUE(check->state().checked);
   EXPECT_EQ(check->text(QAccessible::Name), QString::fromUtf8("お金"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), QStringLiteral("START"));
+}
+
+TEST_F(QtTest, AWordTooWideForItsLabelIsCondensedNotCut) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label36").At(0, 0, 2415, 615).WithFont(32.25).WithCaption("13:58:01");
+    f.Add(Kind::Label, "Label14").At(0, 900, 855, 375).WithFont(14.25).WithCaption("BET額");
+    f.Add(Kind::Label, "Label25").At(0, 1500, 2535, 3000).WithFont(12).WithCaption(
+        "「ＢＥＴ」を押すと、最大８方向へ賭けることができます。");
+  });
+  const auto drawFont = [&](const char* name) { return static_cast<qtview::LabelView*>(W(f[name]))->DrawFont(); };
+  const QFont time = drawFont("Label36");
+  EXPECT_LT(time.stretch(), 100);
+  EXPECT_GT(time.stretch(), 0);
+  EXPECT_LE(QFontMetrics(time).horizontalAdvance(QStringLiteral("13:58:01")), W(f["Label36"])->width());
+  // Text that fits or wraps keeps its width.
+  EXPECT_TRUE(drawFont("Label14").stretch() == 0 || drawFont("Label14").stretch() == 100);
+  EXPECT_TRUE(drawFont("Label25").stretch() == 0 || drawFont("Label25").stretch() == 100);
 }
 
 TEST(QtLook, JapaneseFacesResolveToIpaFonts) {

@@ -44,6 +44,8 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  // The offscreen platform (tests, screenshots) cannot raise windows and says so.
+  canRaise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
   frame_.setSingleShot(true);
   frame_.setInterval(kFrameMs);
   frame_.setTimerType(Qt::CoarseTimer);
@@ -114,7 +116,7 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     w->PlaceBeforeFirstShow();
     w->show();
     w->KeepOnScreenAfterFirstShow();
-    w->raise();
+    if (canRaise_) w->raise();
     w->activateWindow();
   } else {
     w->hide();

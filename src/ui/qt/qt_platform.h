@@ -78,6 +78,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   QtOptions options_;
   Runtime* rt_ = nullptr;
   bool quitting_ = false;
+  bool canRaise_ = true;
 
   std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
   std::unordered_map<const Form*, qtview::FormWindow*> formViews_;

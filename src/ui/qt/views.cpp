@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
-#include <QTextOption>
+#include <QFontMetrics>
 #include <algorithm>
 #include <qdrawutil.h>
 
@@ -151,6 +151,7 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), 
   setFocusPolicy(Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
   Setup(this);
+  Refit();
   Apply();
 }
 
@@ -160,6 +161,7 @@ void LabelView::Apply() {
   if (text() != caption) {
     setText(caption);
     setAccessibleName(caption);
+    Refit();
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
   const QColor back = ToQColor(c.BackColor(), palette().color(QPalette::Window), palette());
@@ -171,24 +173,36 @@ void LabelView::Apply() {
   ApplyCommon(this);
 }
 
+QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
+namespace {
+// Like a classic label: top-aligned, wrapping at the label's width.
+int LabelFlags(const Control& c) { return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap; }
+constexpr int kMinStretch = 60;
+}  // namespace
+
+void LabelView::Refit() {
+  QFont f = font();
+  const QRect r = TextRect();
+  if (!text().isEmpty() && r.width() > 0) {
+    const int widest = QFontMetrics(f).boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), Lines(text())).width();
+    if (widest > r.width()) f.setStretch(std::max(kMinStretch, r.width() * 100 / widest));
+  }
+  drawFont_ = f;
+}
+
 void LabelView::paintEvent(QPaintEvent* /*e*/) {
   const Control& c = *control_;
   QPainter p(this);
-  QRect r = rect();
-  if (!c.Transparent()) p.fillRect(r, back_);
+  if (!c.Transparent()) p.fillRect(rect(), back_);
   if (c.HasBorder()) {
     p.setPen(QColor(0, 0, 0));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    r.adjust(1, 1, -1, -1);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   if (text().isEmpty()) return;
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
-  p.setFont(font());
-  // Like a classic label: top-aligned, wrapping at the label's width (inside a word
-  // too when a word alone is wider than the label).
-  QTextOption option(Qt::AlignTop | HorizontalOf(c.Alignment()));
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  p.drawText(QRectF(r), Lines(text()), option);
+  p.setFont(drawFont_);
+  p.drawText(TextRect(), LabelFlags(c), Lines(text()));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {

@@ -80,6 +80,7 @@ class LabelView final : public QLabel, public ControlView {
   LabelView(Control& c, Host& host, QWidget* parent);
   QWidget* Widget() override { return this; }
   void Apply() override;
+  const QFont& DrawFont() const { return drawFont_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -87,7 +88,12 @@ class LabelView final : public QLabel, public ControlView {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  QRect TextRect() const;
+  // A word that cannot wrap and is wider than the label (the substitute fonts have
+  // wider digits than the originals) is drawn condensed rather than cut off.
+  void Refit();
   QColor fore_, back_;
+  QFont drawFont_;
   bool pressed_ = false;
 };
 
