@@ -1,7 +1,116 @@
 #include "games/tictactoe/tictactoe_screen.h"
 
+#include <algorithm>
+
 namespace tarnivo {
 
-TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form) : app_(app), form_(form) { (void)app_; (void)form_; }
+namespace {
+// The eight lines in the order they are tested.
+constexpr std::array<std::array<int, 3>, 8> kLines = {{
+    {1, 2, 3}, {1, 4, 7}, {4, 5, 6}, {7, 8, 9}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7},
+}};
+constexpr const char* kNamePrompt = "名前を入力して下さい　※１０文字以内";
+}  // namespace
+
+TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+  for (int k = 1; k <= 9; ++k) Cell(k).onClick = [this, k] { CellClick(k); };
+  form_["Command1"].onClick = [this] { ClearClick(); };
+  form_["Command2"].onClick = [this] { EndClick(); };
+  form_["Command3"].onClick = [this] { LotsClick(); };
+  form_["Command4"].onClick = [this] { NameOneClick(); };
+  form_["Command5"].onClick = [this] { NameTwoClick(); };
+  form_["Command6"].onClick = [this] { RulesClick(); };
+  form_.onLoad = [this] { Load(); };
+}
+
+ui::Control& TicTacToeScreen::Cell(int k) const { return form_["Label" + std::to_string(k)]; }
+
+void TicTacToeScreen::Load() { Turn = 1; }
+
+void TicTacToeScreen::CellClick(int k) {
+  std::int32_t& cell = BoardCell[static_cast<std::size_t>(k)];
+  if (Turn == 1 && cell == 0) {
+    cell = kCircle;
+    Cell(k).SetCaption("○");
+    Turn = 2;
+    form_["Label13"].SetCaption(PlayerTwoName + "の順番です");
+  } else if (Turn == 2 && cell == 0) {
+    cell = kCross;
+    Cell(k).SetCaption("×");
+    Turn = 1;
+    form_["Label13"].SetCaption(PlayerOneName + "の順番です");
+  }
+  // There is no game over: every click, also on a taken cell, checks again.
+  CheckResult(k);
+}
+
+bool TicTacToeScreen::AnyLineSums(std::int32_t sum) const {
+  return std::any_of(kLines.begin(), kLines.end(), [&](const std::array<int, 3>& line) {
+    std::int32_t s = 0;
+    for (int k : line) s += BoardCell[static_cast<std::size_t>(k)];
+    return s == sum;
+  });
+}
+
+void TicTacToeScreen::CheckResult(int k) {
+  ui::Runtime& rt = app_.Rt();
+  if (AnyLineSums(3 * kCircle)) {
+    rt.MsgBox("「" + PlayerOneName + "」" + "の勝ち!!");
+    CircleWon = 1;
+  } else if (AnyLineSums(3 * kCross)) {
+    // Cell 3's handler has always said it this way.
+    rt.MsgBox("「" + PlayerTwoName + "」" + (k == 3 ? "×の勝ち!!" : "の勝ち!!"));
+    CrossWon = 1;
+  } else {
+    bool full = true;
+    for (int c = 1; c <= 9; ++c) full = full && !Cell(c).Caption().empty();
+    if (full) {
+      rt.MsgBox("引き分け");
+      Drawn = 1;
+    }
+  }
+}
+
+void TicTacToeScreen::ClearClick() {
+  for (int k = 1; k <= 9; ++k) Cell(k).SetCaption("");
+  form_["Label13"].SetCaption("");
+  BoardCell.fill(0);
+  CircleWon = 0;
+  CrossWon = 0;
+  Drawn = 0;
+  Turn = 1;
+}
+
+void TicTacToeScreen::EndClick() {
+  if (CircleWon == 1) app_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
+  form_.Hide();
+  app_.Form8().Show();
+}
+
+void TicTacToeScreen::LotsClick() {
+  ui::Runtime& rt = app_.Rt();
+  rt.Reseed();
+  const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
+  if (n == 1) {
+    form_["Label13"].SetCaption(PlayerOneName + "からです");
+    Turn = 1;
+  } else {
+    form_["Label13"].SetCaption(PlayerTwoName + "からです");
+    Turn = 2;
+  }
+}
+
+void TicTacToeScreen::NameOneClick() {
+  // The prompt asks for ten characters; whatever comes back is the name.
+  PlayerOneName = app_.Rt().InputBox(kNamePrompt);
+  form_["Label10"].SetCaption(PlayerOneName);
+}
+
+void TicTacToeScreen::NameTwoClick() {
+  PlayerTwoName = app_.Rt().InputBox(kNamePrompt);
+  form_["Label11"].SetCaption(PlayerTwoName);
+}
+
+void TicTacToeScreen::RulesClick() { app_.Form7().Show(); }
 
 }  // namespace tarnivo

@@ -69,6 +69,12 @@ class MainScreen final : public Screen {
   void WireReels();
   void WireCommands();
   void WireHiddenCommand();
+  // Reels and betting helpers (main_screen.cpp).
+  void ShowMarkers(bool shown);
+  void ShowMarker(std::int64_t index);  // only markers 0..7 exist
+  void ShowBetting();
+  void PayOut(const char* result, std::int64_t multiple, bool startsFever);
+  void StopPocketChain();
 
   App& app_;
   ui::Form& form_;

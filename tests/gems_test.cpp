@@ -1,0 +1,408 @@
+// The gem exploration screen: searches, polishing with its level-ups, completion, the
+// question box and the exit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/gems/gems_screen.h"
+#include "harness.h"
+
+namespace tarnivo::testing {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+// Controls of each column, by gem index.
+const char* const kStage[] = {"Label12", "Label15", "Label16", "Label17", "Label18"};
+const char* const kBar[] = {"Label7", "Label8", "Label9", "Label10", "Label11"};
+const char* const kPolish[] = {"Command7", "Command2", "Command3", "Command4", "Command5"};
+const int kPolishIndex[] = {0, -1, -1, -1, -1};
+const int kFirstNumber[] = {10, 11, 66, 28, 52};
+
+class GemsTest : public ::testing::Test {
+ protected:
+  GemsTest() { g.Start(); }
+
+  // Opens the screen as the main screen's 旅に出る does (the first show runs Load).
+  void Open(std::int32_t money, std::array<std::int16_t, 5> levels = {}) {
+    g.S().Money = money;
+    PlayerState& s = g.S();
+    s.RubyLevel = levels[0];
+    s.SapphireLevel = levels[1];
+    s.EmeraldLevel = levels[2];
+    s.SugiliteLevel = levels[3];
+    s.AmethystLevel = levels[4];
+    g.F(1).Hide();
+    g.F(9).Show();
+    G().ShowPoints();
+  }
+  GemsScreen& G() { return g.app.Gems(); }
+  // A search whose draw Int(r × 100 + 1) gives n.
+  Messages Search(int n) {
+    g.platform.randoms.push_back((n - 0.5) / 100.0);
+    g.Click(9, "Command9");
+    return g.TakeMessages();
+  }
+  Messages Polish(int gem) {
+    g.Click(9, kPolish[gem], kPolishIndex[gem]);
+    return g.TakeMessages();
+  }
+  bool StageShown(int gem, int level) { return g.Shown(9, kStage[gem], level); }
+  // Stage labels shown in the column, lowest first.
+  std::vector<int> StagesShown(int gem) {
+    std::vector<int> out;
+    for (int l = 0; l <= 5; ++l) {
+      if (StageShown(gem, l)) out.push_back(l);
+    }
+    return out;
+  }
+  int BarsShown(int gem) {
+    int n = 0;
+    for (int i = 0; i < 10; ++i) n += g.Shown(9, kBar[gem], i) ? 1 : 0;
+    return n;
+  }
+  bool PolishShown(int gem) { return g.Shown(9, kPolish[gem], kPolishIndex[gem]); }
+  bool StatusShown(int gem) { return g.Shown(9, "Label6", gem); }
+  bool Finished(int gem) {
+    return StatusShown(gem) && !PolishShown(gem) && StagesShown(gem) == std::vector<int>{5} &&
+           g.Shown(9, "Label13", gem);
+  }
+  // Polishes a found stone nine times by button (Money must cover them).
+  void NinePolishes(int gem) {
+    for (int i = 0; i < 9; ++i) Polish(gem);
+  }
+
+  Game g;
+};
+
+// --- Search ---
+
+struct SearchCase {
+  const char* label;
+  int number;
+  bool rubyComplete;
+  Messages messages;
+  int opens;  // gem whose column the search opens, -1 none
+};
+
+class GemsSearchTest : public GemsTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(GemsSearchTest, TheNumberDecidesWhatIsFound) {
+  const SearchCase& c = GetParam();
+  Open(80000, {static_cast<std::int16_t>(c.rubyComplete ? 5 : 0), 0, 0, 0, 0});
+  EXPECT_EQ(Search(c.number), c.messages);
+  EXPECT_EQ(g.S().Money, 79000);
+  EXPECT_EQ(g.Caption(9, "Label14"), "790pt");
+  EXPECT_EQ(g.S().RubyLevel, c.rubyComplete ? 5 : 0);
+  for (int gem = 0; gem < 5; ++gem) {
+    if (gem == c.opens) {
+      EXPECT_TRUE(PolishShown(gem) && StatusShown(gem)) << gem;
+      EXPECT_EQ(StagesShown(gem), std::vector<int>{0}) << gem;
+      EXPECT_EQ(G().GemFound[static_cast<std::size_t>(gem)], 1);
+    } else if (!(gem == 0 && c.rubyComplete)) {
+      EXPECT_FALSE(StatusShown(gem)) << gem;
+      EXPECT_TRUE(StagesShown(gem).empty()) << gem;
+    }
+  }
+  if (c.rubyComplete) {
+    EXPECT_TRUE(Finished(0));
+  }
+}
+
+const Messages kFound = {"石ころを見つけた！"};
+const Messages kNothing = {"何もありませんでした"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, GemsSearchTest,
+    ::testing::Values(SearchCase{"Ruby10", 10, false, kFound, 0}, SearchCase{"Ruby20", 20, false, kFound, 0},
+                      SearchCase{"Sapphire11", 11, false, kFound, 1}, SearchCase{"Emerald66", 66, false, kFound, 2},
+                      SearchCase{"Emerald55", 55, false, kFound, 2}, SearchCase{"Sugilite28", 28, false, kFound, 3},
+                      SearchCase{"Sugilite44", 44, false, kFound, 3}, SearchCase{"Amethyst52", 52, false, kFound, 4},
+                      SearchCase{"Amethyst90", 90, false, kFound, 4}, SearchCase{"Nothing1", 1, false, kNothing, -1},
+                      SearchCase{"Nothing12", 12, false, kNothing, -1},
+                      SearchCase{"Nothing100", 100, false, kNothing, -1},
+                      // A finished gem: its first number finds nothing, the others hit it silently.
+                      SearchCase{"CompleteRuby10", 10, true, kNothing, -1},
+                      SearchCase{"CompleteRuby20", 20, true, {}, -1},
+                      SearchCase{"CompleteRubySapphire11", 11, true, kFound, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct MoneyCase {
+  std::int32_t money;
+  bool runs;
+  const char* points;  // Label14 afterwards
+};
+
+class GemsSearchMoneyTest : public GemsTest, public ::testing::WithParamInterface<MoneyCase> {};
+
+TEST_P(GemsSearchMoneyTest, ASearchNeedsAThousand) {
+  Open(GetParam().money);
+  if (GetParam().runs) {
+    EXPECT_EQ(Search(1), kNothing);
+    EXPECT_EQ(g.S().Money, GetParam().money - 1000);
+  } else {
+    EXPECT_EQ(Search(1), Messages{"お金が足りません"});
+    EXPECT_EQ(g.S().Money, GetParam().money);
+    EXPECT_EQ(g.platform.randoms.size(), 1U);  // nothing drawn
+  }
+  EXPECT_EQ(g.Caption(9, "Label14"), GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Money, GemsSearchMoneyTest,
+                         ::testing::Values(MoneyCase{1000, true, "0pt"}, MoneyCase{999, false, "10pt"},
+                                           MoneyCase{-5000, false, "-50pt"}));
+
+TEST_F(GemsTest, AllFiveCompleteRefusesTheSearchWithoutCharging) {
+  Open(0, {5, 5, 5, 5, 5});
+  EXPECT_EQ(Search(1), Messages{"コンプリートしてます"});
+  EXPECT_EQ(g.S().Money, 0);
+}
+
+TEST_F(GemsTest, LoadRebuildsTheColumnsFromTheSavedLevels) {
+  Open(80000, {2, 5, 0, 4, 1});
+  EXPECT_EQ(g.Caption(9, "Label14"), "800pt");
+  EXPECT_TRUE(PolishShown(0) && StatusShown(0));
+  EXPECT_EQ(StagesShown(0), std::vector<int>{2});
+  EXPECT_EQ(g.Caption(9, "Label12", 2), "Lv.2 原石");
+  EXPECT_TRUE(Finished(1));
+  EXPECT_TRUE(g.Shown(9, "Label2"));
+  EXPECT_FALSE(StatusShown(2));
+  EXPECT_FALSE(PolishShown(2));
+  EXPECT_EQ(StagesShown(3), std::vector<int>{4});
+  EXPECT_EQ(StagesShown(4), std::vector<int>{1});
+  EXPECT_FALSE(g.Shown(9, "Label19"));
+  // A restored gem is found: a hit on it is a polish.
+  EXPECT_EQ(Search(10), Messages{"Lv.2 原石の研磨度が上がった！"});
+  EXPECT_EQ(BarsShown(0), 1);
+}
+
+// Levels outside 0..5 come only from an edited save; they are kept as stored.
+TEST_F(GemsTest, LevelsOutsideTheRangeShowAsClosedOrFinished) {
+  Open(80000, {-3, 9, 0, 0, 0});
+  EXPECT_FALSE(StatusShown(0));
+  EXPECT_TRUE(StagesShown(0).empty());
+  EXPECT_TRUE(Finished(1));
+  EXPECT_EQ(Search(11), kNothing);  // above 5 counts as complete
+  EXPECT_EQ(Search(21), Messages{});
+  EXPECT_EQ(g.S().RubyLevel, -3);
+  EXPECT_EQ(g.S().SapphireLevel, 9);
+  // The closed gem is found as an ordinary level-0 stone and polishes as one.
+  EXPECT_EQ(Search(10), kFound);
+  EXPECT_EQ(g.S().RubyLevel, 0);
+  EXPECT_EQ(StagesShown(0), std::vector<int>{0});
+  EXPECT_EQ(Polish(0), Messages{"石ころの研磨度が上がった！"});
+  for (int i = 0; i < 8; ++i) Polish(0);
+  g.platform.randoms.push_back(0.7);
+  EXPECT_EQ(Polish(0), (Messages{"なにかの原石のようだ", "状態変化"}));
+  EXPECT_EQ(StagesShown(0), std::vector<int>{1});
+}
+
+TEST_F(GemsTest, LevelsAboveFiveCountTowardsTheFullSet) {
+  Open(80000, {5, 7, 5, 32767, 6});
+  EXPECT_EQ(Search(1), Messages{"コンプリートしてます"});
+  g.Click(9, "Command1");
+  EXPECT_TRUE(g.Shown(9, "Label19"));
+}
+
+// --- Polishing ---
+
+TEST_F(GemsTest, APolishNeedsTwoThousand) {
+  Open(2999);
+  Search(66);
+  ASSERT_EQ(g.S().Money, 1999);
+  EXPECT_EQ(Polish(2), Messages{"お金が足りません"});
+  EXPECT_EQ(g.S().Money, 1999);
+  EXPECT_EQ(BarsShown(2), 0);
+  g.S().Money = 2000;
+  EXPECT_EQ(Polish(2), Messages{"石ころの研磨度が上がった！"});
+  EXPECT_EQ(g.S().Money, 0);
+  EXPECT_EQ(g.Caption(9, "Label14"), "0pt");
+}
+
+TEST_F(GemsTest, NinePolishesRaiseTheBarsBottomUp) {
+  Open(80000);
+  Search(28);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(Polish(3), Messages{"石ころの研磨度が上がった！"});
+    for (int b = 0; b < 10; ++b) EXPECT_EQ(g.Shown(9, "Label10", b), b <= i) << i << " " << b;
+  }
+  EXPECT_EQ(g.S().Money, 80000 - 1000 - 9 * 2000);
+}
+
+struct DrawCase {
+  const char* label;
+  double r;
+  Messages messages;
+  bool rough;
+};
+
+class GemsStoneDrawTest : public GemsTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(GemsStoneDrawTest, TheTenthPolishOfAStoneDrawsStoneOrGem) {
+  const DrawCase& c = GetParam();
+  Open(80000);
+  Search(11);
+  NinePolishes(1);
+  const int reseeds = g.platform.Reseeds();
+  g.platform.randoms.push_back(c.r);
+  EXPECT_EQ(Polish(1), c.messages);
+  EXPECT_EQ(g.platform.Reseeds(), reseeds + 1);
+  EXPECT_EQ(BarsShown(1), 0);
+  EXPECT_EQ(G().PolishCount[1], 0);
+  EXPECT_EQ(G().StoneDraw, 0);
+  if (c.rough) {
+    EXPECT_EQ(g.S().SapphireLevel, 1);
+    EXPECT_EQ(StagesShown(1), std::vector<int>{1});
+    EXPECT_EQ(g.Caption(9, "Label15", 1), "Lv.1 原石");
+    EXPECT_TRUE(PolishShown(1) && StatusShown(1));
+    EXPECT_EQ(Polish(1), Messages{"Lv.1 原石の研磨度が上がった！"});
+  } else {
+    EXPECT_EQ(g.S().SapphireLevel, 0);
+    EXPECT_EQ(G().GemFound[1], 0);
+    EXPECT_FALSE(PolishShown(1) || StatusShown(1));
+    EXPECT_TRUE(StagesShown(1).empty());
+    EXPECT_EQ(Search(51), kFound);  // the column can be found again
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, GemsStoneDrawTest,
+    ::testing::Values(DrawCase{"OnlyAStone", 0.49, {"ただの石ころのようだ"}, false},
+                      DrawCase{"RoughGem", 0.5, {"なにかの原石のようだ", "状態変化"}, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GemsTest, ASearchHitOnANinthPolishMakesTheDrawWithoutThePolishCharge) {
+  Open(80000);
+  Search(10);
+  NinePolishes(0);
+  const std::int32_t before = g.S().Money;
+  g.platform.randoms.push_back((30 - 0.5) / 100.0);  // the search number
+  g.platform.randoms.push_back(0.99);                // the stone draw
+  g.Click(9, "Command9");
+  EXPECT_EQ(g.TakeMessages(), (Messages{"なにかの原石のようだ", "状態変化"}));
+  EXPECT_EQ(g.S().Money, before - 1000);
+  EXPECT_EQ(g.Caption(9, "Label12", 1), "Lｖ.1 原石");  // the ruby's own spelling
+  EXPECT_EQ(StagesShown(0), std::vector<int>{1});
+}
+
+TEST_F(GemsTest, GradeUpsAndTheFinishedGem) {
+  Open(200000, {0, 0, 3, 0, 0});
+  NinePolishes(2);
+  EXPECT_EQ(Polish(2), Messages{"状態変化"});
+  EXPECT_EQ(StagesShown(2), std::vector<int>{4});
+  EXPECT_EQ(g.S().EmeraldLevel, 4);
+  NinePolishes(2);
+  EXPECT_EQ(BarsShown(2), 9);
+  EXPECT_EQ(Polish(2), Messages{"完成した"});
+  EXPECT_EQ(g.S().EmeraldLevel, 5);
+  EXPECT_TRUE(Finished(2));
+  EXPECT_TRUE(g.Shown(9, "Label3"));
+  EXPECT_EQ(BarsShown(2), 0);
+  // The top bar never showed; a finished gem's other numbers leave it alone.
+  EXPECT_FALSE(g.Shown(9, "Label9", 9));
+  EXPECT_EQ(Search(77), Messages{});
+  EXPECT_EQ(g.S().EmeraldLevel, 5);
+}
+
+TEST_F(GemsTest, AnotherGemLevelsUpAsUsualAfterAStoneWasOnlyAStone) {
+  Open(200000, {0, 2, 0, 0, 0});
+  Search(10);
+  NinePolishes(0);
+  g.platform.randoms.push_back(0.1);
+  EXPECT_EQ(Polish(0), Messages{"ただの石ころのようだ"});
+  NinePolishes(1);
+  EXPECT_EQ(Polish(1), Messages{"状態変化"});
+  EXPECT_EQ(StagesShown(1), std::vector<int>{3});
+}
+
+// --- Completion and exit ---
+
+TEST_F(GemsTest, CompletingTheSetOpensTheWayToTheHellLevelAfterTheNextExit) {
+  Open(1234567, {5, 5, 5, 5, 4});
+  NinePolishes(4);
+  EXPECT_EQ(Polish(4), Messages{"完成した"});
+  EXPECT_EQ(Search(52), Messages{"コンプリートしてます"});
+  EXPECT_FALSE(g.Shown(9, "Label19"));
+
+  g.Click(9, "Command1");
+  EXPECT_FALSE(g.F(9).Visible());
+  EXPECT_TRUE(g.F(1).Visible());
+  EXPECT_EQ(g.Caption(1, "Label5"), "$1,214,567");
+  EXPECT_TRUE(g.Shown(9, "Label19"));
+
+  g.F(1).Hide();
+  g.F(9).Show();
+  g.Click(9, "Label19");
+  EXPECT_TRUE(g.F(1).Visible());
+  EXPECT_FALSE(g.F(9).Visible());
+  EXPECT_TRUE(g.F(8).Visible());
+}
+
+TEST_F(GemsTest, ExitWithAnIncompleteSetKeepsTheLabelHidden) {
+  Open(-5000, {5, 5, 5, 5, 0});
+  EXPECT_EQ(g.Caption(9, "Label14"), "-50pt");
+  g.Click(9, "Command1");
+  EXPECT_EQ(g.Caption(1, "Label5"), "$-5,000");
+  EXPECT_FALSE(g.Shown(9, "Label19"));
+}
+
+TEST_F(GemsTest, LoadDoesNotShowTheCompletionLabel) {
+  Open(0, {5, 5, 5, 5, 5});
+  for (int gem = 0; gem < 5; ++gem) EXPECT_TRUE(Finished(gem)) << gem;
+  EXPECT_FALSE(g.Shown(9, "Label19"));
+}
+
+// --- Question box ---
+
+struct Question {
+  const char* label;
+  std::string typed;
+  const char* resultBox;  // the hidden box whose text Text2 takes, or nullptr: unchanged
+};
+
+class GemsQuestionTest : public GemsTest, public ::testing::WithParamInterface<Question> {};
+
+TEST_P(GemsQuestionTest, OnlyTheWholeTextMatches) {
+  const Question& q = GetParam();
+  Open(80000);
+  g.Type(9, "Text2", q.typed);
+  EXPECT_EQ(g.C(9, "Text2").Text(), q.resultBox ? g.C(9, q.resultBox).Text() : q.typed);
+  EXPECT_TRUE(g.TakeMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, GemsQuestionTest,
+    ::testing::Values(Question{"Explain", "説明求む", "Text1"}, Question{"GemList", "宝石何があるの？", "Text3"},
+                      Question{"HalfWidthQuestionMark", "宝石何があるの?", nullptr},
+                      Question{"Hello", "こんにちは", "Text4"},
+                      Question{"HelloWithLineBreak", "こんにちは\r\n", nullptr},
+                      Question{"HelloAfterText", "あこんにちは", nullptr},
+                      Question{"HelloAndMore", "こんにちはー", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GemsTest, IsThisGameFunAnswersNoAHundredTimes) {
+  Open(80000);
+  g.Type(9, "Text2", "このゲーム面白いの？");
+  const Messages m = g.TakeMessages();
+  ASSERT_EQ(m.size(), 100U);
+  EXPECT_EQ(m.front(), "いいえ　(あと100回)");
+  EXPECT_EQ(m[1], "いいえ　(あと99回)");
+  EXPECT_EQ(m.back(), "いいえ　(あと1回)");
+  EXPECT_EQ(g.C(9, "Text2").Text(), "このゲーム面白いの？");
+}
+
+TEST_F(GemsTest, TheFixedTextsEndEveryLineInCrLf) {
+  Open(80000);
+  g.Click(9, "Command6");
+  const std::string& t = g.C(9, "Text2").Text();
+  EXPECT_EQ(t.rfind("ボタン説明\r\n　\r\n探索\r\n", 0), 0U);
+  EXPECT_TRUE(t.ends_with("20pt($2000)\r\n使います。\r\n"));
+  EXPECT_NE(t.find("10ｐｔ（$1000）\r\n使います。\r\n \r\n研磨\r\n"), std::string::npos);
+  EXPECT_EQ(g.C(9, "Text3").Text(), "ルビー\r\n　\r\nサファイア\r\n　\r\nエメラルド\r\n　\r\nスギライト\r\n　\r\nアメシスト\r\n");
+  EXPECT_EQ(g.C(9, "Text4").Text(), "アッ....ア\r\nア....ア、\r\nアアッ...\r\n");
+}
+
+}  // namespace
+}  // namespace tarnivo::testing

@@ -1,0 +1,207 @@
+// Noughts and crosses: moves, the result check after every click, clearing, drawing
+// lots, names, the rules window and the way on to the hell level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/tictactoe/tictactoe_screen.h"
+#include "harness.h"
+
+namespace tarnivo::testing {
+namespace {
+
+class TicTacToeTest : public ::testing::Test {
+ protected:
+  TicTacToeTest() {
+    g.Start();
+    g.F(5).Show();
+  }
+  void Names(const std::string& one, const std::string& two) {
+    g.platform.answers = {one, two};
+    g.Click(5, "Command4");
+    g.Click(5, "Command5");
+  }
+  void Play(const std::vector<int>& cells) {
+    for (int k : cells) g.Click(5, "Label" + std::to_string(k));
+  }
+  TicTacToeScreen& T() { return g.app.TicTacToe(); }
+
+  Game g;
+};
+
+struct Board {
+  const char* label;
+  std::vector<int> clicks;     // cells in click order; ○ moves first
+  std::string lastMessage;     // empty: the last click showed nothing
+  int circleWon, crossWon, drawn;
+};
+
+class TicTacToeBoardTest : public TicTacToeTest, public ::testing::WithParamInterface<Board> {};
+
+TEST_P(TicTacToeBoardTest, TheResultCheckAfterTheLastClick) {
+  const Board& b = GetParam();
+  Names("A", "B");
+  Play(b.clicks);
+  const auto messages = g.TakeMessages();
+  // Earlier clicks' messages belong to shorter cases; the last click decides.
+  const std::string last = messages.empty() ? "" : messages.back();
+  EXPECT_EQ(last, b.lastMessage);
+  EXPECT_EQ(T().CircleWon, b.circleWon);
+  EXPECT_EQ(T().CrossWon, b.crossWon);
+  EXPECT_EQ(T().Drawn, b.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, TicTacToeBoardTest,
+    ::testing::Values(
+        Board{"CircleRow", {1, 4, 2, 5, 3}, "「A」の勝ち!!", 1, 0, 0},
+        Board{"CircleDiagonal", {3, 1, 5, 2, 7}, "「A」の勝ち!!", 1, 0, 0},
+        Board{"CrossColumnOnCellNine", {1, 3, 2, 6, 8, 9}, "「B」の勝ち!!", 0, 1, 0},
+        Board{"CrossColumnOnCellThree", {1, 9, 2, 6, 8, 3}, "「B」×の勝ち!!", 0, 1, 0},
+        // ○ has a line, × completes one too: the ○ message stands.
+        Board{"BothLines", {1, 4, 2, 5, 3, 6}, "「A」の勝ち!!", 1, 0, 0},
+        Board{"FullBoardNoLine", {1, 2, 3, 5, 4, 6, 8, 7, 9}, "引き分け", 0, 0, 1},
+        Board{"FullBoardLastMoveWins", {1, 2, 3, 4, 5, 6, 8, 7, 9}, "「A」の勝ち!!", 1, 0, 0},
+        Board{"NoResultYet", {5, 1, 9}, "", 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TicTacToeTest, ATakenCellPlacesNothingButRepeatsTheResult) {
+  Names("A", "B");
+  Play({1, 3, 2, 6, 5, 9});  // × line 3-6-9 completed on cell 9
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「B」の勝ち!!"});
+  Play({3});  // cell 3's own wording, whoever completed the line
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「B」×の勝ち!!"});
+  Play({1});
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「B」の勝ち!!"});
+  EXPECT_EQ(g.Caption(5, "Label1"), "○");
+  EXPECT_EQ(T().Turn, 1);
+}
+
+TEST_F(TicTacToeTest, MovesAlternateAndTheStatusNamesWhoIsNext) {
+  Play({5});
+  EXPECT_EQ(g.Caption(5, "Label5"), "○");
+  EXPECT_EQ(g.Caption(5, "Label13"), "の順番です");  // no names entered
+  Names("Alice", "Bob");
+  Play({1});
+  EXPECT_EQ(g.Caption(5, "Label1"), "×");
+  EXPECT_EQ(g.Caption(5, "Label13"), "Aliceの順番です");
+  Play({2});
+  EXPECT_EQ(g.Caption(5, "Label13"), "Bobの順番です");
+  Play({4, 3, 7});
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「Bob」の勝ち!!"});  // × 1-4-7
+}
+
+TEST_F(TicTacToeTest, NoNamesLeaveTheBracketsEmpty) {
+  Play({1, 4, 2, 5, 3});
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「」の勝ち!!"});
+}
+
+TEST_F(TicTacToeTest, LotsChooseWhoStartsWithoutClearingTheBoard) {
+  Names("A", "B");
+  Play({5});
+  g.platform.randoms = {0.5};  // Int(2 × 0.5 + 1) = 2
+  const int reseeds = g.platform.Reseeds();
+  g.Click(5, "Command3");
+  EXPECT_EQ(g.platform.Reseeds(), reseeds + 1);
+  EXPECT_EQ(g.Caption(5, "Label13"), "Bからです");
+  EXPECT_EQ(T().Turn, 2);
+  EXPECT_EQ(g.Caption(5, "Label5"), "○");
+  g.platform.randoms = {0.49};
+  g.Click(5, "Command3");
+  EXPECT_EQ(g.Caption(5, "Label13"), "Aからです");
+  EXPECT_EQ(T().Turn, 1);
+}
+
+TEST_F(TicTacToeTest, ClearResetsBoardFlagsAndTurnButKeepsNames) {
+  Names("A", "B");
+  Play({1, 4, 2, 5, 3});
+  g.platform.randoms = {0.9};
+  g.Click(5, "Command3");
+  ASSERT_EQ(T().Turn, 2);
+  g.Click(5, "Command1");
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.Caption(5, "Label" + std::to_string(k)), "") << k;
+  EXPECT_EQ(g.Caption(5, "Label13"), "");
+  EXPECT_EQ(T().CircleWon, 0);
+  EXPECT_EQ(T().BoardCell, (std::array<std::int32_t, 10>{}));
+  g.TakeMessages();
+  Play({9});
+  EXPECT_EQ(g.Caption(5, "Label9"), "○");  // player 1 again, whatever the lots said
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_EQ(g.Caption(5, "Label10"), "A");
+  EXPECT_EQ(g.Caption(5, "Label11"), "B");
+}
+
+TEST_F(TicTacToeTest, NamesAreTakenUnchangedWhateverTheirLength) {
+  const std::string twenty = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ";
+  Names(twenty, "");  // a cancelled box gives the empty name
+  EXPECT_EQ(g.platform.prompts,
+            (std::vector<std::string>{"名前を入力して下さい　※１０文字以内", "名前を入力して下さい　※１０文字以内"}));
+  EXPECT_EQ(T().PlayerOneName, twenty);
+  EXPECT_EQ(g.Caption(5, "Label10"), twenty);
+  EXPECT_EQ(g.Caption(5, "Label11"), "");
+  Play({1});
+  EXPECT_EQ(g.Caption(5, "Label13"), "の順番です");
+  Play({4});
+  EXPECT_EQ(g.Caption(5, "Label13"), twenty + "の順番です");
+}
+
+struct Ending {
+  const char* label;
+  std::vector<int> clicks;
+  bool clearFirst;
+  bool announces;
+};
+
+class TicTacToeEndTest : public TicTacToeTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(TicTacToeEndTest, EndAlwaysLeadsToTheHellLevel) {
+  const Ending& e = GetParam();
+  Play(e.clicks);
+  if (e.clearFirst) g.Click(5, "Command1");
+  g.TakeMessages();
+  g.Click(5, "Command2");
+  const auto messages = g.TakeMessages();
+  if (e.announces) {
+    EXPECT_EQ(messages, std::vector<std::string>{"「Tarnivo：地獄級」が解放されました！"});
+  } else {
+    EXPECT_TRUE(messages.empty());
+  }
+  EXPECT_FALSE(g.F(5).Visible());
+  EXPECT_TRUE(g.F(8).Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TicTacToeEndTest,
+                         ::testing::Values(Ending{"CircleWon", {1, 4, 2, 5, 3}, false, true},
+                                           Ending{"CrossWon", {1, 3, 2, 6, 5, 9}, false, false},
+                                           Ending{"Draw", {1, 2, 3, 5, 4, 6, 8, 7, 9}, false, false},
+                                           Ending{"ClearedAfterCircleWon", {1, 4, 2, 5, 3}, true, false},
+                                           Ending{"Untouched", {}, false, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TicTacToeTest, LeavingAndComingBackKeepsTheGame) {
+  Names("A", "B");
+  Play({1, 5});
+  g.Click(5, "Command2");
+  g.Click(8, "Command1");
+  g.F(5).Show();
+  EXPECT_EQ(g.Caption(5, "Label1"), "○");
+  EXPECT_EQ(g.Caption(5, "Label5"), "×");
+  EXPECT_EQ(T().Turn, 1);
+}
+
+TEST_F(TicTacToeTest, TheRulesWindowOpensBesideTheGameAndItsCloseBoxHidesIt) {
+  g.Click(5, "Command6");
+  EXPECT_TRUE(g.F(7).Visible());
+  EXPECT_TRUE(g.F(5).Visible());
+  EXPECT_TRUE(g.app.Rt().UserClose(g.F(7)));
+  EXPECT_FALSE(g.F(7).Visible());
+  g.Click(5, "Command6");
+  EXPECT_TRUE(g.F(7).Visible());
+  // The game itself has no close box and ignores a close request.
+  g.app.Rt().UserClose(g.F(5));
+  EXPECT_TRUE(g.F(5).Visible());
+}
+
+}  // namespace
+}  // namespace tarnivo::testing
