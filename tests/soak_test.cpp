@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -66,7 +67,7 @@ class Soak {
   void Step() {
     ui::Runtime& rt = game_->app.Rt();
     if (game_->platform.answers.size() < 8) game_->platform.answers.push_back("名前");
-    const int kind = Pick(100);
+    const int kind = Pick(102);
     if (kind < 62) {
       auto cs = Clickables();
       if (cs.empty()) return;
@@ -84,9 +85,10 @@ class Soak {
         rt.UserText(*boxes[static_cast<std::size_t>(Pick(static_cast<int>(boxes.size())))],
                     kWords[static_cast<std::size_t>(Pick(static_cast<int>(kWords.size())))]);
       }
-    } else if (kind < 98) {
+    } else if (kind < 100 || Pick(10) != 0) {
       game_->Advance(1 + Pick(40));
     } else {
+      // Now and then long enough for a fever to end or pocket money to pay.
       game_->Advance(1000 + Pick(30000));
     }
     game_->platform.messages.clear();
@@ -156,7 +158,7 @@ class Soak {
 
 TEST(SoakTest, AMillionRandomEventsKeepTheInvariants) {
   Soak soak(20261222);
-  soak.Run(1'000'000);
+  soak.Run(std::getenv("SOAK_EVENTS") ? std::atoll(std::getenv("SOAK_EVENTS")) : 1000000);
   RecordProperty("games", static_cast<int>(soak.Games()));
 }
 
