@@ -98,7 +98,7 @@ class Soak {
     if (game_->Ended()) return;
     PlayerState& s = game_->S();
     if (s.LimitBreak != 0) limit_break_seen_ = true;
-    ASSERT_GE(s.BetDirections, 0);
+    // Under the limit-break cheat MAX bets Money / 100 directions, negative in debt.
     if (!limit_break_seen_ && game_->app.Exists(1)) CheckMarkers(s);
     if (game_->app.Exists(9)) CheckGemColumns();
   }
@@ -107,6 +107,7 @@ class Soak {
   // the last winning line stays shown. A load replaces the bet count without
   // touching the markers, so the check waits until the bet is settled again.
   void CheckMarkers(const PlayerState& s) {
+    ASSERT_GE(s.BetDirections, 0);
     ASSERT_LE(s.BetDirections, 8);
     ui::Form& f1 = game_->app.Form1();
     if (f1.Find("Label15", 0) == nullptr) return;
