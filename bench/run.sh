@@ -3,13 +3,14 @@
 # micro benchmarks, the in-process tick/CPU driver and the start-up/memory probe for
 # the game and for the baseline window, and prints the side-by-side table.
 #
-#   bench/run.sh            RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=5
+#   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=5 SOAK_SECONDS=30
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 RUN_SECONDS=${RUN_SECONDS:-5}
 REPEATS=${REPEATS:-3}
 LAUNCHES=${LAUNCHES:-5}
+SOAK_SECONDS=${SOAK_SECONDS:-30}
 BUILD_DIR=${BUILD_DIR:-build-bench}
 ROOT=$PWD
 
@@ -49,13 +50,17 @@ for mode in spin idle hell minimal-spin minimal-idle; do
     "$B/bench/tarnivo_perf" "$mode" --seconds "$RUN_SECONDS" --xserver-pid "$XPID" >"$WORK/perf-$mode-$r.txt"
   done
 done
+# Peak memory over a longer spin: caches that grow with every new caption show here.
+"$B/bench/tarnivo_perf" hell --seconds "$SOAK_SECONDS" >"$WORK/soak-hell.txt"
+"$B/bench/tarnivo_perf" spin --seconds "$SOAK_SECONDS" >"$WORK/soak-spin.txt"
+"$B/bench/tarnivo_perf" minimal-spin --seconds "$SOAK_SECONDS" >"$WORK/soak-minimal.txt"
 "$B/bench/tarnivo_launch" --name START --runs "$LAUNCHES" -- "$B/tarnivo" >"$WORK/launch-game.txt" 2>/dev/null
 "$B/bench/tarnivo_launch" --name "Tarnivo minimal" --runs "$LAUNCHES" -- "$B/bench/tarnivo_minimal" \
   >"$WORK/launch-minimal.txt" 2>/dev/null
 
-python3 - "$WORK" "$REPEATS" <<'PY'
+python3 - "$WORK" "$REPEATS" "$SOAK_SECONDS" <<'PY'
 import statistics, sys
-work, repeats = sys.argv[1], int(sys.argv[2])
+work, repeats, soak = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 
 def read(path):
     d = {}
@@ -72,6 +77,9 @@ def perf(mode, key):
     vals = [v for v in vals if isinstance(v, float)]
     return statistics.median(vals) if vals else float('nan')
 
+soak_spin = read(f"{work}/soak-spin.txt")['peak_kb']
+soak_hell = read(f"{work}/soak-hell.txt")['peak_kb']
+soak_min = read(f"{work}/soak-minimal.txt")['peak_kb']
 game_l, min_l = read(f"{work}/launch-game.txt"), read(f"{work}/launch-minimal.txt")
 cols = min(perf('spin', f'ticks_per_s_col{c}') for c in (1, 2, 3))
 base_ticks = perf('minimal-spin', 'ticks_per_s_timer')
@@ -86,6 +94,10 @@ rows = [
      f"<= {1.5 * min_l['startup_ms']:.1f} (1.5x)", game_l['startup_ms'] <= 1.5 * min_l['startup_ms']),
     ("peak memory (VmHWM), MiB", game_l['peak_kb'] / 1024, min_l['peak_kb'] / 1024,
      f"<= {1.5 * min_l['peak_kb'] / 1024:.1f} (1.5x)", game_l['peak_kb'] <= 1.5 * min_l['peak_kb']),
+    (f"peak memory after {soak}s of 3 columns, MiB", soak_spin / 1024, soak_min / 1024,
+     f"<= {1.5 * soak_min / 1024:.1f} (1.5x)", soak_spin <= 1.5 * soak_min),
+    (f"peak memory after {soak}s of hell, MiB", soak_hell / 1024, soak_min / 1024,
+     f"<= {1.5 * soak_min / 1024:.1f} (1.5x)", soak_hell <= 1.5 * soak_min),
     ("hell level ticks/s (12 reels)", perf('hell', 'ticks_per_s_hell'), base_ticks, ">= 900",
      perf('hell', 'ticks_per_s_hell') >= 900),
     ("CPU % of a core, hell level spinning", perf('hell', 'cpu_pct'), perf('minimal-spin', 'cpu_pct'), "<= 5",
