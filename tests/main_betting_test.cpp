@@ -46,14 +46,17 @@ TEST_F(MainBettingTest, EightBetsThenMaxTakesNothingMoreButMarksMaxUsed) {
   EXPECT_EQ(M().MaxUsed, 1);
 }
 
-TEST_F(MainBettingTest, MaxTwiceBetsOnceUntilTheNextStart) {
+TEST_F(MainBettingTest, MaxTwiceBetsOnceUntilTheNextStartButCountsBothPresses) {
   g.Click(1, "Command6");
   g.Click(1, "Command6");
   EXPECT_EQ(g.S().Money, 79200);
+  EXPECT_EQ(M().SequenceStep, 2);
   EXPECT_TRUE(g.Shown(1, "Command1"));
   SpinTo(kMissGrid);
+  EXPECT_EQ(M().SequenceStep, 0);
   g.Click(1, "Command6");
   EXPECT_EQ(g.S().Money, 78400);
+  EXPECT_EQ(M().SequenceStep, 1);
 }
 
 TEST_F(MainBettingTest, MaxThenClearGivesTheStakeBackAndMaxBetsAgain) {

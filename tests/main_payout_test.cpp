@@ -222,6 +222,20 @@ TEST_P(PocketMoneyTest, NoPaymentAfterSwitchOffAndAFreshStartAfterSwitchOn) {
   EXPECT_EQ(PaymentsDuring(8000), (std::vector<std::int64_t>{5000, 6500, 8000}));
 }
 
+TEST(PocketMoneySwitchTest, TheSecretSwitchStartsAndStopsThePayments) {
+  Game g;
+  g.Start();
+  g.Click(6, "Command3");  // the title's hidden 設定
+  g.Click(4, "Command2");  // おこづかい on
+  g.Advance(5000);
+  EXPECT_EQ(g.S().Money, 81000);
+  g.Advance(100);
+  g.Click(4, "Command2");  // off while Timer6 runs
+  g.Advance(30000);
+  EXPECT_EQ(g.S().Money, 81000);
+  EXPECT_FALSE(g.C(1, "Timer6").Enabled());
+}
+
 // Off at every stage of the chain: before the first payment, with Timer8 re-armed,
 // with Timer7 running beside Timer8, and with Timer8 switched off by the chain itself.
 INSTANTIATE_TEST_SUITE_P(Stages, PocketMoneyTest,

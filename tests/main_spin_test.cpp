@@ -1,6 +1,8 @@
 // The main screen's start state, START, the reel ticks, STOP and the keys.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "main_fixture.h"
 
@@ -21,6 +23,15 @@ TEST(MainStartTest, LoadShowsTheTitleAndAFreshMainScreenBehindIt) {
   }
   for (const char* shown : {"Command5", "Command6", "Command14"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
   for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+}
+
+TEST(MainStartTest, TheWindowsCloseRequestActsAsEnd) {
+  Game g;
+  g.StartToMain();
+  g.app.Rt().UserClose(g.F(1));
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!"});
+  EXPECT_EQ(g.slot.Writes(), 1);
+  EXPECT_TRUE(g.Ended());
 }
 
 using MainSpinTest = MainTest;

@@ -48,7 +48,7 @@ class MainScreen final : public Screen {
   void ShowMoney();
 
   // --- Commands around the reels, save and load (main_commands.cpp) ---
-  void SaveGame();               // false result reported to the player
+  bool SaveGame();               // false when the file could not be written
   void SaveClick();              // Command12
   void LoadClick();              // Command18
   void EndClick();               // Command7
