@@ -24,12 +24,12 @@ def init_accessibility():
 
 
 class Node:
-    """A snapshot of one accessible object."""
+    """A snapshot of one shown accessible object."""
 
-    __slots__ = ("acc", "role", "name", "showing", "x", "y", "w", "h", "children")
+    __slots__ = ("role", "name", "x", "y", "w", "h", "children")
 
-    def __init__(self, acc, role, name, showing, ext, children):
-        self.acc, self.role, self.name, self.showing = acc, role, name, showing
+    def __init__(self, role, name, ext, children):
+        self.role, self.name = role, name
         self.x, self.y, self.w, self.h = ext
         self.children = children
 
@@ -38,34 +38,37 @@ class Node:
         for c in self.children:
             yield from c.walk()
 
-    def find(self, role=None, name=None, showing=True):
-        return [n for n in self.walk()
-                if (role is None or n.role == role) and (name is None or n.name == name)
-                and (showing is None or n.showing == showing)]
+    def find(self, role=None, name=None):
+        return [n for n in self.walk() if (role is None or n.role == role) and (name is None or n.name == name)]
 
-    def names(self, role, showing=True):
-        return [n.name for n in self.find(role=role, showing=showing)]
+    def names(self, role):
+        return [n.name for n in self.find(role=role)]
 
     def at_twips(self, left, top, role=None):
-        """The showing control whose top-left corner lies at (left, top) twips from this window's origin."""
+        """The shown control whose top-left corner lies at (left, top) twips from this window's origin."""
         px, py = self.x + round(left / TWIPS_PER_PIXEL), self.y + round(top / TWIPS_PER_PIXEL)
-        hits = [n for n in self.walk() if n is not self and n.showing and (role is None or n.role == role)
+        hits = [n for n in self.walk() if n is not self and (role is None or n.role == role)
                 and abs(n.x - px) <= 1 and abs(n.y - py) <= 1]
         return hits[0] if hits else None
 
     def __repr__(self):
-        return f"{self.role} {self.name!r} at {self.x},{self.y} {self.w}x{self.h}{'' if self.showing else ' hidden'}"
+        return f"{self.role} {self.name!r} at {self.x},{self.y} {self.w}x{self.h}"
+
+
+def _showing(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
 
 
 def _snapshot(acc, depth=0):
+    """The showing part of the tree below acc (hidden controls are left out: each
+    property is a round trip to the game, and checks only look at what is shown)."""
     if acc is None or depth > 12:
         return None
     role = acc.getRoleName()
     name = acc.name or ""
-    try:
-        showing = acc.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        showing = False
     try:
         e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         ext = (e.x, e.y, e.width, e.height)
@@ -73,10 +76,24 @@ def _snapshot(acc, depth=0):
         ext = (0, 0, 0, 0)
     kids = []
     for i in range(acc.childCount):
-        c = _snapshot(acc.getChildAtIndex(i), depth + 1)
-        if c is not None:
-            kids.append(c)
-    return Node(acc, role, name, showing, ext, kids)
+        c = acc.getChildAtIndex(i)
+        if c is not None and _showing(c):
+            n = _snapshot(c, depth + 1)
+            if n is not None:
+                kids.append(n)
+    return Node(role, name, ext, kids)
+
+
+class Top:
+    """A top-level window of the game, as the accessibility bus lists it."""
+
+    __slots__ = ("acc", "role", "name", "showing")
+
+    def __init__(self, acc):
+        self.acc, self.role, self.name, self.showing = acc, acc.getRoleName(), acc.name or "", _showing(acc)
+
+    def tree(self):
+        return _snapshot(self.acc)
 
 
 class Game:
@@ -134,19 +151,19 @@ class Game:
         if not self.alive():
             raise E2EFailure(f"the game exited with status {self.proc.returncode}\n{self.log_tail()}")
 
-    def tree(self):
+    def tops(self, showing=True):
+        """The game's top-level windows, the showing ones or the hidden ones."""
         app = wait_for(self._app, 10, "the game on the accessibility bus")
-        return _snapshot(app)
-
-    def tops(self):
-        """The game's showing top-level windows."""
-        return [n for n in self.tree().children if n.showing]
+        tops = (Top(app.getChildAtIndex(i)) for i in range(app.childCount))
+        return [t for t in tops if t.showing == showing]
 
     def window(self, title, timeout=10.0):
-        """Waits for the showing top-level window title, as X and AT-SPI both see it."""
+        """Waits for the showing top-level window title, as X and AT-SPI both see it,
+        and returns a snapshot of its shown controls."""
         self.d.wait_window(title, timeout)
-        return wait_for(lambda: next((t for t in self.tops() if t.name == title and t.role not in BOX_ROLES),
-                                     None), timeout, f"window {title!r} in the accessibility tree")
+        top = wait_for(lambda: next((t for t in self.tops() if t.name == title and t.role not in BOX_ROLES),
+                                    None), timeout, f"window {title!r} in the accessibility tree")
+        return top.tree()
 
     def wait_gone(self, title, timeout=5.0):
         wait_for(lambda: not any(t.name == title and t.role not in BOX_ROLES for t in self.tops()),
@@ -206,7 +223,7 @@ class Game:
         box = wait_for(self._box, timeout, "a message box")
         if box.name != BOX_TITLE:
             raise E2EFailure(f"message box titled {box.name!r}, expected {BOX_TITLE!r}")
-        texts = [t for t in box.names("label") if t]
+        texts = [t for t in box.tree().names("label") if t]
         return "\n".join(texts)
 
     def close_box(self, timeout=5.0):
@@ -214,7 +231,13 @@ class Game:
         wid = wait_for(self._box_window, timeout, "the message box's X window")
         self.d.focus(wid)
         self.d.key("Return")
-        wait_for(lambda: not self.alive() or self._box() is None, timeout, "the message box to close")
+
+        def closed():
+            try:
+                return self._box() is None
+            except E2EFailure:  # the box's handler may end the game (END)
+                return not self.alive()
+        wait_for(closed, timeout, "the message box to close")
 
     def _box_window(self):
         main = self.main_wid
