@@ -1,11 +1,101 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "screens/main/main_screen.h"
+#include "state/numbers.h"
 
 namespace tarnivo {
 
-void MainScreen::WireHiddenCommand() {}
-void MainScreen::TitleClick() {}
-void MainScreen::MarkerClick(int) {}
-void MainScreen::DecideClick() {}
-void MainScreen::AdvanceSequenceOnMax() {}
+namespace {
+
+// The words are game content: the shop's hints print them for the player.
+const std::string kSecretSettingsCode = "下右上左下右上左QZ";
+const std::string kCodeWord = "星門";
+const std::string kPassword = "517326";
+
+std::string Reversed(std::string s) {
+  std::reverse(s.begin(), s.end());
+  return s;
+}
+
+// Steps 0..2 count MAX presses, step 3 waits for the title, steps 4..11 wait for the
+// markers beside 3, 6, 1, 8, 4, 7, 2, 5 (marker i is beside the number i + 1).
+constexpr std::int32_t kMaxPresses = 3;
+constexpr std::int32_t kTitleStep = 3;
+constexpr std::int32_t kFirstMarkerStep = 4;
+constexpr std::array<int, 8> kMarkerOrder = {2, 5, 0, 7, 3, 6, 1, 4};
+constexpr std::int32_t kSequenceDone = kFirstMarkerStep + static_cast<std::int32_t>(kMarkerOrder.size());
+
+}  // namespace
+
+void MainScreen::WireHiddenCommand() {
+  form_["Label12"].onClick = [this] { TitleClick(); };
+  for (int i = 0; i < 8; ++i) form_("Label15", i).onClick = [this, i] { MarkerClick(i); };
+  form_["Command11"].onClick = [this] { DecideClick(); };
+}
+
+void MainScreen::AdvanceSequenceOnMax() {
+  if (SequenceStep < kMaxPresses) SatAdd(SequenceStep, 1);
+}
+
+void MainScreen::TitleClick() {
+  if (SequenceStep == kTitleStep) SequenceStep = kFirstMarkerStep;
+}
+
+// A click that does not match the awaited marker changes nothing.
+void MainScreen::MarkerClick(int index) {
+  if (SequenceStep < kFirstMarkerStep || SequenceStep >= kSequenceDone) return;
+  if (index != kMarkerOrder[static_cast<std::size_t>(SequenceStep - kFirstMarkerStep)]) return;
+  SatAdd(SequenceStep, 1);
+  if (SequenceStep != kSequenceDone) return;
+
+  app_.Rt().MsgBox("隠しコマンド入力画面解放");
+  form_["Text1"].SetVisible(true);
+  form_["Command11"].SetVisible(true);
+  app_.State().SecretStage = 1;
+}
+
+// Three tests in turn, each on the text as it is by then: an accepted word clears the
+// box, so a later test sees it empty.
+void MainScreen::DecideClick() {
+  ui::Control& text = form_["Text1"];
+  PlayerState& s = app_.State();
+
+  if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
+    app_.Form4().Show();
+    text.SetText("");
+  }
+
+  if (s.SecretStage == 1) {
+    if (text.Text() == kCodeWord) {
+      app_.Rt().MsgBox("え？");
+      PasswordStage = 1;
+      s.SecretStage = 10;
+      text.SetText("");
+    } else {
+      app_.Rt().MsgBox("違います");
+    }
+  }
+
+  if (PasswordStage == 1) {
+    if (text.Text() == kPassword) {
+      app_.Rt().MsgBox("おめでとう！！");
+      s.Money = ClampTo<std::int32_t>(SatMul(static_cast<std::int64_t>(s.Money) - 100, 80));
+      ShowMoney();
+      form_["Timer4"].SetEnabled(true);
+      PasswordStage = 5;
+      text.SetText("");
+    } else if (text.Text() == Reversed(kPassword)) {
+      // The stage stays armed: this reward can be taken again and again.
+      app_.Rt().MsgBox("あなたはあまのじゃくですね(笑)");
+      s.Money = ClampTo<std::int32_t>(SatMul(s.Money, 160));
+      ShowMoney();
+      form_["Timer4"].SetEnabled(true);
+      text.SetText("");
+    }
+  }
+}
 
 }  // namespace tarnivo

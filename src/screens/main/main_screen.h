@@ -48,7 +48,7 @@ class MainScreen final : public Screen {
   void ShowMoney();
 
   // --- Commands around the reels, save and load (main_commands.cpp) ---
-  void SaveGame();               // false result reported to the player
+  bool SaveGame();               // false when the file could not be written
   void SaveClick();              // Command12
   void LoadClick();              // Command18
   void EndClick();               // Command7
@@ -69,6 +69,12 @@ class MainScreen final : public Screen {
   void WireReels();
   void WireCommands();
   void WireHiddenCommand();
+  // Reels and betting helpers (main_screen.cpp).
+  void ShowMarkers(bool shown);
+  void ShowMarker(std::int64_t index);  // only markers 0..7 exist
+  void ShowBetting();
+  void PayOut(const char* result, std::int64_t multiple, bool startsFever);
+  void StopPocketChain();
 
   App& app_;
   ui::Form& form_;

@@ -1,0 +1,164 @@
+// The main screen's commands: END, Shop, 設定, 旅に出る and the intro button.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "economy_helpers.h"
+#include "screens/main/main_screen.h"
+
+namespace tarnivo::testing {
+namespace {
+
+using Msgs = std::vector<std::string>;
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InMain(g); }
+  Game g;
+};
+
+struct EndCase {
+  const char* name;
+  std::int32_t money;
+  std::string message;
+};
+
+class EndTest : public CommandsTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndTest, SumsUpInYenSavesAndEnds) {
+  g.S().Money = GetParam().money;
+  std::string savedWhileOpen = "unset";
+  g.platform.onMessage = [&](const std::string&) { savedWhileOpen = g.slot.Content().value_or(""); };
+  g.Click(1, "Command7");
+  EXPECT_EQ(g.TakeMessages(), Msgs{GetParam().message});
+  EXPECT_EQ(savedWhileOpen, "");  // the save comes after the message is closed
+  ASSERT_TRUE(g.slot.Content());
+  EXPECT_EQ(g.slot.Content()->substr(0, g.slot.Content()->find(',', 2) + 1),
+            "0," + std::to_string(GetParam().money) + ",");
+  EXPECT_TRUE(g.Ended());
+  EXPECT_TRUE(g.platform.QuitCalled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Money, EndTest,
+    ::testing::Values(
+        EndCase{"AtStart", 80000, "実際の場合、日本円で約7200000円獲得しています。おめでとう!!"},
+        EndCase{"InDebt", -100, "実際の場合、日本円で約-729000円損しています。気を付けましょう"},
+        EndCase{"One", 1, "実際の場合、日本円で約90円獲得しています。おめでとう!!"},
+        // Beyond 32 bits, shown exactly.
+        EndCase{"Most", 2147483647, "実際の場合、日本円で約193273528230円獲得しています。おめでとう!!"},
+        EndCase{"Least", -2147483647 - 1, "実際の場合、日本円で約-193274248320円損しています。気を付けましょう"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, EndAtZeroFirstWarnsThenSaysGoodbye) {
+  g.S().Money = 0;
+  g.Click(1, "Command7");
+  EXPECT_EQ(g.TakeMessages(), Msgs{"まだ続けることができますよ?"});
+  EXPECT_FALSE(g.Ended());
+  EXPECT_FALSE(g.slot.Content());
+  g.Click(1, "Command7");
+  EXPECT_EQ(g.TakeMessages(), Msgs{"ぜひまたプレイしてください!"});
+  EXPECT_TRUE(g.Ended());
+  EXPECT_TRUE(g.slot.Content());
+}
+
+TEST_F(CommandsTest, EndKeepsTheGameOpenWhenTheSaveFails) {
+  g.slot.SetContent(std::string("earlier"));
+  g.slot.SetFailWrites(true);
+  g.Click(1, "Command7");
+  EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!", "セーブに失敗しました"}));
+  EXPECT_FALSE(g.Ended());
+  EXPECT_EQ(g.slot.Content(), "earlier");
+  g.slot.SetFailWrites(false);  // room on the disk again
+  g.Click(1, "Command7");
+  EXPECT_TRUE(g.Ended());
+}
+
+TEST_F(CommandsTest, EndDuringASpinEndsWithoutJudging) {
+  g.Click(1, "Command5");
+  g.Click(1, "Command1");
+  g.Advance(2);
+  g.Click(1, "Command7");
+  EXPECT_TRUE(g.Ended());
+  EXPECT_EQ(g.slot.Content(), "0,79900,0,0,7,0,0,0,0,0,0,0,0,1,100,0,0,0,0,0,0,0,0\r\n");
+  g.Advance(100);  // nothing runs after the end
+  EXPECT_EQ(g.S().BetDirections, 1);
+}
+
+TEST_F(CommandsTest, ShopShowsTheCurrentMoneyEachTimeItIsEntered) {
+  g.Click(1, "Command8");
+  EXPECT_TRUE(g.F(2).Visible());
+  EXPECT_FALSE(g.F(1).Visible());
+  g.Click(2, "Command2");
+  g.S().Money = -8000;
+  g.Click(1, "Command8");
+  EXPECT_EQ(g.Caption(2, "Label10"), "$-8,000");
+}
+
+TEST_F(CommandsTest, SettingsSwapsTheScreens) {
+  g.Click(1, "Command9");
+  EXPECT_TRUE(g.F(3).Visible());
+  EXPECT_FALSE(g.F(1).Visible());
+}
+
+TEST_F(CommandsTest, TravelShowsTheMoneyAsPoints) {
+  for (auto [money, points] : {std::pair{80000, "800pt"}, {250, "3pt"}, {-250, "-3pt"}}) {
+    g.S().Money = money;
+    g.Click(1, "Command13");
+    EXPECT_TRUE(g.F(9).Visible());
+    EXPECT_FALSE(g.F(1).Visible());
+    EXPECT_EQ(g.Caption(9, "Label14"), points);
+    g.F(9).Hide();
+    g.F(1).Show();
+  }
+}
+
+TEST_F(CommandsTest, TheIntroCoversTheRightColumnAndGivesBackLoad) {
+  const char* covered[] = {"Command8", "Command13", "Command12", "Command18", "Command9"};
+  g.slot.SetContent(std::string("0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"));
+  g.Click(1, "Command18");
+  ASSERT_FALSE(g.Shown(1, "Command18"));
+  g.Click(1, "Command10");
+  EXPECT_TRUE(g.Shown(1, "Label25"));
+  for (const char* n : covered) EXPECT_FALSE(g.Shown(1, n)) << n;
+  g.Click(1, "Command10");
+  EXPECT_FALSE(g.Shown(1, "Label25"));
+  for (const char* n : covered) EXPECT_TRUE(g.Shown(1, n)) << n;
+}
+
+TEST_F(CommandsTest, TheTwentiethIntroClickAloneRevealsTheHiddenCommand) {
+  g.TakeMessages();
+  for (int i = 1; i <= 19; ++i) g.Click(1, "Command10");
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_FALSE(g.Shown(1, "Text1"));
+  bool introShownOnTwentieth = false;
+  g.platform.onMessage = [&](const std::string&) { introShownOnTwentieth = g.Shown(1, "Label25"); };
+  g.Click(1, "Command10");  // the twentieth hides the intro again
+  EXPECT_EQ(g.TakeMessages(), Msgs{"Shooting Star"});
+  EXPECT_FALSE(introShownOnTwentieth);
+  EXPECT_TRUE(g.Shown(1, "Text1"));
+  EXPECT_TRUE(g.Shown(1, "Command11"));
+  g.Click(1, "Command10");
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_EQ(g.app.Main().IntroClicks, 21);
+}
+
+TEST_F(CommandsTest, TheCommandsStayUsableDuringASpin) {
+  g.Click(1, "Command5");
+  g.Click(1, "Command1");
+  g.Advance(2);
+  g.Click(1, "Command10");
+  g.Click(1, "Command10");
+  g.Click(1, "Command12");
+  g.Click(1, "Command8");
+  g.Click(2, "Command2");
+  g.Click(1, "Command9");
+  g.Click(3, "Command1");
+  EXPECT_TRUE(g.C(1, "Timer3").Enabled());
+  EXPECT_TRUE(g.Shown(1, "Command4"));
+}
+
+}  // namespace
+}  // namespace tarnivo::testing

@@ -1,0 +1,170 @@
+// BET, MAX and CLEAR, in normal play and under the limit break.
+#include <cstdint>
+#include <limits>
+
+#include "main_fixture.h"
+#include "state/money_format.h"
+
+namespace tarnivo::testing {
+namespace {
+
+using MainBettingTest = MainTest;
+
+TEST_F(MainBettingTest, BetTakesOneUnitPerPressAndLightsTheMarkersInOrder) {
+  g.S().BetUnit = 300;
+  Bet(3);
+  EXPECT_EQ(g.S().BetDirections, 3);
+  EXPECT_EQ(g.S().Money, 80000 - 900);
+  EXPECT_EQ(g.Caption(1, "Label13"), "900");
+  EXPECT_EQ(g.Caption(1, "Label5"), "$79,100");
+  EXPECT_TRUE(g.Shown(1, "Command1"));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g.Shown(1, "Label15", i), i < 3) << i;
+}
+
+TEST_F(MainBettingTest, ThreeBetsThenMaxPaysOnlyTheRestAndANinthBetIsRefused) {
+  Bet(3);
+  EXPECT_EQ(g.S().Money, 79700);
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().Money, 79200);
+  EXPECT_EQ(g.S().BetDirections, 8);
+  EXPECT_EQ(g.Caption(1, "Label13"), "800");
+  EXPECT_EQ(ShownMarkers(), 8);
+  g.TakeMessages();
+  g.Click(1, "Command5");
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"これ以上賭けれません"});
+  EXPECT_EQ(g.S().Money, 79200);
+  EXPECT_EQ(g.S().BetDirections, 8);
+  EXPECT_EQ(g.Caption(1, "Label13"), "800");
+  EXPECT_EQ(g.Caption(1, "Label5"), "$79,200");
+}
+
+TEST_F(MainBettingTest, EightBetsThenMaxTakesNothingMoreButMarksMaxUsed) {
+  Bet(8);
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().Money, 79200);
+  EXPECT_EQ(g.S().BetDirections, 8);
+  EXPECT_EQ(M().MaxUsed, 1);
+}
+
+TEST_F(MainBettingTest, MaxTwiceBetsOnceUntilTheNextStartButCountsBothPresses) {
+  g.Click(1, "Command6");
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().Money, 79200);
+  EXPECT_EQ(M().SequenceStep, 2);
+  EXPECT_TRUE(g.Shown(1, "Command1"));
+  SpinTo(kMissGrid);
+  EXPECT_EQ(M().SequenceStep, 0);
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().Money, 78400);
+  EXPECT_EQ(M().SequenceStep, 1);
+}
+
+TEST_F(MainBettingTest, MaxThenClearGivesTheStakeBackAndMaxBetsAgain) {
+  g.Click(1, "Command6");
+  g.Click(1, "Command14");
+  EXPECT_EQ(g.S().Money, 80000);
+  EXPECT_EQ(g.S().BetDirections, 0);
+  EXPECT_EQ(M().MaxUsed, 0);
+  EXPECT_EQ(g.Caption(1, "Label13"), "");
+  EXPECT_EQ(ShownMarkers(), 0);
+  EXPECT_FALSE(g.Shown(1, "Command1"));
+  EXPECT_EQ(g.Caption(1, "Label5"), "$80,000");
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().Money, 79200);
+}
+
+TEST_F(MainBettingTest, BetMayTakeTheMoneyBelowZero) {
+  g.S().Money = 50;
+  Bet(1);
+  EXPECT_EQ(g.S().Money, -50);
+  EXPECT_EQ(g.Caption(1, "Label5"), "$-50");
+}
+
+TEST_F(MainBettingTest, ClearAndPayoutUseTheUnitInForceAtThatMoment) {
+  Bet(2);
+  g.S().BetUnit = 500;  // changed on the settings screen
+  g.Click(1, "Command14");
+  EXPECT_EQ(g.S().Money, 80000 - 200 + 1000);
+  Bet(1);               // 500 taken
+  g.S().BetUnit = 1000;
+  SpinTo({{{1, 2, 3}, {4, 4, 4}, {2, 3, 1}}});
+  EXPECT_EQ(g.S().Money, 80800 - 500 + 1000 * 1 * 4 * 2);
+}
+
+TEST_F(MainBettingTest, AWinningMarkerStaysBesideTheNextBet) {
+  Bet(2);
+  SpinTo({{{1, 2, 3}, {4, 5, 6}, {3, 3, 3}}});  // bottom row, direction 1
+  EXPECT_EQ(ShownMarkers(), 1);
+  EXPECT_TRUE(g.Shown(1, "Label15", 1));
+  Bet(1);
+  EXPECT_TRUE(g.Shown(1, "Label15", 0));
+  EXPECT_TRUE(g.Shown(1, "Label15", 1));
+  g.Click(1, "Command14");
+  EXPECT_EQ(ShownMarkers(), 0);
+}
+
+TEST_F(MainBettingTest, StakesAndRefundsSaturateAtTheMoneyBounds) {
+  g.S().Money = std::numeric_limits<std::int32_t>::min() + 50;
+  Bet(1);
+  EXPECT_EQ(g.S().Money, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(g.Caption(1, "Label5"), "$-2,147,483,648");
+  g.S().Money = std::numeric_limits<std::int32_t>::max() - 50;
+  g.Click(1, "Command14");
+  EXPECT_EQ(g.S().Money, std::numeric_limits<std::int32_t>::max());
+}
+
+// --- Limit break ---
+
+TEST_F(MainBettingTest, LimitBreakBetTakesAHundredWithoutLimitAndLightsOnlyExistingMarkers) {
+  g.S().LimitBreak = 1;
+  g.S().BetUnit = 500;
+  Bet(3);
+  EXPECT_EQ(g.S().Money, 79700);
+  EXPECT_EQ(g.Caption(1, "Label13"), "300");
+  Bet(7);
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_EQ(g.S().BetDirections, 10);
+  EXPECT_EQ(g.S().Money, 79000);
+  EXPECT_EQ(g.Caption(1, "Label13"), "1000");
+  EXPECT_EQ(ShownMarkers(), 8);
+}
+
+struct LimitMaxCase {
+  std::int32_t money;
+  std::int32_t directions;
+};
+
+class LimitBreakMaxTest : public MainTest, public ::testing::WithParamInterface<LimitMaxCase> {};
+
+TEST_P(LimitBreakMaxTest, BetsMoneyOverAHundredHalvesToEvenAndTakesNothing) {
+  g.S().LimitBreak = 1;
+  g.S().Money = GetParam().money;
+  g.Click(1, "Command6");
+  g.Click(1, "Command6");  // MaxUsed plays no part
+  EXPECT_EQ(g.S().BetDirections, GetParam().directions);
+  EXPECT_EQ(g.S().Money, GetParam().money);
+  EXPECT_EQ(g.Caption(1, "Label13"), std::to_string(GetParam().money));
+  EXPECT_EQ(g.Caption(1, "Label5"), Dollars(GetParam().money));
+  EXPECT_EQ(ShownMarkers(), 8);
+  EXPECT_TRUE(g.Shown(1, "Command1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Money, LimitBreakMaxTest,
+                         ::testing::Values(LimitMaxCase{80000, 800}, LimitMaxCase{250, 2}, LimitMaxCase{350, 4},
+                                           LimitMaxCase{150, 2}, LimitMaxCase{251, 3}, LimitMaxCase{249, 2},
+                                           LimitMaxCase{50, 0}, LimitMaxCase{-50, 0}, LimitMaxCase{-150, -2},
+                                           LimitMaxCase{-351, -4},
+                                           LimitMaxCase{std::numeric_limits<std::int32_t>::min(), -21474836}));
+
+TEST_F(MainBettingTest, LimitBreakMaxOnTheWholeMoneyPaysOutWithoutOverflow) {
+  g.S().LimitBreak = 1;
+  g.S().Money = std::numeric_limits<std::int32_t>::max();
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().BetDirections, 21474836);
+  SpinTo({{{1, 2, 3}, {5, 5, 5}, {2, 3, 1}}});
+  EXPECT_EQ(g.S().Money, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(g.Caption(1, "Label37"), "+0");
+}
+
+}  // namespace
+}  // namespace tarnivo::testing

@@ -1,0 +1,257 @@
+// Judging a spin, the payouts, the debt limit, the fever, the pocket money and the clock.
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "main_fixture.h"
+#include "state/money_format.h"
+
+namespace tarnivo::testing {
+namespace {
+
+struct JudgeCase {
+  const char* name;
+  Grid grid;
+  int directions;       // 8 is placed with MAX
+  const char* result;   // Label4
+  std::int32_t gain;    // paid on top of the stake already taken
+  int marker;           // the one marker left shown, -1 for none
+};
+
+class JudgeSpinTest : public MainTest, public ::testing::WithParamInterface<JudgeCase> {};
+
+TEST_P(JudgeSpinTest, PaysTheFirstMatchingBetDirectionInTestOrder) {
+  const JudgeCase& p = GetParam();
+  if (p.directions == 8) {
+    g.Click(1, "Command6");
+  } else {
+    Bet(p.directions);
+  }
+  const std::int32_t afterStake = g.S().Money;
+  SpinTo(p.grid);
+  EXPECT_EQ(g.Caption(1, "Label4"), p.result);
+  EXPECT_EQ(g.S().Money - afterStake, p.gain);
+  EXPECT_EQ(g.Caption(1, "Label37"), "+" + FormatGrouped(p.gain));
+  EXPECT_EQ(g.Caption(1, "Label5"), Dollars(g.S().Money));
+  EXPECT_EQ(g.S().BetDirections, 0);
+  EXPECT_EQ(g.Caption(1, "Label13"), "");
+  EXPECT_EQ(ShownMarkers(), p.marker < 0 ? 0 : 1);
+  if (p.marker >= 0) {
+    EXPECT_TRUE(g.Shown(1, "Label15", p.marker));
+  }
+  EXPECT_EQ(Timer(4).Enabled(), std::string(p.result) == "大当たり!!");
+  for (const char* shown : {"Command5", "Command6", "Command14"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
+  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spins, JudgeSpinTest,
+    ::testing::Values(
+        JudgeCase{"TopRowBeforeMiddleRow", {{{3, 3, 3}, {5, 5, 5}, {1, 2, 4}}}, 3, "当たり!!", 1800, 2},
+        JudgeCase{"TopRowNotBetWithTwo", {{{3, 3, 3}, {1, 2, 5}, {4, 4, 4}}}, 2, "当たり!!", 1600, 1},
+        JudgeCase{"TopRowOnlyWithTwoMisses", {{{3, 3, 3}, {1, 2, 5}, {6, 1, 2}}}, 2, "はずれ", 0, -1},
+        JudgeCase{"MiddleSevensJackpot", {{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}}, 1, "大当たり!!", 700, 0},
+        JudgeCase{"AllSevensAtEight", {{{7, 7, 7}, {7, 7, 7}, {7, 7, 7}}}, 8, "大当たり!!", 5600, 2},
+        JudgeCase{"AllFoursAtEight", {{{4, 4, 4}, {4, 4, 4}, {4, 4, 4}}}, 8, "当たり!!", 6400, 2},
+        JudgeCase{"ColumnOneBeforeColumnTwo", {{{2, 3, 1}, {2, 3, 4}, {2, 3, 5}}}, 5, "当たり!!", 2000, 4},
+        JudgeCase{"ColumnOneNotBetWithFour", {{{2, 3, 1}, {2, 4, 5}, {2, 6, 1}}}, 4, "はずれ", 0, -1},
+        JudgeCase{"ColumnThreeBeforeFallingDiagonal", {{{5, 1, 5}, {2, 5, 5}, {3, 4, 5}}}, 7, "当たり!!", 7000, 5},
+        JudgeCase{"RisingDiagonalAtEight", {{{1, 2, 6}, {3, 6, 4}, {6, 5, 1}}}, 8, "当たり!!", 9600, 7},
+        JudgeCase{"RisingDiagonalNotBetWithSeven", {{{1, 2, 6}, {3, 6, 4}, {6, 5, 1}}}, 7, "はずれ", 0, -1}),
+    [](const ::testing::TestParamInfo<JudgeCase>& i) { return std::string(i.param.name); });
+
+TEST(MainJudgeTest, SevensAreTheJackpotWhateverReelMaxAndHigherNumbersPayOrdinarily) {
+  Game g;
+  g.StartToMain();
+  g.S().ReelMax = 99;
+  g.Click(1, "Command5");
+  MainScreen& m = g.app.Main();
+  m.ReelValue = {{{1, 2, 3}, {99, 99, 99}, {4, 5, 6}}};
+  m.JudgeSpin();
+  EXPECT_EQ(g.S().Money, 79900 + 100 * 99 * 2);
+  m.ReelValue = {{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}};
+  g.Click(1, "Command5");
+  m.JudgeSpin();
+  EXPECT_EQ(g.Caption(1, "Label4"), "大当たり!!");
+}
+
+// --- Debt limit ---
+
+using MainDebtTest = MainTest;
+
+TEST_F(MainDebtTest, AMissJustAboveTheLimitGoesOn) {
+  g.S().Money = -7899;
+  Bet(1);
+  SpinTo(kMissGrid);
+  EXPECT_FALSE(g.Ended());
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_EQ(g.Caption(1, "Label5"), "$-7,999");
+  EXPECT_EQ(g.Caption(1, "Label37"), "+0");
+}
+
+TEST_F(MainDebtTest, AMissAtTheLimitTellsTheLossInYenAndEndsWithoutSaving) {
+  g.S().Money = -7900;
+  Bet(1);
+  SpinTo(kMissGrid);
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"実際の場合、約-1440000円損しています。気を付けましょう"});
+  EXPECT_TRUE(g.Ended());
+  EXPECT_EQ(g.slot.Writes(), 0);
+  g.platform.SetClock("2027/01/01", "0:00:00");
+  g.Advance(1000);  // nothing runs after the end, not even the clock
+  EXPECT_NE(g.Caption(1, "Label36"), "0:00:00");
+}
+
+TEST_F(MainDebtTest, TheLossInYenIsExactBeyondThirtyTwoBits) {
+  g.S().Money = std::numeric_limits<std::int32_t>::min();
+  Bet(1);
+  SpinTo(kMissGrid);
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"実際の場合、約-193274248320円損しています。気を付けましょう"});
+  EXPECT_TRUE(g.Ended());
+}
+
+TEST_F(MainDebtTest, AWinBelowTheLimitGoesOn) {
+  g.S().Money = -20000;
+  Bet(1);
+  SpinTo({{{1, 2, 3}, {2, 2, 2}, {4, 5, 6}}});
+  EXPECT_FALSE(g.Ended());
+  EXPECT_EQ(g.S().Money, -20100 + 400);
+}
+
+// --- Fever ---
+
+using MainFeverTest = MainTest;
+
+TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
+  Bet(1);
+  SpinTo({{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}});
+  EXPECT_TRUE(Timer(4).Enabled());
+  EXPECT_FALSE(g.Shown(1, "Label23"));
+  g.Advance(1);  // the fever's first tick
+  EXPECT_TRUE(g.Shown(1, "Label23"));
+  EXPECT_TRUE(Timer(5).Enabled());
+  const std::int64_t end = g.platform.Now() + 30000;
+  EXPECT_EQ(g.platform.NextDue(Timer(5)), end);
+
+  // Sevens during the fever pay but do not lengthen it; the fever draws 5..7 at ReelMax 7.
+  g.Advance(10000);
+  Bet(1);
+  g.Click(1, "Command1");
+  for (int i = 0; i < 9; ++i) g.platform.randoms.push_back(0.9);
+  g.Advance(1);
+  EXPECT_EQ(M().ReelValue[1][1], 7);
+  g.Click(1, "Command2");
+  g.Click(1, "Command3");
+  g.Click(1, "Command4");
+  EXPECT_EQ(g.Caption(1, "Label4"), "大当たり!!");
+  EXPECT_EQ(g.platform.NextDue(Timer(5)), end);
+
+  bool checkedInsideBox = false;
+  g.platform.onMessage = [&](const std::string& text) {
+    if (text != "Fever 終了") return;
+    EXPECT_FALSE(Timer(4).Enabled());
+    EXPECT_TRUE(g.Shown(1, "Label23"));
+    checkedInsideBox = true;
+  };
+  g.TakeMessages();
+  g.Advance(end - 1 - g.platform.Now());
+  EXPECT_TRUE(g.TakeMessages().empty());
+  g.Advance(1);
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"Fever 終了"});
+  EXPECT_TRUE(checkedInsideBox);
+  EXPECT_FALSE(g.Shown(1, "Label23"));
+  EXPECT_FALSE(Timer(4).Enabled());
+  EXPECT_FALSE(Timer(5).Enabled());
+}
+
+TEST_F(MainFeverTest, InfiniteFeverShowsNoFeverSign) {
+  g.S().InfiniteFever = 1;
+  Bet(1);
+  g.Click(1, "Command1");
+  g.Advance(100);
+  EXPECT_FALSE(Timer(4).Enabled());
+  EXPECT_FALSE(g.Shown(1, "Label23"));
+}
+
+// --- Pocket money ---
+
+struct PocketCase {
+  const char* name;
+  std::int64_t switchOffAt;  // ms after the switch-on
+};
+
+class PocketMoneyTest : public MainTest, public ::testing::WithParamInterface<PocketCase> {
+ protected:
+  void SwitchOn() {
+    g.S().PocketMoney = 1;
+    Timer(8).SetEnabled(true);
+  }
+  void SwitchOff() {
+    g.S().PocketMoney = 0;
+    Timer(8).SetEnabled(false);
+  }
+  // Times (ms after now) at which Money rose during the next ms milliseconds.
+  std::vector<std::int64_t> PaymentsDuring(std::int64_t ms) {
+    std::vector<std::int64_t> at;
+    for (std::int64_t t = 1; t <= ms; ++t) {
+      const std::int32_t before = g.S().Money;
+      g.Advance(1);
+      if (g.S().Money != before) {
+        EXPECT_EQ(g.S().Money - before, 1000);
+        at.push_back(t);
+      }
+    }
+    return at;
+  }
+};
+
+TEST_F(PocketMoneyTest, PaysFiveSecondsAfterSwitchOnThenEveryOneAndAHalf) {
+  SwitchOn();
+  EXPECT_EQ(PaymentsDuring(12500), (std::vector<std::int64_t>{5000, 6500, 8000, 9500, 11000, 12500}));
+  EXPECT_EQ(g.S().Money, 86000);
+  EXPECT_EQ(g.Caption(1, "Label5"), "$86,000");
+}
+
+TEST_P(PocketMoneyTest, NoPaymentAfterSwitchOffAndAFreshStartAfterSwitchOn) {
+  SwitchOn();
+  g.Advance(GetParam().switchOffAt);
+  const std::int32_t money = g.S().Money;
+  SwitchOff();
+  EXPECT_TRUE(PaymentsDuring(20000).empty());
+  EXPECT_EQ(g.S().Money, money);
+  SwitchOn();
+  EXPECT_EQ(PaymentsDuring(8000), (std::vector<std::int64_t>{5000, 6500, 8000}));
+}
+
+TEST(PocketMoneySwitchTest, TheSecretSwitchStartsAndStopsThePayments) {
+  Game g;
+  g.Start();
+  g.Click(6, "Command3");  // the title's hidden 設定
+  g.Click(4, "Command2");  // おこづかい on
+  g.Advance(5000);
+  EXPECT_EQ(g.S().Money, 81000);
+  g.Advance(100);
+  g.Click(4, "Command2");  // off while Timer6 runs
+  g.Advance(30000);
+  EXPECT_EQ(g.S().Money, 81000);
+  EXPECT_FALSE(g.C(1, "Timer6").Enabled());
+}
+
+// Off at every stage of the chain: before the first payment, with Timer8 re-armed,
+// with Timer7 running beside Timer8, and with Timer8 switched off by the chain itself.
+INSTANTIATE_TEST_SUITE_P(Stages, PocketMoneyTest,
+                         ::testing::Values(PocketCase{"BeforeFirstPayment", 2500}, PocketCase{"AfterAPayment", 5100},
+                                           PocketCase{"ChainHalfway", 7200}, PocketCase{"Timer8OffByChain", 8600}),
+                         [](const ::testing::TestParamInfo<PocketCase>& i) { return std::string(i.param.name); });
+
+// --- Clock ---
+
+TEST_F(MainTest, TheClockShowsThePlatformsDateAndTimeEveryTick) {
+  g.platform.SetClock("2027/01/02", "9:08:07");
+  g.Advance(1);
+  EXPECT_EQ(g.Caption(1, "Label35"), "2027/01/02");
+  EXPECT_EQ(g.Caption(1, "Label36"), "9:08:07");
+  EXPECT_TRUE(g.C(1, "Timer9").ClockAligned());
+}
+
+}  // namespace
+}  // namespace tarnivo::testing

@@ -1,0 +1,220 @@
+// The main screen's start state, START, the reel ticks, STOP and the keys.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "main_fixture.h"
+
+namespace tarnivo::testing {
+namespace {
+
+TEST(MainStartTest, LoadShowsTheTitleAndAFreshMainScreenBehindIt) {
+  Game g;
+  g.Start();
+  EXPECT_TRUE(g.F(6).Visible());
+  EXPECT_FALSE(g.F(1).Visible());
+  EXPECT_EQ(g.S().Money, 80000);
+  EXPECT_EQ(g.S().ReelMax, 7);
+  EXPECT_EQ(g.S().BetUnit, 100);
+  EXPECT_EQ(g.Caption(1, "Label5"), "$80,000");
+  for (const char* cell : {"Label1", "Label2", "Label3", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11"}) {
+    EXPECT_EQ(g.Caption(1, cell), "") << cell;
+  }
+  for (const char* shown : {"Command5", "Command6", "Command14"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
+  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+}
+
+TEST(MainStartTest, TheWindowsCloseRequestActsAsEnd) {
+  Game g;
+  g.StartToMain();
+  g.app.Rt().UserClose(g.F(1));
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!"});
+  EXPECT_EQ(g.slot.Writes(), 1);
+  EXPECT_TRUE(g.Ended());
+}
+
+using MainSpinTest = MainTest;
+
+TEST_F(MainSpinTest, StartSwitchesToSpinningAndClearsTheRoundState) {
+  Bet(1);
+  M().SequenceStep = 2;
+  M().MaxUsed = 1;
+  g.C(1, "Label4").SetCaption("はずれ");
+  g.Click(1, "Command1");
+  EXPECT_EQ(M().SequenceStep, 0);
+  EXPECT_EQ(M().MaxUsed, 0);
+  EXPECT_EQ(g.Caption(1, "Label4"), "");
+  for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
+  for (const char* shown : {"Command2", "Command3", "Command4"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
+  for (const char* hidden : {"Command1", "Command5", "Command6", "Command14"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+  EXPECT_EQ(g.app.Rt().Focused(), &g.C(1, "Picture1"));
+}
+
+TEST_F(MainSpinTest, FirstStartLeavesTheGainEmptyLaterStartsShowPlusZero) {
+  Bet(1);
+  g.Click(1, "Command1");
+  EXPECT_EQ(g.Caption(1, "Label37"), "");
+  g.Click(1, "Command2");
+  g.Click(1, "Command3");
+  g.Click(1, "Command4");
+  g.C(1, "Label37").SetCaption("+1,400");
+  Bet(1);
+  g.Click(1, "Command1");
+  EXPECT_EQ(g.Caption(1, "Label37"), "+0");
+}
+
+TEST_F(MainSpinTest, EachTickReseedsDrawsAndShowsItsColumnBeforeYielding) {
+  Bet(1);
+  g.Click(1, "Command1");
+  int yields = 0;
+  g.platform.onYield = [&] {
+    ++yields;
+    // Whatever a STOP handled here finds, the labels agree with the stored numbers.
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) {
+        if (!Cell(r, c).empty()) {
+          EXPECT_EQ(Cell(r, c), std::to_string(M().ReelValue[r][c]));
+        }
+      }
+    }
+  };
+  const int reseeds = g.platform.Reseeds();
+  g.Advance(10);
+  EXPECT_EQ(yields, 30);
+  EXPECT_EQ(g.platform.Reseeds() - reseeds, 30);
+}
+
+TEST_F(MainSpinTest, OnlyTheStopThatLeavesNoColumnRunningJudges) {
+  std::array<int, 3> order = {0, 1, 2};
+  do {
+    Bet(1);
+    g.Click(1, "Command1");
+    g.Advance(3);
+    const char* stops[3] = {"Command2", "Command3", "Command4"};
+    g.Click(1, stops[order[0]]);
+    g.Click(1, stops[order[1]]);
+    EXPECT_FALSE(Spinning(order[0]));
+    EXPECT_TRUE(Spinning(order[2]));
+    // A column that stopped keeps what it showed while the last one runs on.
+    const std::string kept = Cell(0, order[0]);
+    g.Advance(3);
+    EXPECT_EQ(Cell(0, order[0]), kept);
+    g.Click(1, stops[order[0]]);  // pressing a stopped column again judges nothing
+    EXPECT_EQ(g.S().BetDirections, 1);
+    EXPECT_EQ(g.Caption(1, "Label4"), "");
+    g.Click(1, stops[order[2]]);
+    EXPECT_EQ(g.S().BetDirections, 0);
+    EXPECT_NE(g.Caption(1, "Label4"), "");
+    EXPECT_TRUE(g.Shown(1, "Command5"));
+    EXPECT_FALSE(g.Shown(1, "Command2"));
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// --- The draw rules ---
+
+struct DrawCase {
+  const char* name;
+  int reelMax;
+  bool fever;
+  int infiniteFever;
+  int lowest;
+  int highest;
+};
+
+class ReelDrawTest : public MainTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(ReelDrawTest, ExtremeDrawsGiveTheRulesRange) {
+  const DrawCase& p = GetParam();
+  g.S().ReelMax = p.reelMax;
+  g.S().InfiniteFever = p.infiniteFever;
+  if (p.fever) Timer(4).SetEnabled(true);
+  Bet(1);
+  g.Click(1, "Command1");
+  for (int c = 0; c < 3; ++c) {
+    for (double u : {0.0, 0.5, 0.9999999}) g.platform.randoms.push_back(u);
+  }
+  g.Advance(1);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(M().ReelValue[0][c], p.lowest);
+    EXPECT_EQ(M().ReelValue[2][c], p.highest);
+    EXPECT_EQ(Cell(0, c), std::to_string(p.lowest));
+    EXPECT_EQ(Cell(2, c), std::to_string(p.highest));
+  }
+  // Unscripted draws stay in the range too.
+  g.Advance(200);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_GE(M().ReelValue[r][c], p.lowest);
+      EXPECT_LE(M().ReelValue[r][c], p.highest);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReelDrawTest,
+    ::testing::Values(DrawCase{"Normal", 7, false, 0, 1, 7}, DrawCase{"NormalAt99", 99, false, 0, 1, 99},
+                      DrawCase{"Fever", 7, true, 0, 5, 7}, DrawCase{"FeverAt99", 99, true, 0, 97, 99},
+                      DrawCase{"FeverAt10", 10, true, 0, 8, 10}, DrawCase{"InfiniteAt99", 99, false, 1, 5, 7},
+                      DrawCase{"InfiniteDuringFever", 99, true, 1, 5, 7}),
+    [](const ::testing::TestParamInfo<DrawCase>& i) { return std::string(i.param.name); });
+
+// --- Keys ---
+
+TEST_F(MainSpinTest, DuringASpinArrowsStopTheirColumnsAndOtherKeysDoNothing) {
+  Bet(1);
+  g.Click(1, "Command1");
+  g.Advance(2);
+  const std::int32_t money = g.S().Money;
+  for (int key : {66, 77, 17, 32, 38}) g.Key(key);
+  EXPECT_EQ(g.S().BetDirections, 1);
+  EXPECT_EQ(g.S().Money, money);
+  for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
+  g.Key(37);
+  EXPECT_FALSE(Spinning(0));
+  EXPECT_TRUE(Spinning(1));
+  g.Key(40);
+  EXPECT_FALSE(Spinning(1));
+  EXPECT_TRUE(Spinning(2));
+  g.Key(39);
+  EXPECT_FALSE(Spinning(2));
+  EXPECT_EQ(g.S().BetDirections, 0);  // judged
+  EXPECT_TRUE(g.Shown(1, "Command5"));
+}
+
+TEST_F(MainSpinTest, WhileBettingBMAndCtrlBetButArrowsJudgeNothing) {
+  Bet(1);
+  g.Click(1, "Command1");
+  g.Key(37);
+  g.Key(40);
+  g.Key(39);  // judged; Picture1 keeps the focus
+  g.Key(66);
+  EXPECT_EQ(g.S().BetDirections, 1);
+  EXPECT_TRUE(g.Shown(1, "Command1"));
+  for (int key : {37, 40, 39}) g.Key(key);
+  EXPECT_EQ(g.S().BetDirections, 1);  // a stray judgement would have cleared the bet
+  g.Key(77);
+  EXPECT_EQ(g.S().BetDirections, 8);
+  g.Key(17);
+  EXPECT_EQ(g.S().BetDirections, 0);
+  EXPECT_FALSE(g.Shown(1, "Command1"));
+  g.Key(32);  // START is hidden
+  EXPECT_FALSE(Spinning(0));
+}
+
+TEST_F(MainSpinTest, SpaceStartsOnlyWhileStartIsShown) {
+  Bet(1);
+  g.Click(1, "Command1");
+  g.Key(37);
+  g.Key(40);
+  g.Key(39);
+  g.Key(32);
+  EXPECT_FALSE(Spinning(0));
+  g.Key(66);
+  g.Key(32);
+  for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
+  EXPECT_FALSE(g.Shown(1, "Command5"));
+}
+
+}  // namespace
+}  // namespace tarnivo::testing

@@ -1,0 +1,50 @@
+#pragma once
+// Save files the loader must refuse, shared by the parser's tests and the load's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/save_codec.h"
+
+namespace tarnivo::testing {
+
+struct FileCase {
+  const char* name;
+  std::string file;
+};
+
+inline const std::string kFreshSave = "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0";
+
+inline std::vector<FileCase> MalformedSaves() {
+  const std::string& kFresh = kFreshSave;
+  return {
+      FileCase{"Empty", ""}, FileCase{"OnlyLineEnd", "\r\n"},
+      FileCase{"TwentyTwoValues", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0\r\n"},
+      FileCase{"TwentyFourValues", kFresh + ",0\r\n"}, FileCase{"TrailingComma", kFresh + ",\r\n"},
+      FileCase{"EmptyValue", "0,80000,,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"BlankValue", "0,80000, ,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"SignAlone", "0,-,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"NonDigit", "0,80O00,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"Fraction", "0,800.5,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"Quoted", "0,\"80000\",0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"SpaceInsideValue", "0,80 000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"DoubleSign", "0,--5,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"Money2To31", "0,2147483648,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"MoneyBelow32Bits", "0,-2147483649,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"HugeDigitRun", "0,99999999999999999999999999999,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"GemAbove16Bits", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,32768,0,0,0,0\r\n"},
+      FileCase{"GemBelow16Bits", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,-32769\r\n"},
+      FileCase{"SecondLine", kFresh + "\r\n" + kFresh + "\r\n"},
+      FileCase{"TextAfterLineEnd", kFresh + "\r\nx"},
+      FileCase{"BareCr", kFresh + "\r"}, FileCase{"CrCrLf", kFresh + "\r\r\n"},
+      FileCase{"ValuesOverTwoLines", "0,80000,0,0,7,0,0,0,0,0,0,0\r\n,0,0,100,0,0,0,0,0,0,0,0\r\n"},
+      FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + kFresh + "\r\n"},
+      FileCase{"NulByte", kFresh.substr(0, 9) + std::string(1, '\0') + kFresh.substr(9) + "\r\n"},
+      FileCase{"SemicolonSeparated", "0;80000;0;0;7;0;0;0;0;0;0;0;0;0;100;0;0;0;0;0;0;0;0\r\n"},
+      FileCase{"Over4KiB", kFresh + "\r\n" + std::string(kSaveFileMaxBytes, '\n')}};
+}
+
+inline std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }
+
+}  // namespace tarnivo::testing

@@ -1,0 +1,101 @@
+// The title screen: START, END, the off-window 設定, the lights and the logo.
+#include <cstdint>
+#include <limits>
+
+#include "harness.h"
+#include "screens/title/title_screen.h"
+
+namespace tarnivo::testing {
+namespace {
+
+class TitleTest : public ::testing::Test {
+ protected:
+  TitleTest() { g.Start(); }
+  ui::Control& Timer8() { return g.C(1, "Timer8"); }
+  Game g;
+};
+
+TEST_F(TitleTest, FirstStartShowsTheMainScreenWithoutPocketMoney) {
+  g.Click(6, "Command1");
+  EXPECT_EQ(g.S().StartCount, 1);
+  EXPECT_EQ(g.S().PocketMoney, 0);
+  EXPECT_FALSE(Timer8().Enabled());
+  EXPECT_TRUE(g.F(1).Visible());
+  EXPECT_FALSE(g.F(6).Visible());
+}
+
+TEST_F(TitleTest, ALaterStartSwitchesPocketMoneyOn) {
+  g.S().StartCount = 1;
+  g.Click(6, "Command1");
+  EXPECT_EQ(g.S().PocketMoney, 1);
+  EXPECT_TRUE(Timer8().Enabled());
+  g.Advance(5000);
+  EXPECT_EQ(g.S().Money, 81000);
+}
+
+TEST_F(TitleTest, StartCountStopsAtItsBound) {
+  g.S().StartCount = std::numeric_limits<std::int16_t>::max();
+  g.Click(6, "Command1");
+  EXPECT_EQ(g.S().StartCount, std::numeric_limits<std::int16_t>::max());
+  EXPECT_EQ(g.S().PocketMoney, 1);
+}
+
+TEST_F(TitleTest, EndAndTheCloseRequestEndAtOnceWithoutSavingOrMessage) {
+  g.Click(6, "Command2");
+  EXPECT_TRUE(g.Ended());
+  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_EQ(g.slot.Writes(), 0);
+
+  Game other;
+  other.Start();
+  other.app.Rt().UserClose(other.F(6));
+  EXPECT_TRUE(other.Ended());
+  EXPECT_EQ(other.slot.Writes(), 0);
+}
+
+TEST_F(TitleTest, TheHiddenSettingsButtonOpensTheSecretScreenOnly) {
+  g.Click(6, "Command3");
+  EXPECT_TRUE(g.F(4).Visible());
+  EXPECT_FALSE(g.F(6).Visible());
+  EXPECT_FALSE(g.F(1).Visible());
+  EXPECT_EQ(g.S().StartCount, 0);
+}
+
+TEST_F(TitleTest, TheLightGroupsSwapEveryHalfSecond) {
+  const auto expectColours = [&](ui::Color label1, ui::Color label2) {
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(g.C(6, "Label1", i).ForeColor(), label1) << i;
+      EXPECT_EQ(g.C(6, "Label2", i).ForeColor(), label2) << i;
+    }
+  };
+  expectColours(ui::kDefaultColor, 0x0025FFFF);
+  g.Advance(499);
+  expectColours(ui::kDefaultColor, 0x0025FFFF);
+  g.Advance(1);
+  expectColours(0x0025FFFF, 0x00000000);
+  g.Advance(500);
+  expectColours(0x00000000, 0x0025FFFF);
+  g.Advance(500);
+  expectColours(0x0025FFFF, 0x00000000);
+}
+
+TEST_F(TitleTest, TheLogoAlternatesRedAndYellowEverySecond) {
+  const auto red = [&] { return g.Shown(6, "rogo", 1); };
+  const auto yellow = [&] { return g.Shown(6, "rogo", 2); };
+  EXPECT_TRUE(g.Shown(6, "rogo", 0));
+  EXPECT_TRUE(red());
+  EXPECT_FALSE(yellow());
+  g.Advance(1000);
+  EXPECT_FALSE(red());
+  EXPECT_TRUE(yellow());
+  g.Advance(1000);
+  EXPECT_TRUE(red());
+  EXPECT_FALSE(yellow());
+  g.C(6, "rogo", 2).SetVisible(true);  // both shown: the blink leaves them
+  g.Advance(1000);
+  EXPECT_TRUE(red());
+  EXPECT_TRUE(yellow());
+}
+
+}  // namespace
+}  // namespace tarnivo::testing
