@@ -134,6 +134,18 @@ TEST_F(SettingsTest, AUnitSetsTheBetUnitItsLabelAndItsMarkOnly) {
   }
 }
 
+TEST_F(SettingsTest, AUnitChangedWhileBetRefundsAtTheNewUnit) {
+  g.Click(3, "Command1");
+  for (int i = 0; i < 3; ++i) g.Click(1, "Command5");
+  ASSERT_EQ(g.S().Money, 80000 - 300);
+  g.Click(1, "Command9");
+  g.C(3, "Command15").SetVisible(true);
+  g.Click(3, "Command15");
+  g.Click(3, "Command1");
+  g.Click(1, "Command14");
+  EXPECT_EQ(g.S().Money, 80000 - 300 + 3000);
+}
+
 TEST_F(SettingsTest, TheShopButtonShowsTheCurrentMoney) {
   g.Click(3, "Command2");  // creates the shop
   g.Click(2, "Command3");
