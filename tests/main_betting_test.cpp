@@ -152,9 +152,18 @@ TEST_P(LimitBreakMaxTest, BetsMoneyOverAHundredHalvesToEvenAndTakesNothing) {
 INSTANTIATE_TEST_SUITE_P(Money, LimitBreakMaxTest,
                          ::testing::Values(LimitMaxCase{80000, 800}, LimitMaxCase{250, 2}, LimitMaxCase{350, 4},
                                            LimitMaxCase{150, 2}, LimitMaxCase{251, 3}, LimitMaxCase{249, 2},
-                                           LimitMaxCase{50, 0}, LimitMaxCase{-50, 0}, LimitMaxCase{-150, -2},
-                                           LimitMaxCase{-351, -4},
-                                           LimitMaxCase{std::numeric_limits<std::int32_t>::min(), -21474836}));
+                                           LimitMaxCase{50, 0}, LimitMaxCase{-50, 0}, LimitMaxCase{-150, 0},
+                                           LimitMaxCase{std::numeric_limits<std::int32_t>::min(), 0}));
+
+TEST_F(MainBettingTest, LimitBreakMaxInDebtBetsNothingSoClearTakesNothing) {
+  g.S().LimitBreak = 1;
+  g.S().Money = -13800;
+  g.Click(1, "Command6");
+  EXPECT_EQ(g.S().BetDirections, 0);
+  EXPECT_EQ(g.Caption(1, "Label13"), "-13800");
+  g.Click(1, "Command14");
+  EXPECT_EQ(g.S().Money, -13800);
+}
 
 TEST_F(MainBettingTest, LimitBreakMaxOnTheWholeMoneyPaysOutWithoutOverflow) {
   g.S().LimitBreak = 1;

@@ -26,8 +26,14 @@ void Form::SetBackColor(Color c) {
   rt_->GetPlatform().FormChanged(*this);
 }
 
+namespace {
+std::string Key(const std::string& name, int index) {
+  return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+}
+}  // namespace
+
 Control* Form::Find(const std::string& name, int index) const {
-  auto it = by_name_.find({name, index});
+  auto it = by_name_.find(Key(name, index));
   return it == by_name_.end() ? nullptr : it->second;
 }
 
@@ -43,7 +49,7 @@ Control& Form::Get(const std::string& name, int index) const {
 Control& Form::Add(Kind kind, const std::string& name, int index) {
   if (Find(name, index) != nullptr) throw std::logic_error(name_ + ": duplicate control " + name);
   Control& c = controls_.emplace_back(*this, kind, name, index);
-  by_name_[{name, index}] = &c;
+  by_name_[Key(name, index)] = &c;
   return c;
 }
 

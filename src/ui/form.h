@@ -3,7 +3,7 @@
 // of the run. Hiding it keeps its controls, their state and its running timers.
 #include <deque>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +86,8 @@ class Form {
   bool movable_ = true, in_taskbar_ = true;
 
   std::deque<Control> controls_;  // deque: stable addresses
-  std::map<std::pair<std::string, int>, Control*> by_name_;
+  // Keyed by the qualified name, "Label15(3)".
+  std::unordered_map<std::string, Control*> by_name_;
 };
 
 }  // namespace tarnivo::ui

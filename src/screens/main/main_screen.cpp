@@ -1,5 +1,6 @@
 #include "screens/main/main_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -202,8 +203,9 @@ void MainScreen::MaxClick() {
   PlayerState& s = app_.State();
   AdvanceSequenceOnMax();
   if (s.LimitBreak == 1) {
-    // The whole money is shown as the stake, but none of it is taken.
-    s.BetDirections = HundredsHalfEven(s.Money);
+    // The whole money is shown as the stake, but none of it is taken. Debt buys no
+    // directions: a negative count would make CLEAR take money instead of returning it.
+    s.BetDirections = std::max<std::int32_t>(0, HundredsHalfEven(s.Money));
     form_["Label13"].SetCaption(FormatPlain(s.Money));
     ShowMarkers(true);
   } else if (MaxUsed == 0) {

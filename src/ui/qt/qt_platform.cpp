@@ -1,1 +1,349 @@
-// Placeholder until the Qt backend lands.
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTime>
+#include <chrono>
+
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/qt/look.h"
+#include "ui/runtime.h"
+
+namespace tarnivo::ui {
+
+using namespace qtview;
+
+namespace {
+
+constexpr int kFrameMs = 16;
+
+std::int64_t SteadyMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+TickScheduler::Micros UntilNextWallSecond() {
+  const auto us =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  return 1'000'000 - us % 1'000'000;
+}
+
+std::uint64_t SplitMix64(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
+  qtlook::InstallFontSubstitutions();
+  // The offscreen platform (tests, screenshots) cannot raise windows and says so.
+  canRaise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
+  frame_.setSingleShot(true);
+  frame_.setInterval(kFrameMs);
+  frame_.setTimerType(Qt::CoarseTimer);
+  QObject::connect(&frame_, &QTimer::timeout, &frame_, [this] { Flush(); });
+  master_.setSingleShot(true);
+  master_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&master_, &QTimer::timeout, &master_, [this] { Wake(); });
+  Reseed();
+}
+
+QtPlatform::~QtPlatform() {
+  // Widgets going away move the focus about; nothing of that may reach the game.
+  quitting_ = true;
+  master_.stop();
+  frame_.stop();
+  controlViews_.clear();
+  formViews_.clear();
+  dirty_.clear();
+  windows_.clear();
+}
+
+bool QtPlatform::Live() const { return rt_ != nullptr && !quitting_ && !rt_->Ended(); }
+
+// ---------------------------------------------------------------- forms and controls
+
+void QtPlatform::FormCreated(Form& form) {
+  Host& host = *this;
+  auto window = std::make_unique<FormWindow>(form, host);
+  FormWindow* w = window.get();
+  formViews_[&form] = w;
+  windows_.push_back(std::move(window));
+  // Labels and lines lie beneath the windowed controls; within each layer a later
+  // control lies on top. Qt stacks later children on top, so create in that order.
+  // The tab order follows the creation order of the focusable controls, which keeps
+  // the description's order.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (Control& c : form.Controls()) {
+      const bool graphical = c.GetKind() == Kind::Label || c.GetKind() == Kind::Line;
+      if (c.GetKind() == Kind::Timer || graphical != (pass == 0)) continue;
+      View* v = nullptr;
+      switch (c.GetKind()) {
+        case Kind::Label: v = new LabelView(c, *this, w); break;
+        case Kind::Line: v = new LineView(c, *this, w); break;
+        case Kind::CommandButton: v = new ButtonView(c, *this, w); break;
+        case Kind::CheckBox: v = new CheckView(c, *this, w); break;
+        case Kind::TextBox:
+          if (c.Multiline()) {
+            v = new TextAreaView(c, *this, w);
+          } else {
+            v = new LineEditView(c, *this, w);
+          }
+          break;
+        case Kind::PictureBox: v = new PictureView(c, *this, w); break;
+        case Kind::Timer: break;
+      }
+      controlViews_[&c] = v;  // the window owns the widget
+    }
+  }
+  if (form.Visible()) FormVisibilityChanged(form);
+}
+
+void QtPlatform::FormVisibilityChanged(Form& form) {
+  FormWindow* w = formViews_.count(&form) ? formViews_[&form] : nullptr;
+  if (w == nullptr) return;
+  if (form.Visible()) {
+    // The player sees the form as the model has it.
+    Flush();
+    w->PlaceBeforeFirstShow();
+    w->show();
+    w->KeepOnScreenAfterFirstShow();
+    if (canRaise_) w->raise();
+    w->activateWindow();
+  } else {
+    w->hide();
+  }
+}
+
+void QtPlatform::FormChanged(Form& form) {
+  auto it = formViews_.find(&form);
+  if (it != formViews_.end()) MarkDirty(it->second);
+}
+
+void QtPlatform::ControlChanged(Control& control) {
+  auto it = controlViews_.find(&control);
+  if (it != controlViews_.end()) MarkDirty(it->second);
+}
+
+void QtPlatform::MarkDirty(View* v) {
+  if (v->dirty) return;
+  v->dirty = true;
+  dirty_.push_back(v);
+  if (!frame_.isActive() && !quitting_) frame_.start();
+}
+
+void QtPlatform::Flush() {
+  frame_.stop();
+  if (dirty_.empty()) return;
+  std::vector<View*> batch;
+  batch.swap(dirty_);
+  for (View* v : batch) {
+    v->dirty = false;
+    v->Apply();
+  }
+  ++flushes_;
+}
+
+void QtPlatform::FocusChanged(Control& control) {
+  auto it = controlViews_.find(&control);
+  if (it == controlViews_.end()) return;
+  View* v = it->second;
+  // A control shown in the same handler must be shown before it can take the focus.
+  if (v->dirty) {
+    std::erase(dirty_, v);
+    v->dirty = false;
+    v->Apply();
+  }
+  v->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* QtPlatform::WindowOf(const Form& form) const {
+  auto it = formViews_.find(&form);
+  return it == formViews_.end() ? nullptr : it->second;
+}
+
+QWidget* QtPlatform::WidgetOf(const Control& control) const {
+  auto it = controlViews_.find(&control);
+  return it == controlViews_.end() ? nullptr : it->second->Widget();
+}
+
+// ---------------------------------------------------------------- the player's acts
+
+void QtPlatform::Click(Control& c) {
+  if (Live()) rt_->UserClick(c);
+}
+
+void QtPlatform::Text(Control& c, const std::string& text) {
+  if (Live() && rt_->UserText(c, text)) return;
+  // Refused (a box is open, the run is over): the widget shows the model's text again.
+  auto it = controlViews_.find(&c);
+  if (it != controlViews_.end() && !quitting_) MarkDirty(it->second);
+}
+
+void QtPlatform::Key(Control& c, int virtualKey) {
+  if (!Live()) return;
+  rt_->SetFocus(c);  // keys go to the control holding the focus
+  rt_->UserKey(virtualKey);
+}
+
+void QtPlatform::FocusIn(Control& c) {
+  if (Live()) rt_->SetFocus(c);
+}
+
+void QtPlatform::Close(Form& f) {
+  if (Live()) rt_->UserClose(f);
+}
+
+// ---------------------------------------------------------------- timers
+
+void QtPlatform::TimerChanged(Control& timer) {
+  if (timer.Enabled()) {
+    scheduler_.Enable(timer, SteadyMicros());
+  } else {
+    scheduler_.Disable(timer);
+  }
+  Reschedule();
+}
+
+void QtPlatform::Wake() {
+  if (!Live() || modalDepth_ > 0) return;
+  inWake_ = true;
+  scheduler_.RunDue(SteadyMicros(), [this](Control& t) {
+    ++ticks_;
+    rt_->TimerTick(t);
+  });
+  inWake_ = false;
+  Reschedule();
+}
+
+void QtPlatform::Reschedule() {
+  // Inside a wake the master timer stays stopped, so a Yield in a timer handler cannot
+  // run more ticks on its stack; the wake reschedules when it is done.
+  if (inWake_ || modalDepth_ > 0) return;
+  if (!Live()) {
+    master_.stop();
+    return;
+  }
+  const auto next = scheduler_.NextDeadline();
+  if (!next) {
+    master_.stop();
+    return;
+  }
+  // Keep an earlier planned wake; it reschedules anyway.
+  if (master_.isActive() && plannedWake_ <= *next) return;
+  const std::int64_t delay = *next - SteadyMicros();
+  const int ms = delay <= 0 ? 0 : static_cast<int>((delay + 999) / 1000);
+  plannedWake_ = *next;
+  master_.start(ms);
+}
+
+// ---------------------------------------------------------------- modal boxes and services
+
+QWidget* QtPlatform::ModalParent() const {
+  QWidget* active = QApplication::activeWindow();
+  for (const auto& w : windows_) {
+    if (w.get() == active) return active;
+  }
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if ((*it)->isVisible()) return it->get();
+  }
+  return nullptr;
+}
+
+void QtPlatform::ShowMessage(const std::string& text) {
+  Flush();
+  if (options_.answerModalsAtOnce) {
+    answered_.push_back(text);
+    return;
+  }
+  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
+  // those that fall while it is open are skipped.
+  ++modalDepth_;
+  master_.stop();
+  {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnivo"), QString::fromStdString(text), QMessageBox::Ok,
+                    ModalParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setAccessibleDescription(box.text());
+    box.exec();
+  }
+  --modalDepth_;
+  scheduler_.SkipPast(SteadyMicros());
+  Reschedule();
+}
+
+std::string QtPlatform::InputBox(const std::string& prompt) {
+  Flush();
+  if (options_.answerModalsAtOnce) {
+    answered_.push_back(prompt);
+    return {};
+  }
+  ++modalDepth_;
+  master_.stop();
+  std::string answer;
+  {
+    QInputDialog dialog(ModalParent());
+    dialog.setWindowTitle(QStringLiteral("Tarnivo"));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (dialog.exec() == QDialog::Accepted) answer = dialog.textValue().toStdString();
+  }
+  --modalDepth_;
+  scheduler_.SkipPast(SteadyMicros());
+  Reschedule();
+  return answer;
+}
+
+void QtPlatform::Yield() {
+  // Input and due Qt timers; painting happens only when a frame has pushed changes.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::Quit() {
+  quitting_ = true;
+  master_.stop();
+  frame_.stop();
+  for (const auto& w : windows_) w->hide();
+  QCoreApplication::exit(0);
+}
+
+std::string QtPlatform::DateText() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+std::string QtPlatform::TimeText() {
+  const QLocale locale = QLocale::system();
+  return locale.toString(QTime::currentTime(), qtlook::WithoutZone(locale.timeFormat(QLocale::LongFormat)))
+      .toStdString();
+}
+
+void QtPlatform::Reseed() {
+  // A nanosecond clock and a count of reseeds, mixed: two reseeds never share a seed,
+  // even within one clock step.
+  const auto ns = static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+  const auto wall = static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count());
+  ++reseeds_;
+  gen_.seed(SplitMix64(ns ^ SplitMix64(wall + SplitMix64(reseeds_))));
+}
+
+double QtPlatform::Random() {
+  // 53 random bits: exactly uniform in [0, 1), never 1.
+  return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace tarnivo::ui

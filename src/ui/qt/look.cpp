@@ -1,0 +1,126 @@
+#include "ui/qt/look.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+namespace tarnivo::ui::qtlook {
+
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+namespace {
+
+struct Substitution {
+  const char* face;
+  const char* ipa;
+  const char* kind;  // which other Japanese fonts fit best: "Gothic" or "Mincho"
+};
+
+constexpr Substitution kSubstitutions[] = {
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "Gothic"},
+    {"MS UI Gothic", "IPAPGothic", "Gothic"},
+    {"HGP明朝B", "IPAPMincho", "Mincho"},
+};
+
+// Another installed Japanese font, preferring one of the same kind.
+QString JapaneseFallback(const QString& ipa, const QString& kind) {
+  const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
+  const QStringList serifWords = {"Mincho", "Serif", "明朝"};
+  const bool wantSerif = kind == "Mincho";
+  QString any;
+  for (const QString& fam : families) {
+    if (fam.compare(ipa, Qt::CaseInsensitive) == 0) continue;
+    bool serif = false;
+    for (const QString& w : serifWords) serif = serif || fam.contains(w, Qt::CaseInsensitive);
+    if (serif == wantSerif) return fam;
+    if (any.isEmpty()) any = fam;
+  }
+  return any;
+}
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (const Substitution& s : kSubstitutions) {
+    QStringList list{QString::fromUtf8(s.ipa)};
+    const QString fallback = JapaneseFallback(list.front(), QString::fromUtf8(s.kind));
+    if (!fallback.isEmpty()) list << fallback;
+    QFont::insertSubstitutions(QString::fromUtf8(s.face), list);
+  }
+}
+
+QStringList SubstitutesOf(const QString& face) { return QFont::substitutes(face); }
+
+QFont ToQFont(const Font& f) {
+  QFont q(QString::fromStdString(f.face));
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0))));
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setStrikeOut(f.strike);
+  return q;
+}
+
+QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette) {
+  if (c == kDefaultColor) return fallback;
+  if (IsSystemColor(c)) {
+    switch (c & 0xFFU) {
+      case 0x05: return palette.color(QPalette::Base);             // window background
+      case 0x08: return palette.color(QPalette::Text);             // window text
+      case 0x0D: return palette.color(QPalette::Highlight);
+      case 0x0E: return palette.color(QPalette::HighlightedText);
+      case 0x0F: return palette.color(QPalette::Button);           // button face
+      case 0x10: return palette.color(QPalette::Dark);             // button shadow
+      case 0x11: return palette.color(QPalette::Disabled, QPalette::Text);  // grey text
+      case 0x12: return palette.color(QPalette::ButtonText);
+      case 0x14: return palette.color(QPalette::Light);            // 3-D highlight
+      case 0x17: return palette.color(QPalette::ToolTipText);
+      case 0x18: return palette.color(QPalette::ToolTipBase);
+      default: return fallback;
+    }
+  }
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return keypad ? 96 + (qtKey - Qt::Key_0) : qtKey;
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // 'A'..'Z' are 65..90 in both
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return -1;
+  }
+}
+
+QString WithoutZone(const QString& timeFormat) {
+  QString out;
+  bool quoted = false;
+  for (QChar ch : timeFormat) {
+    if (ch == QLatin1Char('\'')) quoted = !quoted;
+    if (!quoted && ch == QLatin1Char('t')) continue;
+    out += ch;
+  }
+  return out.simplified();
+}
+
+}  // namespace tarnivo::ui::qtlook

@@ -1,0 +1,39 @@
+#pragma once
+// How the model's fonts, colours and key codes meet Qt's.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+#include "ui/color.h"
+#include "ui/control.h"
+
+namespace tarnivo::ui::qtlook {
+
+// Twips to logical pixels (15 twips per pixel; Qt scales for high-DPI screens).
+int Px(int twips);
+
+// Maps the Japanese Windows faces the forms name onto the IPA fonts, each followed by
+// another installed Japanese font. Idempotent; needs a QGuiApplication.
+void InstallFontSubstitutions();
+// The substitutes installed for a face (empty for a face without any).
+QStringList SubstitutesOf(const QString& face);
+
+// The model's font at its size in pixels: the forms' point sizes are whole pixels at
+// 96 dpi, and a pixel size keeps text in step with the layout, which is in pixels too.
+QFont ToQFont(const Font& f);
+
+// &H00BBGGRR& to QColor; a system colour to the palette's role; kDefaultColor to
+// fallback.
+QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette);
+
+// A key press as a Windows virtual-key code, or -1 for keys the game never sees.
+int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The locale's long time format without the time-zone name (the clock shows seconds
+// but not the zone).
+QString WithoutZone(const QString& timeFormat);
+
+}  // namespace tarnivo::ui::qtlook

@@ -1,0 +1,105 @@
+#pragma once
+// The real platform: every form a top-level Qt window, every control a plain widget,
+// the game's timers on one precise master timer, modal boxes from Qt.
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/platform.h"
+#include "ui/qt/tick_scheduler.h"
+#include "ui/qt/views.h"
+
+class QWidget;
+
+namespace tarnivo::ui {
+
+class Runtime;
+
+struct QtOptions {
+  // Modal boxes return at once (message boxes as if OK was pressed, input boxes as if
+  // cancelled); their texts are kept in QtPlatform::Answered(). For tools.
+  bool answerModalsAtOnce = false;
+};
+
+class QtPlatform final : public Platform, private qtview::Host {
+ public:
+  // Needs a QApplication.
+  explicit QtPlatform(QtOptions options = {});
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  // Must be called once the runtime exists, before the first form is created.
+  void Attach(Runtime& rt) { rt_ = &rt; }
+
+  // --- Platform ---
+  void ShowMessage(const std::string& text) override;
+  std::string InputBox(const std::string& prompt) override;
+  void Yield() override;
+  void Quit() override;
+  std::string DateText() override;
+  std::string TimeText() override;
+  void Reseed() override;
+  double Random() override;
+  void FormCreated(Form& form) override;
+  void FormVisibilityChanged(Form& form) override;
+  void FormChanged(Form& form) override;
+  void ControlChanged(Control& control) override;
+  void TimerChanged(Control& timer) override;
+  void FocusChanged(Control& control) override;
+
+  // --- For tools and tests ---
+  // Pushes every pending model change to the widgets now.
+  void Flush();
+  QWidget* WindowOf(const Form& form) const;
+  QWidget* WidgetOf(const Control& control) const;
+  const std::vector<std::string>& Answered() const { return answered_; }
+  std::uint64_t Ticks() const { return ticks_; }   // timer ticks delivered
+  std::uint64_t Flushes() const { return flushes_; }  // frames pushed to the widgets
+
+ private:
+  // Host: the player's acts, forwarded while the run lasts.
+  void Click(Control& c) override;
+  void Text(Control& c, const std::string& text) override;
+  void Key(Control& c, int virtualKey) override;
+  void FocusIn(Control& c) override;
+  void Close(Form& f) override;
+  bool Live() const;
+
+  void MarkDirty(qtview::View* v);
+  void Wake();
+  void Reschedule();
+  QWidget* ModalParent() const;
+
+  QtOptions options_;
+  Runtime* rt_ = nullptr;
+  bool quitting_ = false;
+  bool canRaise_ = true;
+
+  std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
+  std::unordered_map<const Form*, qtview::FormWindow*> formViews_;
+  std::unordered_map<const Control*, qtview::View*> controlViews_;
+
+  // Repaint coalescing: changed views wait for the next frame.
+  std::vector<qtview::View*> dirty_;
+  QTimer frame_;
+  std::uint64_t flushes_ = 0;
+
+  // Timers: one single-shot master timer, restarted at the end of each wake.
+  TickScheduler scheduler_;
+  QTimer master_;
+  bool inWake_ = false;
+  int modalDepth_ = 0;
+  std::int64_t plannedWake_ = 0;
+  std::uint64_t ticks_ = 0;
+
+  std::mt19937_64 gen_;
+  std::uint64_t reseeds_ = 0;
+  std::vector<std::string> answered_;
+};
+
+}  // namespace tarnivo::ui

@@ -1,0 +1,464 @@
+#include "ui/qt/views.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QFontMetrics>
+#include <algorithm>
+#include <qdrawutil.h>
+
+#include "ui/qt/look.h"
+
+namespace tarnivo::ui::qtview {
+
+using qtlook::Px;
+using qtlook::ToQColor;
+
+namespace {
+
+Qt::Alignment HorizontalOf(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+
+// Classic captions break lines at CR LF; a lone CR or LF breaks too.
+QString Lines(QString s) {
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+Qt::WindowFlags FlagsOf(const Form& f) {
+  Qt::WindowFlags flags;
+  if (f.Border() == BorderStyle::FixedToolWindow) {
+    flags = Qt::Tool;
+  } else if (!f.IsInTaskbar()) {
+    // A dialog-type window is transient for the application and left out of the task
+    // bar by window managers; Qt has no direct flag for that.
+    flags = Qt::Dialog;
+  } else {
+    flags = Qt::Window;
+  }
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (f.CloseBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (f.MinBox()) flags |= Qt::WindowMinimizeButtonHint;
+  if (f.MaxBox()) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- FormWindow
+
+FormWindow::FormWindow(Form& form, Host& host) : QWidget(nullptr, FlagsOf(form)), form_(&form), host_(&host) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  const QSize client(Px(form.Width()), Px(form.Height()));
+  if (form.Border() == BorderStyle::Sizable) {
+    resize(client);
+  } else {
+    setFixedSize(client);
+  }
+  Apply();
+}
+
+void FormWindow::Apply() {
+  const QString title = ToQ(form_->Caption());
+  if (windowTitle() != title) {
+    setWindowTitle(title);
+    setAccessibleName(title);
+  }
+  const QColor back = ToQColor(form_->BackColor(), palette().color(QPalette::Window), palette());
+  if (back != back_) {
+    back_ = back;
+    update();
+  }
+}
+
+namespace {
+QRect AvailableArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? QRect() : screen->availableGeometry();
+}
+}  // namespace
+
+void FormWindow::PlaceBeforeFirstShow() {
+  if (placed_) return;
+  placed_ = true;
+  const QRect avail = AvailableArea();
+  if (form_->Centred()) {
+    if (avail.isEmpty()) return;
+    QRect client(QPoint(), size());
+    client.moveCenter(avail.center());
+    setGeometry(client);
+  } else {
+    move(Px(form_->Left()), Px(form_->Top()));
+  }
+}
+
+void FormWindow::KeepOnScreenAfterFirstShow() {
+  if (checked_) return;
+  checked_ = true;
+  const QRect avail = AvailableArea();
+  if (avail.isEmpty()) return;
+  const QRect frame = frameGeometry();
+  QPoint pos = frame.topLeft();
+  // The right and bottom edges first, so that a window larger than the screen shows
+  // its top-left corner.
+  pos.setX(std::max(std::min(pos.x(), avail.right() + 1 - frame.width()), avail.left()));
+  pos.setY(std::max(std::min(pos.y(), avail.bottom() + 1 - frame.height()), avail.top()));
+  if (pos != frame.topLeft()) move(pos);
+}
+
+void FormWindow::paintEvent(QPaintEvent* /*e*/) {
+  QPainter p(this);
+  p.fillRect(rect(), back_);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  // The game decides what a close request does; the window itself never closes.
+  e->ignore();
+  host_->Close(*form_);
+}
+
+// ---------------------------------------------------------------- ControlView
+
+void ControlView::Setup(QWidget* w) {
+  const Control& c = *control_;
+  w->setGeometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+  w->setFont(qtlook::ToQFont(c.GetFont()));
+  ApplyCommon(w);
+}
+
+void ControlView::ApplyCommon(QWidget* w) {
+  w->setEnabled(control_->Enabled());
+  w->setVisible(control_->Visible());
+}
+
+// ---------------------------------------------------------------- LabelView
+
+LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), ControlView(c, host) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+  if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
+  Setup(this);
+  Refit();
+  Apply();
+}
+
+void LabelView::Apply() {
+  const Control& c = *control_;
+  const QString caption = ToQ(c.Caption());
+  if (text() != caption) {
+    setText(caption);
+    setAccessibleName(caption);
+    Refit();
+  }
+  const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
+  const QColor back = ToQColor(c.BackColor(), palette().color(QPalette::Window), palette());
+  if (fore != fore_ || back != back_) {
+    fore_ = fore;
+    back_ = back;
+    update();
+  }
+  ApplyCommon(this);
+}
+
+QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
+namespace {
+// Like a classic label: top-aligned, wrapping at the label's width.
+int LabelFlags(const Control& c) { return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap; }
+constexpr int kMinStretch = 60;
+}  // namespace
+
+void LabelView::Refit() {
+  QFont f = font();
+  const QRect r = TextRect();
+  if (!text().isEmpty() && r.width() > 0) {
+    const int widest = QFontMetrics(f).boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), Lines(text())).width();
+    if (widest > r.width()) f.setStretch(std::max(kMinStretch, r.width() * 100 / widest));
+  }
+  drawFont_ = f;
+}
+
+void LabelView::paintEvent(QPaintEvent* /*e*/) {
+  const Control& c = *control_;
+  QPainter p(this);
+  if (!c.Transparent()) p.fillRect(rect(), back_);
+  if (c.HasBorder()) {
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  if (text().isEmpty()) return;
+  p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
+  p.setFont(drawFont_);
+  p.drawText(TextRect(), LabelFlags(c), Lines(text()));
+}
+
+void LabelView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressed_ = true;
+  e->accept();
+}
+
+void LabelView::mouseReleaseEvent(QMouseEvent* e) {
+  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  pressed_ = false;
+  e->accept();
+  if (click) host_->Click(*control_);
+}
+
+// ---------------------------------------------------------------- ButtonView
+
+ButtonView::ButtonView(Control& c, Host& host, QWidget* parent) : QPushButton(parent), ControlView(c, host) {
+  setAutoDefault(false);
+  setDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  Setup(this);
+  Apply();
+  connect(this, &QAbstractButton::clicked, this, [this] { host_->Click(*control_); });
+}
+
+void ButtonView::Apply() {
+  const Control& c = *control_;
+  const QString caption = ToQ(c.Caption());
+  if (text() != caption) {
+    setText(caption);
+    setAccessibleName(caption);
+  }
+  if (c.Graphical()) {
+    // Only graphical buttons paint their BackColor; standard ones keep the system's.
+    const QColor face = ToQColor(c.BackColor(), palette().color(QPalette::Button), palette());
+    if (face != face_) {
+      face_ = face;
+      update();
+    }
+  }
+  ApplyCommon(this);
+}
+
+void ButtonView::paintEvent(QPaintEvent* e) {
+  if (!control_->Graphical()) {
+    QPushButton::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  const QRect r = rect();
+  const bool down = isDown();
+  const QBrush face(face_);
+  qDrawWinButton(&p, r, palette(), down, &face);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = r.adjusted(4, 4, -4, -4);
+    focus.backgroundColor = face_;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+  p.setFont(font());
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  const QRect textRect = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+  p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* e) {
+  // A focused button is pressed with Enter as well as with Space.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    if (!e->isAutoRepeat()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
+void ButtonView::focusInEvent(QFocusEvent* e) {
+  QPushButton::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+// ---------------------------------------------------------------- CheckView
+
+CheckView::CheckView(Control& c, Host& host, QWidget* parent) : QCheckBox(parent), ControlView(c, host) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  Setup(this);
+  Apply();
+  connect(this, &QAbstractButton::clicked, this, [this] { host_->Click(*control_); });
+}
+
+void CheckView::Apply() {
+  const Control& c = *control_;
+  const QString caption = ToQ(c.Caption());
+  if (text() != caption) {
+    setText(caption);
+    setAccessibleName(caption);
+  }
+  const bool checked = c.Value() != 0;
+  if (isChecked() != checked) setChecked(checked);
+  QPalette pal = palette();
+  const QPalette base = QGuiApplication::palette();
+  pal.setColor(QPalette::Window, ToQColor(c.BackColor(), base.color(QPalette::Button), base));
+  pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor(), base.color(QPalette::WindowText), base));
+  if (pal != palette()) setPalette(pal);
+  ApplyCommon(this);
+}
+
+void CheckView::focusInEvent(QFocusEvent* e) {
+  QCheckBox::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+// ---------------------------------------------------------------- LineEditView
+
+namespace {
+void ApplyTextColours(QWidget* w, const Control& c) {
+  QPalette pal = w->palette();
+  const QPalette base = QGuiApplication::palette();
+  pal.setColor(QPalette::Base, ToQColor(c.BackColor(), base.color(QPalette::Base), base));
+  pal.setColor(QPalette::Text, ToQColor(c.ForeColor(), base.color(QPalette::Text), base));
+  if (pal != w->palette()) w->setPalette(pal);
+}
+}  // namespace
+
+LineEditView::LineEditView(Control& c, Host& host, QWidget* parent) : QLineEdit(parent), ControlView(c, host) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAlignment(HorizontalOf(c.Alignment()) | Qt::AlignVCenter);
+  Setup(this);
+  Apply();
+  // Only the player's edits: setText from the model does not emit textEdited.
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { host_->Text(*control_, t.toStdString()); });
+}
+
+void LineEditView::Apply() {
+  const QString t = ToQ(control_->Text());
+  if (text() != t) setText(t);
+  ApplyTextColours(this, *control_);
+  ApplyCommon(this);
+}
+
+void LineEditView::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+TextAreaView::TextAreaView(Control& c, Host& host, QWidget* parent) : QPlainTextEdit(parent), ControlView(c, host) {
+  setFocusPolicy(Qt::StrongFocus);
+  setTabChangesFocus(true);
+  Setup(this);
+  Apply();
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!applying_) host_->Text(*control_, toPlainText().toStdString());
+  });
+}
+
+void TextAreaView::Apply() {
+  const QString t = Lines(ToQ(control_->Text()));
+  if (toPlainText() != t) {
+    applying_ = true;
+    setPlainText(t);
+    applying_ = false;
+  }
+  ApplyTextColours(this, *control_);
+  ApplyCommon(this);
+}
+
+void TextAreaView::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+// ---------------------------------------------------------------- LineView
+
+LineView::LineView(Control& c, Host& host, QWidget* parent) : QWidget(parent), ControlView(c, host) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  const QPoint a(Px(c.X1()), Px(c.Y1()));
+  const QPoint b(Px(c.X2()), Px(c.Y2()));
+  const int margin = std::max(1, c.BorderWidth()) / 2 + 1;
+  const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+  setGeometry(box);
+  p1_ = a - box.topLeft();
+  p2_ = b - box.topLeft();
+  ApplyCommon(this);
+  Apply();
+}
+
+void LineView::Apply() {
+  const QColor colour = ToQColor(control_->BorderColor(), palette().color(QPalette::WindowText), palette());
+  if (colour != colour_) {
+    colour_ = colour;
+    update();
+  }
+  ApplyCommon(this);
+}
+
+void LineView::paintEvent(QPaintEvent* /*e*/) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour_, std::max(1, control_->BorderWidth()), Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(p1_, p2_);
+}
+
+// ---------------------------------------------------------------- PictureView
+
+PictureView::PictureView(Control& c, Host& host, QWidget* parent) : QWidget(parent), ControlView(c, host) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Setup(this);
+  Apply();
+}
+
+void PictureView::Apply() {
+  const QColor back = ToQColor(control_->BackColor(), QGuiApplication::palette().color(QPalette::Button), palette());
+  if (back != back_) {
+    back_ = back;
+    update();
+  }
+  ApplyCommon(this);
+}
+
+void PictureView::paintEvent(QPaintEvent* /*e*/) {
+  QPainter p(this);
+  p.fillRect(rect(), back_);
+  if (control_->HasBorder()) {
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void PictureView::keyPressEvent(QKeyEvent* e) {
+  const int vk = qtlook::VirtualKey(e->key(), e->modifiers());
+  if (vk < 0) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  host_->Key(*control_, vk);
+}
+
+void PictureView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressed_ = true;
+  QWidget::mousePressEvent(e);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* e) {
+  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  pressed_ = false;
+  e->accept();
+  if (click) host_->Click(*control_);
+}
+
+void PictureView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+}  // namespace tarnivo::ui::qtview

@@ -1,0 +1,185 @@
+#pragma once
+// The widgets that show the model: one top-level window per form and one plain widget
+// per control. Each view renders from the model when the platform pushes a change to
+// it (at most once per display frame) and reports the player's acts to its host.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace tarnivo::ui::qtview {
+
+// What the views tell the platform. The platform forwards to the runtime while the
+// run lasts and drops everything afterwards.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual void Click(Control& c) = 0;
+  virtual void Text(Control& c, const std::string& text) = 0;
+  virtual void Key(Control& c, int virtualKey) = 0;
+  virtual void FocusIn(Control& c) = 0;
+  virtual void Close(Form& f) = 0;
+};
+
+// A model object with a widget that is refreshed from it.
+class View {
+ public:
+  virtual ~View() = default;
+  virtual QWidget* Widget() = 0;
+  // Pushes the model's current properties to the widget.
+  virtual void Apply() = 0;
+  bool dirty = false;
+};
+
+class FormWindow final : public QWidget, public View {
+ public:
+  FormWindow(Form& form, Host& host);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+  Form& Model() const { return *form_; }
+  // Places the window before it is first shown: its client area centred on the
+  // screen's available area, or its frame at its own place.
+  void PlaceBeforeFirstShow();
+  // Once shown (the frame is known), moves the window inside the available area where
+  // it would fall outside it.
+  void KeepOnScreenAfterFirstShow();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Form* form_;
+  Host* host_;
+  QColor back_;
+  bool placed_ = false;
+  bool checked_ = false;
+};
+
+// The parts every control view shares: geometry, font, visible, enabled, focus report.
+class ControlView : public View {
+ public:
+  ControlView(Control& c, Host& host) : control_(&c), host_(&host) {}
+  Control& Model() const { return *control_; }
+
+ protected:
+  void Setup(QWidget* w);        // geometry, font, start state
+  void ApplyCommon(QWidget* w);  // visible, enabled
+  Control* control_;
+  Host* host_;
+};
+
+class LabelView final : public QLabel, public ControlView {
+ public:
+  LabelView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+  const QFont& DrawFont() const { return drawFont_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QRect TextRect() const;
+  // A word that cannot wrap and is wider than the label (the substitute fonts have
+  // wider digits than the originals) is drawn condensed rather than cut off.
+  void Refit();
+  QColor fore_, back_;
+  QFont drawFont_;
+  bool pressed_ = false;
+};
+
+class ButtonView final : public QPushButton, public ControlView {
+ public:
+  ButtonView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  QColor face_;
+};
+
+class CheckView final : public QCheckBox, public ControlView {
+ public:
+  CheckView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+
+ protected:
+  // The model toggles the mark (the runtime sets Value, which raises Click), so the
+  // widget never toggles itself.
+  void nextCheckState() override {}
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+class LineEditView final : public QLineEdit, public ControlView {
+ public:
+  LineEditView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+class TextAreaView final : public QPlainTextEdit, public ControlView {
+ public:
+  TextAreaView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  bool applying_ = false;
+};
+
+// A line drawn on the form: transparent to the mouse, never focused.
+class LineView final : public QWidget, public ControlView {
+ public:
+  LineView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QPoint p1_, p2_;
+  QColor colour_;
+};
+
+// A picture box: takes the keyboard focus and reports key presses.
+class PictureView final : public QWidget, public ControlView {
+ public:
+  PictureView(Control& c, Host& host, QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void Apply() override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  QColor back_;
+  bool pressed_ = false;
+};
+
+}  // namespace tarnivo::ui::qtview
