@@ -1,0 +1,12 @@
+// The baseline window as a program of its own, for start-up time and peak memory.
+#include <QApplication>
+
+#include "minimal_window.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  tarnivo::bench::MinimalWindow w;
+  w.Show();
+  w.StartTicking();
+  return QApplication::exec();
+}

@@ -1,0 +1,224 @@
+// Process-level measurements on the real window system: timer ticks per second and
+// CPU while the game's reels spin or the main screen idles, and the same for the
+// baseline window. Runs on the current X display.
+//
+//   tarnivo_perf MODE [--seconds S] [--warmup-ms MS] [--xserver-pid PID]
+//   MODE: spin | idle | hell | minimal-spin | minimal-idle
+//
+// Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
+// CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
+// xserver_cpu_pct (when --xserver-pid is given), paints_per_s (paint events of all
+// widgets), frames_per_s (the game's pushes of model changes to the widgets),
+// wakeups_per_s (voluntary context switches) and peak_kb.
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "minimal_window.h"
+#include "state/save_slot.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+using tarnivo::App;
+using tarnivo::ui::Control;
+
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double Seconds(const timeval& tv) { return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) * 1e-6; }
+
+// utime + stime of another process (all its threads), in seconds; -1 when unreadable.
+double OtherCpuSeconds(long pid) {
+  if (pid <= 0) return -1;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = all.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(all.substr(close + 2));
+  std::string f;
+  unsigned long long utime = 0, stime = 0;
+  // Fields after the command: state is field 3; utime and stime are fields 14 and 15.
+  for (int i = 3; i <= 15 && fields >> f; ++i) {
+    if (i == 14) utime = std::stoull(f);
+    if (i == 15) stime = std::stoull(f);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long PeakKb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Counts the paints the whole application performs.
+class PaintCounter final : public QObject {
+ public:
+  std::uint64_t paints = 0;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+struct Counted {
+  std::string name;
+  std::function<std::uint64_t()> read;
+};
+
+// Wraps a timer's handler, after the game has wired it, with a tick counter.
+std::function<std::uint64_t()> CountTicks(Control& timer) {
+  auto count = std::make_shared<std::uint64_t>(0);
+  std::function<void()> inner = timer.onTimer;
+  timer.onTimer = [count, inner] {
+    ++*count;
+    if (inner) inner();
+  };
+  return [count] { return *count; };
+}
+
+struct Options {
+  std::string mode;
+  double seconds = 5;
+  int warmup_ms = 1000;
+  long xserver_pid = 0;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: tarnivo_perf spin|idle|hell|minimal-spin|minimal-idle [--seconds S] [--warmup-ms MS] "
+               "[--xserver-pid PID]\n");
+  return 2;
+}
+
+bool Click(App& app, int form, const char* name) {
+  Control* c = app.Form(form).Find(name);
+  if (c == nullptr || !app.Rt().UserClick(*c)) {
+    std::fprintf(stderr, "could not click Form%d.%s\n", form, name);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (argc < 2) return Usage();
+  o.mode = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const char* v = argv[++i];
+    if (a == "--seconds") o.seconds = std::atof(v);
+    else if (a == "--warmup-ms") o.warmup_ms = std::atoi(v);
+    else if (a == "--xserver-pid") o.xserver_pid = std::atol(v);
+    else return Usage();
+  }
+  if (o.seconds <= 0) return Usage();
+
+  QApplication qapp(argc, argv);
+  PaintCounter paints;
+  qapp.installEventFilter(&paints);
+
+  std::vector<Counted> counted;
+  std::unique_ptr<tarnivo::bench::MinimalWindow> minimal;
+  std::unique_ptr<tarnivo::ui::QtPlatform> platform;
+  tarnivo::MemorySaveSlot slot;
+  std::unique_ptr<App> app;
+
+  if (o.mode == "minimal-spin" || o.mode == "minimal-idle") {
+    minimal = std::make_unique<tarnivo::bench::MinimalWindow>();
+    minimal->Show();
+    if (o.mode == "minimal-spin") minimal->StartTicking();
+    tarnivo::bench::MinimalWindow* w = minimal.get();
+    counted.push_back({"timer", [w] { return w->Ticks(); }});
+  } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
+    platform = std::make_unique<tarnivo::ui::QtPlatform>();
+    app = std::make_unique<App>(*platform, slot);
+    platform->Attach(app->Rt());
+    app->Start();
+    tarnivo::ui::Form& f1 = app->Form1();
+    if (!Click(*app, 6, "Command1")) return 1;  // title START: the main screen
+    if (o.mode == "hell") {
+      app->Rt().Run([&app] {
+        app->Form1().Hide();
+        app->Form8().Show();
+      });
+      counted.push_back({"hell", CountTicks(app->Form8()["Timer1"])});
+      if (!Click(*app, 8, "Command2")) return 1;  // START
+    } else {
+      for (int col = 1; col <= 3; ++col) {
+        counted.push_back({"col" + std::to_string(col), CountTicks(f1["Timer" + std::to_string(col)])});
+      }
+      if (o.mode == "spin" && (!Click(*app, 1, "Command5") || !Click(*app, 1, "Command1"))) return 1;  // BET, START
+    }
+    counted.push_back({"clock", CountTicks(f1["Timer9"])});
+  } else {
+    return Usage();
+  }
+
+  std::vector<std::uint64_t> ticks0(counted.size());
+  double cpu0 = 0, x0 = 0;
+  rusage ru0{};
+  std::uint64_t paints0 = 0, frames0 = 0;
+  std::chrono::steady_clock::time_point t0;
+
+  QTimer::singleShot(o.warmup_ms, Qt::PreciseTimer, [&] {
+    for (std::size_t i = 0; i < counted.size(); ++i) ticks0[i] = counted[i].read();
+    paints0 = paints.paints;
+    if (platform) frames0 = platform->Flushes();
+    getrusage(RUSAGE_SELF, &ru0);
+    x0 = OtherCpuSeconds(o.xserver_pid);
+    cpu0 = CpuSeconds();
+    t0 = std::chrono::steady_clock::now();
+    QTimer::singleShot(static_cast<int>(o.seconds * 1000), Qt::PreciseTimer, [&] {
+      const double cpu = CpuSeconds() - cpu0;
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      rusage ru{};
+      getrusage(RUSAGE_SELF, &ru);
+      const double x = OtherCpuSeconds(o.xserver_pid);
+      std::printf("mode %s\nseconds %.3f\n", o.mode.c_str(), wall);
+      for (std::size_t i = 0; i < counted.size(); ++i) {
+        std::printf("ticks_per_s_%s %.1f\n", counted[i].name.c_str(),
+                    static_cast<double>(counted[i].read() - ticks0[i]) / wall);
+      }
+      std::printf("cpu_pct %.3f\n", 100 * cpu / wall);
+      std::printf("user_pct %.3f\n", 100 * (Seconds(ru.ru_utime) - Seconds(ru0.ru_utime)) / wall);
+      std::printf("sys_pct %.3f\n", 100 * (Seconds(ru.ru_stime) - Seconds(ru0.ru_stime)) / wall);
+      if (x0 >= 0 && x >= 0) std::printf("xserver_cpu_pct %.3f\n", 100 * (x - x0) / wall);
+      std::printf("paints_per_s %.1f\n", static_cast<double>(paints.paints - paints0) / wall);
+      if (platform) std::printf("frames_per_s %.1f\n", static_cast<double>(platform->Flushes() - frames0) / wall);
+      std::printf("wakeups_per_s %.1f\n", static_cast<double>(ru.ru_nvcsw - ru0.ru_nvcsw) / wall);
+      std::printf("peak_kb %ld\n", PeakKb());
+      std::fflush(stdout);
+      // The measurement is all this run is for; skip the teardown of a game in mid-spin.
+      std::_Exit(0);
+    });
+  });
+  return QApplication::exec();
+}

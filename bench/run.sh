@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds the measurements (Release), starts a private X server, runs the per-tick
+# micro benchmarks, the in-process tick/CPU driver and the start-up/memory probe for
+# the game and for the baseline window, and prints the side-by-side table.
+#
+#   bench/run.sh            RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=5
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+RUN_SECONDS=${RUN_SECONDS:-5}
+REPEATS=${REPEATS:-3}
+LAUNCHES=${LAUNCHES:-5}
+BUILD_DIR=${BUILD_DIR:-build-bench}
+ROOT=$PWD
+
+# GCC 12 at -O3 reports a false -Wrestrict inside "$" + std::string (its bug 105329).
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=ON \
+  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target tarnivo tarnivo_bench tarnivo_perf tarnivo_minimal tarnivo_launch
+B=$ROOT/$BUILD_DIR
+
+WORK=$(mktemp -d)
+XPID=""
+cleanup() {
+  if [ -n "$XPID" ]; then kill "$XPID" 2>/dev/null || true; wait "$XPID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Our own X server on a free display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XPID=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+[ -s "$WORK/display" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+# The game reads and writes its save file in the current directory: keep it in $WORK.
+cd "$WORK"
+
+echo "== per-tick work, headless (Google Benchmark) =="
+"$B/bench/tarnivo_bench" --benchmark_min_time=0.2 2>&1 | grep -v 'built as DEBUG'
+
+echo
+echo "== process measurements on $DISPLAY: ${RUN_SECONDS}s per run, median of $REPEATS =="
+for mode in spin idle hell minimal-spin minimal-idle; do
+  for r in $(seq "$REPEATS"); do
+    "$B/bench/tarnivo_perf" "$mode" --seconds "$RUN_SECONDS" --xserver-pid "$XPID" >"$WORK/perf-$mode-$r.txt"
+  done
+done
+"$B/bench/tarnivo_launch" --name START --runs "$LAUNCHES" -- "$B/tarnivo" >"$WORK/launch-game.txt" 2>/dev/null
+"$B/bench/tarnivo_launch" --name "Tarnivo minimal" --runs "$LAUNCHES" -- "$B/bench/tarnivo_minimal" \
+  >"$WORK/launch-minimal.txt" 2>/dev/null
+
+python3 - "$WORK" "$REPEATS" <<'PY'
+import statistics, sys
+work, repeats = sys.argv[1], int(sys.argv[2])
+
+def read(path):
+    d = {}
+    for line in open(path):
+        k, _, v = line.strip().partition(' ')
+        try:
+            d[k] = float(v)
+        except ValueError:
+            d[k] = v
+    return d
+
+def perf(mode, key):
+    vals = [read(f"{work}/perf-{mode}-{r}.txt").get(key) for r in range(1, repeats + 1)]
+    vals = [v for v in vals if isinstance(v, float)]
+    return statistics.median(vals) if vals else float('nan')
+
+game_l, min_l = read(f"{work}/launch-game.txt"), read(f"{work}/launch-minimal.txt")
+cols = min(perf('spin', f'ticks_per_s_col{c}') for c in (1, 2, 3))
+base_ticks = perf('minimal-spin', 'ticks_per_s_timer')
+rows = [
+    # measure, game, baseline, target text, pass
+    ("reel ticks/s per column (slowest of 3)", cols, base_ticks, ">= 900", cols >= 900),
+    ("CPU % of a core, 3 columns spinning", perf('spin', 'cpu_pct'), perf('minimal-spin', 'cpu_pct'), "<= 5",
+     perf('spin', 'cpu_pct') <= 5),
+    ("CPU % of a core, main screen idle", perf('idle', 'cpu_pct'), perf('minimal-idle', 'cpu_pct'), "<= 0.3",
+     perf('idle', 'cpu_pct') <= 0.3),
+    ("start to first window, ms", game_l['startup_ms'], min_l['startup_ms'],
+     f"<= {1.5 * min_l['startup_ms']:.1f} (1.5x)", game_l['startup_ms'] <= 1.5 * min_l['startup_ms']),
+    ("peak memory (VmHWM), MiB", game_l['peak_kb'] / 1024, min_l['peak_kb'] / 1024,
+     f"<= {1.5 * min_l['peak_kb'] / 1024:.1f} (1.5x)", game_l['peak_kb'] <= 1.5 * min_l['peak_kb']),
+    ("hell level ticks/s (12 reels)", perf('hell', 'ticks_per_s_hell'), base_ticks, ">= 900",
+     perf('hell', 'ticks_per_s_hell') >= 900),
+    ("CPU % of a core, hell level spinning", perf('hell', 'cpu_pct'), perf('minimal-spin', 'cpu_pct'), "<= 5",
+     perf('hell', 'cpu_pct') <= 5),
+]
+info = [
+    ("  X server CPU %, 3 columns / baseline", perf('spin', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct')),
+    ("  X server CPU %, idle / baseline idle", perf('idle', 'xserver_cpu_pct'), perf('minimal-idle', 'xserver_cpu_pct')),
+    ("  X server CPU %, hell / baseline", perf('hell', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct')),
+    ("  paints/s, 3 columns / baseline", perf('spin', 'paints_per_s'), perf('minimal-spin', 'paints_per_s')),
+    ("  paints/s, idle / baseline idle", perf('idle', 'paints_per_s'), perf('minimal-idle', 'paints_per_s')),
+    ("  frames pushed/s, 3 columns / idle", perf('spin', 'frames_per_s'), perf('idle', 'frames_per_s')),
+    ("  frames pushed/s, hell", perf('hell', 'frames_per_s'), float('nan')),
+    ("  wakeups/s, 3 columns / baseline", perf('spin', 'wakeups_per_s'), perf('minimal-spin', 'wakeups_per_s')),
+    ("  wakeups/s, idle / baseline idle", perf('idle', 'wakeups_per_s'), perf('minimal-idle', 'wakeups_per_s')),
+    ("  clock ticks/s delivered while idle", perf('idle', 'ticks_per_s_clock'), float('nan')),
+]
+w = 40
+print(f"\n{'measure':<{w}} {'Tarnivo':>10} {'minimal':>10}  {'target':<18} result")
+print('-' * (w + 50))
+for name, g, b, t, ok in rows:
+    print(f"{name:<{w}} {g:>10.2f} {b:>10.2f}  {t:<18} {'pass' if ok else 'FAIL'}")
+print('\nfor diagnosis (not targets):')
+for name, g, b in info:
+    print(f"{name:<{w}} {g:>10.2f} {b:>10.2f}")
+print(f"\nstart-up runs, game:    " + ", ".join(l.split()[3] for l in open(f'{work}/launch-game.txt') if l.startswith('run') and 'warm' not in l) + " ms")
+print(f"start-up runs, minimal: " + ", ".join(l.split()[3] for l in open(f'{work}/launch-minimal.txt') if l.startswith('run') and 'warm' not in l) + " ms")
+PY
