@@ -306,6 +306,15 @@ TEST_F(GemsTest, GradeUpsAndTheFinishedGem) {
   EXPECT_EQ(g.S().EmeraldLevel, 5);
 }
 
+// A load leaves the open screen as it was, so a column can lag behind its level.
+TEST_F(GemsTest, AColumnOutOfStepWithALoadedLevelStillShowsOneStage) {
+  Open(200000, {2, 0, 0, 0, 0});
+  g.S().RubyLevel = 4;
+  NinePolishes(0);
+  EXPECT_EQ(Polish(0), Messages{"完成した"});
+  EXPECT_TRUE(Finished(0));
+}
+
 TEST_F(GemsTest, AnotherGemLevelsUpAsUsualAfterAStoneWasOnlyAStone) {
   Open(200000, {0, 2, 0, 0, 0});
   Search(10);

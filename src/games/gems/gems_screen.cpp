@@ -80,9 +80,15 @@ void GemsScreen::HideBars(int gem) {
   for (int i = 0; i < kBars; ++i) Bar(gem, i).SetVisible(false);
 }
 
+// An open column shows exactly one stage label. A load during the run may leave the
+// shown stage out of step with the level, so the others are hidden, not just the one below.
+void GemsScreen::ShowStage(int gem, int level) {
+  for (int l = 0; l <= kComplete; ++l) Stage(gem, l).SetVisible(l == level);
+}
+
 void GemsScreen::ShowFinished(int gem) {
   Status(gem).SetVisible(true);
-  Stage(gem, kComplete).SetVisible(true);
+  ShowStage(gem, kComplete);
   NameLabel(gem).SetVisible(true);
   Star(gem).SetVisible(true);
   PolishButton(gem).SetVisible(false);
@@ -103,7 +109,7 @@ void GemsScreen::Load() {
     } else if (level >= 1) {
       PolishButton(g).SetVisible(true);
       Status(g).SetVisible(true);
-      Stage(g, level).SetVisible(true);
+      ShowStage(g, level);
       GemFound[static_cast<std::size_t>(g)] = 1;
     }
   }
@@ -146,7 +152,7 @@ void GemsScreen::SearchClick() {
       if (Level(g) < 0) Level(g) = 0;
       PolishButton(g).SetVisible(true);
       Status(g).SetVisible(true);
-      Stage(g, 0).SetVisible(true);
+      ShowStage(g, 0);
       GemFound[gi] = 1;
     } else {
       PolishStep(g);  // already paid for by the search
@@ -216,25 +222,22 @@ void GemsScreen::LevelUp(int gem) {
       PolishCount[gi] = 0;
       PolishButton(gem).SetVisible(false);
       Status(gem).SetVisible(false);
-      Stage(gem, 0).SetVisible(false);
+      ShowStage(gem, -1);
       HideBars(gem);
       StoneDraw = 0;
       return;
     }
     rt.MsgBox("なにかの原石のようだ");
-    Stage(gem, 1).SetVisible(true);
-    Stage(gem, 0).SetVisible(false);
+    ShowStage(gem, 1);
     HideBars(gem);
   }
   const int level = std::clamp<int>(Level(gem), 1, kComplete);
   if (level == kComplete) {
     rt.MsgBox("完成した");
-    Stage(gem, kComplete - 1).SetVisible(false);
     ShowFinished(gem);
   } else {
     rt.MsgBox("状態変化");
-    Stage(gem, level).SetVisible(true);
-    Stage(gem, level - 1).SetVisible(false);
+    ShowStage(gem, level);
   }
   HideBars(gem);
   StoneDraw = 0;

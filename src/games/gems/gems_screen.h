@@ -50,6 +50,7 @@ class GemsScreen final : public Screen {
   ui::Control& NameLabel(int gem) const;
   ui::Control& Star(int gem) const;
   void HideBars(int gem);
+  void ShowStage(int gem, int level);  // level outside 0..5: none
   void ShowFinished(int gem);
 
   App& app_;

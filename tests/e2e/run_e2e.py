@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""End-to-end cases of the real game binary on a private X server.
+
+Usage: run_e2e.py PATH/TO/tarnivo [CASE-NAME...]
+
+Each case starts the binary in a fresh working directory, drives it with real
+pointer and key events and reads its texts through AT-SPI. Prints one line per
+case and "N passed, M failed"; exits non-zero when a case fails.
+"""
+import os
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def _ensure_pyatspi():
+    """pyatspi comes from Debian's python3-pyatspi, which only the system interpreter sees."""
+    import importlib.util
+    # Only looked up here: importing it would reach for a session bus that does not exist yet.
+    if importlib.util.find_spec("pyatspi") is not None:
+        return
+    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.path.exists(SYSTEM_PYTHON):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
+    sys.exit("pyatspi is missing: install python3-pyatspi (tools/setup.sh does)")
+
+
+sys.path.insert(0, HERE)
+from desktop import Desktop, E2EFailure, wait_for  # noqa: E402
+import game as game_mod  # noqa: E402
+from game import Game  # noqa: E402
+
+TITLE, MAIN, SHOP = "START", "Tarnivo", "Shop"
+FRESH_LINE = b"0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"
+
+# Form1 controls, at their layout positions in twips.
+MONEY = (6120, 7320)    # Label5
+RESULT = (6120, 7920)   # Label4
+GAIN = (6120, 6720)     # Label37
+STAKE = (6000, 2640)    # Label13
+MIDDLE_ROW = [(1440, 3600), (2880, 3600), (4320, 3600)]  # Label6, Label7, Label8
+# Form2 controls.
+SHOP_MONEY = (3480, 6240)   # Label10
+RED_SOLD_OUT = (1560, 720)  # Label9(0)
+RED_PRICE = (720, 720)      # Label1
+BLUE_PRICE = (720, 1320)    # Label2
+
+
+def dollars(n):
+    return f"${n:,}"
+
+
+def fields(line):
+    assert line.endswith(b"\r\n"), f"save line {line!r} does not end in CR LF"
+    return [int(v) for v in line[:-2].split(b",")]
+
+
+def check(cond, msg):
+    if not cond:
+        raise E2EFailure(msg)
+
+
+def check_eq(got, want, what):
+    if got != want:
+        raise E2EFailure(f"{what}: got {got!r}, expected {want!r}")
+
+
+def check_size(d, wid, twips_w, twips_h, centred=True):
+    x, y, w, h = d.geometry(wid)
+    ew, eh = round(twips_w / 15), round(twips_h / 15)
+    check(abs(w - ew) <= 1 and abs(h - eh) <= 1, f"window is {w}x{h}, expected {ew}x{eh}")
+    if centred:
+        sw, sh = 1280, 1024
+        check(abs(x - (sw - w) // 2) <= 2 and abs(y - (sh - h) // 2) <= 2,
+              f"window at {x},{y} is not centred on the {sw}x{sh} screen")
+
+
+class Case:
+    def __init__(self, desktop, binary, workdir):
+        self.d, self.binary, self.workdir = desktop, binary, workdir
+        self.games = []
+
+    def launch(self):
+        g = Game(self.d, self.binary, self.workdir)
+        self.games.append(g)
+        return g
+
+    def to_main(self):
+        """Starts the game and presses START on the title screen."""
+        g = self.launch()
+        g.window(TITLE)
+        g.click(TITLE, "START")
+        g.window(MAIN)
+        g.main_wid = self.d.wait_window(MAIN)[0]
+        g.wait_gone(TITLE)
+        return g
+
+    def close(self):
+        for g in self.games:
+            g.close()
+
+
+# ---- cases --------------------------------------------------------------------
+
+def case_title_window(t):
+    g = t.launch()
+    top = g.window(TITLE)
+    check_size(t.d, t.d.wait_window(TITLE)[0], 11010, 9690)
+    buttons = set(top.names("push button"))
+    check({"START", "END"} <= buttons, f"title screen buttons {sorted(buttons)}")
+    check(not t.d.windows(MAIN), "the main window is shown together with the title screen")
+
+
+def case_start_shows_main(t):
+    g = t.to_main()
+    check_size(t.d, g.main_wid, 10725, 9600)
+    g.wait_text(MAIN, *MONEY, "$80,000")
+    buttons = g.showing_buttons(MAIN)
+    check({"BET", "MAX", "CLEAR", "END", "Shop", "セーブ", "ロード"} <= buttons, f"main screen buttons {sorted(buttons)}")
+    check("START" not in buttons and "STOP" not in buttons, f"START or STOP shown before a bet: {sorted(buttons)}")
+
+
+def case_save_writes_the_line(t):
+    g = t.to_main()
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    check_eq(g.read_save(), FRESH_LINE, "file after saving at the start")
+    # A save right after BET holds the stake already taken and the direction bet; it replaces the file.
+    g.click(MAIN, "BET")
+    g.wait_text(MAIN, *MONEY, "$79,900")
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    want = fields(FRESH_LINE)
+    want[1], want[13] = 79900, 1
+    check_eq(fields(g.read_save()), want, "file after BET and saving")
+
+
+def _spin(t, stop):
+    g = t.to_main()
+    g.click(MAIN, "BET")
+    g.wait_text(MAIN, *STAKE, "100")
+    g.wait_text(MAIN, *MONEY, "$79,900")
+    g.click(MAIN, "START")
+    wait_for(lambda: "STOP" in g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
+             "the STOP buttons")
+    stop(g)
+    # Judged: the betting buttons are back.
+    wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
+    check("STOP" not in g.showing_buttons(MAIN), "STOP still shown after the third stop")
+    win = g.window(MAIN)
+    cells = [win.at_twips(x, y).name for x, y in MIDDLE_ROW]
+    check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
+    n = int(cells[0])
+    if cells.count(cells[0]) != 3:
+        payout, result = 0, "はずれ"
+    elif n == 7:
+        payout, result = 100 * 1 * 7, "大当たり!!"
+    else:
+        payout, result = 100 * 1 * n * 2, "当たり!!"
+    money = 80000 - 100 + payout
+    check_eq(win.at_twips(*RESULT).name, result, f"result label for middle row {cells}")
+    check_eq(win.at_twips(*MONEY).name, dollars(money), "money label after the spin")
+    check_eq(win.at_twips(*GAIN).name, f"+{payout:,}", "gain label after the spin")
+    check_eq(win.at_twips(*STAKE).name, "", "stake label after the spin")
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    saved = fields(g.read_save())
+    check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
+    return cells
+
+
+def _stop_buttons(g):
+    win = g.window(MAIN)
+    stops = sorted(win.find(role="push button", name="STOP"), key=lambda b: b.x)
+    check_eq(len(stops), 3, "STOP buttons shown")
+    for b in stops:
+        g.d.click(b.x + b.w // 2, b.y + b.h // 2)
+
+
+def _stop_keys(g):
+    g.keys(MAIN, "Left", "Down", "Right")
+
+
+def case_spin_stopped_by_buttons(t):
+    _spin(t, _stop_buttons)
+
+
+def case_spin_stopped_by_arrow_keys(t):
+    _spin(t, _stop_keys)
+
+
+PREPARED = b"0,12345,0,0,7,2,0,0,0,0,0,0,0,0,100,1,0,0,0,0,0,0,0\r\n"  # red owned, bet level 1
+
+
+def case_load_rebuilds_the_shop(t):
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(PREPARED)
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    g.wait_text(MAIN, *MONEY, "$12,345")
+    check("ロード" not in g.showing_buttons(MAIN), "ロード still shown after a load")
+    g.click(MAIN, "Shop")
+    shop = g.window(SHOP)
+    check(not t.d.windows(MAIN), "the main window stays shown with the shop")
+    # Entering the shop writes its money label in the grouped form.
+    g.wait_text(SHOP, *SHOP_MONEY, "$12,345")
+    shop = g.window(SHOP)
+    sold = shop.at_twips(*RED_SOLD_OUT)
+    check(sold is not None and sold.name == "sold out", f"red row shows {sold!r}, expected 'sold out'")
+    price = shop.at_twips(*RED_PRICE)
+    check(price is None or price.name != "背景（赤）…$4500", "red price label still shown after loading it owned")
+    blue = shop.at_twips(*BLUE_PRICE)
+    check(blue is not None and blue.name == "背景（青）…$4500", f"blue row shows {blue!r}")
+    offers = set(shop.names("push button"))
+    check("賭けBET1回の上限（300）…$12000" in offers and "賭けBET1回の上限（200）…$8000" not in offers,
+          f"bet-limit offers after loading level 1: {sorted(o for o in offers if 'BET' in o)}")
+
+
+def case_load_without_file(t):
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("セーブデータがありません")
+    g.wait_text(MAIN, *MONEY, "$80,000")
+    check("ロード" in g.showing_buttons(MAIN), "ロード hidden after a failed load")
+
+
+def case_load_refuses_a_broken_file(t):
+    broken = b"0,99999,0,zz,7\r\n"
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(broken)
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    text = g.box_text()
+    check(text and text != "ロードしました", f"a broken file was loaded: {text!r}")
+    g.close_box()
+    g.wait_text(MAIN, *MONEY, "$80,000")
+    check("ロード" in g.showing_buttons(MAIN), "ロード hidden after a refused load")
+    check_eq(g.read_save(), broken, "the broken file after the refused load")
+
+
+def case_end_on_main_saves_and_exits(t):
+    g = t.to_main()
+    g.click(MAIN, "END")
+    g.expect_box("実際の場合、日本円で約7200000円獲得しています。おめでとう!!")
+    check_eq(g.wait_exit(), 0, "exit status after END")
+    check_eq(g.read_save(), FRESH_LINE, "file written by END")
+
+
+def case_end_on_title_exits_without_saving(t):
+    g = t.launch()
+    g.window(TITLE)
+    g.click(TITLE, "END")
+    check_eq(g.wait_exit(), 0, "exit status after END on the title screen")
+    check(not os.path.exists(g.path()), "END on the title screen wrote a save file")
+
+
+CASES = [
+    case_title_window,
+    case_start_shows_main,
+    case_save_writes_the_line,
+    case_spin_stopped_by_buttons,
+    case_spin_stopped_by_arrow_keys,
+    case_load_rebuilds_the_shop,
+    case_load_without_file,
+    case_load_refuses_a_broken_file,
+    case_end_on_main_saves_and_exits,
+    case_end_on_title_exits_without_saving,
+]
+
+
+def main(argv):
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    binary = os.path.abspath(argv[1])
+    wanted = argv[2:]
+    if not os.access(binary, os.X_OK):
+        sys.exit(f"not an executable: {binary}")
+    _ensure_pyatspi()
+    cases = [c for c in CASES if not wanted or c.__name__[5:] in wanted]
+    started = time.monotonic()
+    passed = failed = 0
+    desktop = None
+    try:
+        desktop = Desktop()
+        desktop.activate_env()
+        game_mod.init_accessibility()
+        for c in cases:
+            name = c.__name__[5:]
+            workdir = os.path.join(desktop.root, "cases", name)
+            os.makedirs(workdir)
+            t = Case(desktop, binary, workdir)
+            t0 = time.monotonic()
+            try:
+                c(t)
+            except Exception as e:
+                failed += 1
+                detail = str(e) if isinstance(e, E2EFailure) else traceback.format_exc()
+                print(f"FAIL {name} ({time.monotonic() - t0:.1f}s): {detail}", flush=True)
+                for g in t.games:
+                    tail = g.log_tail()
+                    if tail:
+                        print("  game output:\n  " + tail.replace("\n", "\n  "), flush=True)
+            else:
+                passed += 1
+                print(f"PASS {name} ({time.monotonic() - t0:.1f}s)", flush=True)
+            finally:
+                t.close()
+    except Exception:
+        failed += 1
+        print("FAIL desktop: " + traceback.format_exc(), flush=True)
+    finally:
+        if desktop is not None:
+            desktop.close()
+    print(f"took {time.monotonic() - started:.1f}s", flush=True)
+    print(f"e2e: {passed} passed, {failed} failed", flush=True)
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
