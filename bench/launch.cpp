@@ -1,13 +1,18 @@
 // Start-up time and peak memory of a windowed program, measured from outside:
 // forks the program on the current X display, waits for the MapNotify of its first
-// top-level window with the given title, lets it settle, reads its peak resident set
-// (VmHWM) and ends it. Repeats and prints the median.
+// top-level window with the given title, then for its first paint (the first time a
+// few sampled pixels of the window are not black: run the X server with a black root,
+// Xvfb -br), lets it settle, reads its peak resident set (VmHWM) and ends it. Repeats
+// and prints the medians.
 //
 //   tarnivo_launch --name TITLE [--runs N] [--settle-ms MS] [--warmup N] -- PROGRAM [ARGS...]
 //
-// Prints "startup_ms <median>" and "peak_kb <median>", one line per run before them.
+// Prints the medians of "startup_ms" (to the map), "painted_ms", "startup_cpu_ms" (CPU
+// time of all the program's threads until the map: steadier than wall time on a busy
+// machine) and "peak_kb", one line per run before them.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -18,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -70,10 +76,40 @@ long ProcStatusKb(pid_t pid, const std::string& key) {
   return -1;
 }
 
+// CPU time of all the process's threads so far (scheduler statistics, nanoseconds).
+double CpuMs(pid_t pid) {
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  for (const auto& task : std::filesystem::directory_iterator(dir, std::filesystem::directory_options::skip_permission_denied)) {
+    std::ifstream in(task.path() / "schedstat");
+    double run = 0;
+    if (in >> run) ns += run;
+  }
+  return ns / 1e6;
+}
+
 struct Run {
   double startup_ms = 0;
+  double startup_cpu_ms = 0;
+  double painted_ms = -1;
   long peak_kb = 0;
 };
+
+// True once any of a few points across the window shows something other than black.
+bool Painted(Display* d, Window w) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
+  bool any = false;
+  for (int i = 1; i <= 3 && !any; ++i) {
+    for (int j = 1; j <= 3 && !any; ++j) {
+      XImage* img = XGetImage(d, w, a.width * i / 4, a.height * j / 4, 1, 1, AllPlanes, ZPixmap);
+      if (img == nullptr) return false;
+      any = (XGetPixel(img, 0, 0) & 0xFFFFFF) != 0;
+      XDestroyImage(img);
+    }
+  }
+  return any;
+}
 
 std::optional<Run> RunOnce(Display* d, const Options& o) {
   // Unmapped windows that linger from an earlier run must not count.
@@ -87,6 +123,8 @@ std::optional<Run> RunOnce(Display* d, const Options& o) {
     _exit(127);
   }
   std::optional<double> mapped_ms;
+  Window mapped = None;
+  double cpu_ms = 0;
   const int fd = ConnectionNumber(d);
   while (!mapped_ms) {
     while (XPending(d) > 0) {
@@ -96,6 +134,8 @@ std::optional<Run> RunOnce(Display* d, const Options& o) {
       const std::string title = WindowTitle(d, ev.xmap.window);
       if (o.name.empty() || title == o.name) {
         mapped_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        mapped = ev.xmap.window;
+        cpu_ms = CpuMs(pid);
         break;
       }
     }
@@ -115,9 +155,19 @@ std::optional<Run> RunOnce(Display* d, const Options& o) {
     pollfd p{fd, POLLIN, 0};
     poll(&p, 1, 5);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(o.settle_ms));
   Run r;
   r.startup_ms = *mapped_ms;
+  r.startup_cpu_ms = cpu_ms;
+  // Errors (the window gone, a bad match) must not end the probe.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  while (std::chrono::duration<double, std::milli>(Clock::now() - t0).count() < o.timeout_ms) {
+    if (Painted(d, mapped)) {
+      r.painted_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(o.settle_ms));
   r.peak_kb = ProcStatusKb(pid, "VmHWM");
   kill(pid, SIGTERM);
   int status = 0;
@@ -175,20 +225,23 @@ int main(int argc, char** argv) {
   XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
   XSync(d, False);
 
-  std::vector<double> startup;
+  std::vector<double> startup, painted, cpu;
   std::vector<long> peak;
   for (int run = 0; run < o.warmup + o.runs; ++run) {
     const std::optional<Run> r = RunOnce(d, o);
     if (!r) return 1;
     const bool counted = run >= o.warmup;
-    std::printf("run %d%s startup_ms %.1f peak_kb %ld\n", run, counted ? "" : " (warm-up)", r->startup_ms,
-                r->peak_kb);
+    std::printf("run %d%s startup_ms %.1f painted_ms %.1f startup_cpu_ms %.1f peak_kb %ld\n", run,
+                counted ? "" : " (warm-up)", r->startup_ms, r->painted_ms, r->startup_cpu_ms, r->peak_kb);
     if (counted) {
       startup.push_back(r->startup_ms);
+      painted.push_back(r->painted_ms);
+      cpu.push_back(r->startup_cpu_ms);
       peak.push_back(r->peak_kb);
     }
   }
-  std::printf("startup_ms %.1f\npeak_kb %ld\n", Median(startup), Median(peak));
+  std::printf("startup_ms %.1f\npainted_ms %.1f\nstartup_cpu_ms %.1f\npeak_kb %ld\n", Median(startup), Median(painted),
+              Median(cpu), Median(peak));
   XCloseDisplay(d);
   return 0;
 }

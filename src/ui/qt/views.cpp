@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -227,9 +228,24 @@ void LabelView::Render(QPainter& p) const {
   p.drawText(TextRect(), LabelFlags(c), Lines(text()));
 }
 
+bool LabelView::KeepsLooks() const {
+  // Qt's raster engine draws glyphs from its glyph cache below 64 pixels and as
+  // outlines from there on (QT_MAX_CACHED_GLYPH_SIZE).
+  constexpr qreal kOutlineGlyphPx = 64;
+  const int px = drawFont_.pixelSize() > 0 ? drawFont_.pixelSize() : QFontInfo(drawFont_).pixelSize();
+  return px * devicePixelRatioF() >= kOutlineGlyphPx;
+}
+
 void LabelView::paintEvent(QPaintEvent* /*e*/) {
   // Large glyphs are drawn as outlines by Qt, not from its glyph cache, and the reels
-  // repaint every frame; so each look of a label is rendered once and kept.
+  // repaint every frame; so each look of a label with large glyphs is rendered once
+  // and kept. Smaller text is cheap to draw, and keeping its looks would add a pixmap
+  // for every new caption (a run's cost, the money, the clock) until the cache is full.
+  if (!KeepsLooks()) {
+    QPainter p(this);
+    Render(p);
+    return;
+  }
   const qreal dpr = devicePixelRatioF();
   const bool enabled = isEnabled();
   if (lookPrefix_.isEmpty() || enabled != prefixEnabled_ || dpr != prefixDpr_) {

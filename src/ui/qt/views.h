@@ -83,6 +83,8 @@ class LabelView final : public QLabel, public ControlView {
   QWidget* Widget() override { return this; }
   void Apply() override;
   const QFont& DrawFont() const { return drawFont_; }
+  // Whether each look (caption, font, colours) is rendered once and kept for reuse.
+  bool KeepsLooks() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
