@@ -46,6 +46,8 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  // Message and input boxes in the Japanese system font's substitute.
+  QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
   // Room for every look of the reels and lights (see LabelView::paintEvent).
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
