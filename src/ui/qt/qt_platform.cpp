@@ -118,8 +118,9 @@ void QtPlatform::FormCreated(Form& form) {
 }
 
 void QtPlatform::FormVisibilityChanged(Form& form) {
-  FormWindow* w = formViews_.count(&form) ? formViews_[&form] : nullptr;
-  if (w == nullptr) return;
+  auto it = formViews_.find(&form);
+  if (it == formViews_.end()) return;
+  FormWindow* w = it->second;
   if (form.Visible()) {
     // The player sees the form as the model has it.
     Flush();
