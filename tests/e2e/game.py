@@ -4,7 +4,7 @@ import os
 import subprocess
 import time
 
-from desktop import TWIPS_PER_PIXEL, E2EFailure, _kill_group, wait_for
+from desktop import TWIPS_PER_PIXEL, E2EFailure, _kill_group, die_with_parent, wait_for
 
 pyatspi = None  # imported by init_accessibility(), once the private buses exist
 
@@ -104,7 +104,7 @@ class Game:
         self.log_path = os.path.join(workdir, "..", os.path.basename(workdir) + ".log")
         log = open(self.log_path, "wb")
         self.proc = subprocess.Popen([binary], cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                     stderr=log, start_new_session=True)
+                                     stderr=log, start_new_session=True, preexec_fn=die_with_parent)
         log.close()
         self.main_wid = None
 
@@ -157,10 +157,17 @@ class Game:
         tops = (Top(app.getChildAtIndex(i)) for i in range(app.childCount))
         return [t for t in tops if t.showing == showing]
 
+    def wait_x_window(self, title, timeout=10.0):
+        """Ids of the mapped X windows titled title; waits for one while the game runs."""
+        def probe():
+            self._check_alive()
+            return self.d.windows(title)
+        return wait_for(probe, timeout, f"a window titled {title!r}")
+
     def window(self, title, timeout=10.0):
         """Waits for the showing top-level window title, as X and AT-SPI both see it,
         and returns a snapshot of its shown controls."""
-        self.d.wait_window(title, timeout)
+        self.wait_x_window(title, timeout)
         top = wait_for(lambda: next((t for t in self.tops() if t.name == title and t.role not in BOX_ROLES),
                                     None), timeout, f"window {title!r} in the accessibility tree")
         return top.tree()
@@ -208,7 +215,7 @@ class Game:
         self.d.click(b.x + b.w // 2, b.y + b.h // 2)
 
     def keys(self, title, *keys):
-        wid = self.d.wait_window(title)[0]
+        wid = self.wait_x_window(title)[0]
         self.d.focus(wid)
         self.d.key(*keys)
 

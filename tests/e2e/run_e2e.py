@@ -8,6 +8,7 @@ pointer and key events and reads its texts through AT-SPI. Prints one line per
 case and "N passed, M failed"; exits non-zero when a case fails.
 """
 import os
+import signal
 import sys
 import time
 import traceback
@@ -93,7 +94,7 @@ class Case:
         g.window(TITLE)
         g.click(TITLE, "START")
         g.window(MAIN)
-        g.main_wid = self.d.wait_window(MAIN)[0]
+        g.main_wid = g.wait_x_window(MAIN)[0]
         g.wait_gone(TITLE)
         return g
 
@@ -107,7 +108,7 @@ class Case:
 def case_title_window(t):
     g = t.launch()
     top = g.window(TITLE)
-    check_size(t.d, t.d.wait_window(TITLE)[0], 11010, 9690)
+    check_size(t.d, g.wait_x_window(TITLE)[0], 11010, 9690)
     buttons = set(top.names("push button"))
     check({"START", "END"} <= buttons, f"title screen buttons {sorted(buttons)}")
     check(not t.d.windows(MAIN), "the main window is shown together with the title screen")
@@ -137,19 +138,17 @@ def case_save_writes_the_line(t):
     check_eq(fields(g.read_save()), want, "file after BET and saving")
 
 
-def _spin(t, stop):
-    g = t.to_main()
-    g.click(MAIN, "BET")
-    g.wait_text(MAIN, *STAKE, "100")
-    g.wait_text(MAIN, *MONEY, "$79,900")
-    g.click(MAIN, "START")
+def _spinning(g):
     wait_for(lambda: "STOP" in g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
              "the STOP buttons")
-    stop(g)
-    # Judged: the betting buttons are back.
+
+
+def _judged(g, money_before):
+    """Waits for the judgement of a one-direction spin and checks it against the middle row;
+    returns the money after it."""
     wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
-    check("STOP" not in g.showing_buttons(MAIN), "STOP still shown after the third stop")
     win = g.window(MAIN)
+    check("STOP" not in win.names("push button"), "STOP still shown after the third stop")
     cells = [win.at_twips(x, y).name for x, y in MIDDLE_ROW]
     check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
     n = int(cells[0])
@@ -159,36 +158,59 @@ def _spin(t, stop):
         payout, result = 100 * 1 * 7, "大当たり!!"
     else:
         payout, result = 100 * 1 * n * 2, "当たり!!"
-    money = 80000 - 100 + payout
+    money = money_before + payout
     check_eq(win.at_twips(*RESULT).name, result, f"result label for middle row {cells}")
-    check_eq(win.at_twips(*MONEY).name, dollars(money), "money label after the spin")
-    check_eq(win.at_twips(*GAIN).name, f"+{payout:,}", "gain label after the spin")
+    check_eq(win.at_twips(*MONEY).name, dollars(money), f"money label after the spin of {cells}")
+    check_eq(win.at_twips(*GAIN).name, f"+{payout:,}", f"gain label after the spin of {cells}")
     check_eq(win.at_twips(*STAKE).name, "", "stake label after the spin")
+    return money
+
+
+def _bet_one(g, click):
+    click()
+    g.wait_text(MAIN, *STAKE, "100")
+    g.wait_text(MAIN, *MONEY, dollars(79900))
+
+
+def _saved_money_matches(g, money):
     g.click(MAIN, "セーブ")
     g.expect_box("セーブしました")
     saved = fields(g.read_save())
     check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
-    return cells
-
-
-def _stop_buttons(g):
-    win = g.window(MAIN)
-    stops = sorted(win.find(role="push button", name="STOP"), key=lambda b: b.x)
-    check_eq(len(stops), 3, "STOP buttons shown")
-    for b in stops:
-        g.d.click(b.x + b.w // 2, b.y + b.h // 2)
-
-
-def _stop_keys(g):
-    g.keys(MAIN, "Left", "Down", "Right")
 
 
 def case_spin_stopped_by_buttons(t):
-    _spin(t, _stop_buttons)
+    g = t.to_main()
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "START")
+    _spinning(g)
+    stops = sorted(g.window(MAIN).find(role="push button", name="STOP"), key=lambda b: b.x)
+    check_eq(len(stops), 3, "STOP buttons shown")
+    for b in stops:
+        g.d.click(b.x + b.w // 2, b.y + b.h // 2)
+    _saved_money_matches(g, _judged(g, 79900))
 
 
-def case_spin_stopped_by_arrow_keys(t):
-    _spin(t, _stop_keys)
+def case_spin_played_from_the_keyboard(t):
+    g = t.to_main()
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "START")  # gives the keyboard to the screen's focus holder
+    _spinning(g)
+    g.keys(MAIN, "Left", "Down", "Right")
+    money = _judged(g, 79900)
+    # The focus holder keeps the keyboard: M bets all eight, Ctrl clears, B bets one, Space starts.
+    g.keys(MAIN, "m")
+    g.wait_text(MAIN, *STAKE, "800")
+    g.wait_text(MAIN, *MONEY, dollars(money - 800))
+    g.keys(MAIN, "Control_L")
+    g.wait_text(MAIN, *STAKE, "")
+    g.wait_text(MAIN, *MONEY, dollars(money))
+    g.keys(MAIN, "b")
+    g.wait_text(MAIN, *STAKE, "100")
+    g.keys(MAIN, "space")
+    _spinning(g)
+    g.keys(MAIN, "Right", "Left", "Down")
+    _saved_money_matches(g, _judged(g, money - 100))
 
 
 PREPARED = b"0,12345,0,0,7,2,0,0,0,0,0,0,0,0,100,1,0,0,0,0,0,0,0\r\n"  # red owned, bet level 1
@@ -262,13 +284,17 @@ CASES = [
     case_start_shows_main,
     case_save_writes_the_line,
     case_spin_stopped_by_buttons,
-    case_spin_stopped_by_arrow_keys,
+    case_spin_played_from_the_keyboard,
     case_load_rebuilds_the_shop,
     case_load_without_file,
     case_load_refuses_a_broken_file,
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,
 ]
+
+
+def _terminated(signum, _frame):
+    raise SystemExit(f"terminated by signal {signum}")
 
 
 def main(argv):
@@ -279,6 +305,9 @@ def main(argv):
     if not os.access(binary, os.X_OK):
         sys.exit(f"not an executable: {binary}")
     _ensure_pyatspi()
+    # A terminated run still tears its desktop down (the finally clauses below).
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, _terminated)
     cases = [c for c in CASES if not wanted or c.__name__[5:] in wanted]
     started = time.monotonic()
     passed = failed = 0
