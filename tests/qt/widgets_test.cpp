@@ -204,6 +204,14 @@ TEST_F(QtTest, AWordTooWideForItsLabelIsCondensedNotCut) {
   EXPECT_LT(time.stretch(), 100);
   EXPECT_GT(time.stretch(), 0);
   EXPECT_LE(QFontMetrics(time).horizontalAdvance(QStringLiteral("13:58:01")), W(f["Label36"])->width());
+  // Past the form's edge counts as outside the label.
+  Form& edge = MakeForm([](Form& f) {
+    f.Size(10725, 1000);
+    f.Add(Kind::Label, "Label36").At(8400, 0, 2415, 615).WithFont(32.25).WithCaption("13:58:01");
+  });
+  const QFont clipped = static_cast<qtview::LabelView*>(W(edge["Label36"]))->DrawFont();
+  EXPECT_LT(clipped.stretch(), time.stretch());
+  EXPECT_LE(QFontMetrics(clipped).horizontalAdvance(QStringLiteral("13:58:01")), qtlook::Px(10725 - 8400));
   // Text that fits or wraps keeps its width.
   EXPECT_TRUE(drawFont("Label14").stretch() == 0 || drawFont("Label14").stretch() == 100);
   EXPECT_TRUE(drawFont("Label25").stretch() == 0 || drawFont("Label25").stretch() == 100);

@@ -9,6 +9,9 @@
 namespace tarnivo {
 
 HellScreen::HellScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+  timer_ = &form_["Timer1"];
+  spend_label_ = &form_["Label2"];
+  for (int i = 0; i < kReels; ++i) reels_[i] = &form_("Label1", i);
   form_["Command1"].onClick = [this] { BackClick(); };
   form_["Command2"].onClick = [this] { StartClick(); };
   form_["Command3"].onClick = [this] { StopClick(); };
@@ -29,16 +32,15 @@ void HellScreen::StartClick() {
 }
 
 void HellScreen::Tick() {
-  ui::Control& timer = form_["Timer1"];
-  if (!timer.Enabled()) return;
+  if (!timer_->Enabled()) return;
   SatAdd(app_.State().Money, -kTickCost);
   SatAdd(RunSpend, kTickCost);
-  form_["Label2"].SetCaption(FormatPlain(RunSpend));
+  spend_label_->SetCaption(FormatPlain(RunSpend));
   ui::Runtime& rt = app_.Rt();
   rt.Reseed();
   for (int i = 0; i < kReels; ++i) {
     const int digit = std::clamp(static_cast<int>(rt.Rnd() * 9) + 1, 1, 9);
-    form_("Label1", i).SetCaption(std::to_string(digit));
+    reels_[i]->SetCaption(std::string(1, static_cast<char>('0' + digit)));
   }
   rt.Yield();
 }

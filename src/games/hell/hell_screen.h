@@ -23,6 +23,10 @@ class HellScreen final : public Screen {
   void Tick();        // Timer1
 
  private:
+  // The controls a 1 ms tick touches, looked up once.
+  ui::Control* timer_ = nullptr;
+  ui::Control* spend_label_ = nullptr;
+  ui::Control* reels_[kReels] = {};
   App& app_;
   ui::Form& form_;
 };

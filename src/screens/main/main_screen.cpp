@@ -69,6 +69,13 @@ MainScreen::MainScreen(App& app, ui::Form& form) : app_(app), form_(form) {
 }
 
 void MainScreen::WireReels() {
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) cell_[r][c] = &form_[kCell[r][c]];
+  }
+  for (int c = 0; c < 3; ++c) reel_timer_[c] = &form_[kReelTimer[c]];
+  fever_timer_ = &form_["Timer4"];
+  date_label_ = &form_["Label35"];
+  time_label_ = &form_["Label36"];
   form_["Command1"].onClick = [this] { StartClick(); };
   for (int c = 0; c < 3; ++c) {
     form_[kStopButton[c]].onClick = [this, c] { StopClick(c); };
@@ -147,14 +154,14 @@ void MainScreen::ReelTick(int column) {
     std::int64_t n = 0;
     if (s.InfiniteFever == 1) {
       n = 4 + DrawOneTo(u, 3);
-    } else if (!form_["Timer4"].Enabled()) {
+    } else if (!fever_timer_->Enabled()) {
       n = DrawOneTo(u, s.ReelMax);
     } else {
       n = DrawOneTo(u, 3) + static_cast<std::int64_t>(s.ReelMax) - 3;
     }
     ReelValue[row][column] = ClampTo<std::int32_t>(n);
   }
-  for (int row = 0; row < 3; ++row) form_[kCell[row][column]].SetCaption(FormatPlain(ReelValue[row][column]));
+  for (int row = 0; row < 3; ++row) cell_[row][column]->SetCaption(FormatPlain(ReelValue[row][column]));
   rt.Yield();
 }
 
@@ -235,8 +242,8 @@ void MainScreen::ClearClick() {
 void MainScreen::JudgeSpin() {
   const PlayerState& s = app_.State();
   MoneyAtStop = s.Money;
-  for (const char* timer : kReelTimer) {
-    if (form_[timer].Enabled()) return;
+  for (const ui::Control* timer : reel_timer_) {
+    if (timer->Enabled()) return;
   }
   for (const Direction& d : kTestOrder) {
     if (d.index >= s.BetDirections) continue;
@@ -340,8 +347,8 @@ void MainScreen::PocketStartTick() { form_["Timer7"].SetEnabled(true); }
 
 void MainScreen::ClockTick() {
   ui::Platform& p = app_.Rt().GetPlatform();
-  form_["Label35"].SetCaption(p.DateText());
-  form_["Label36"].SetCaption(p.TimeText());
+  date_label_->SetCaption(p.DateText());
+  time_label_->SetCaption(p.TimeText());
 }
 
 }  // namespace tarnivo

@@ -70,6 +70,13 @@ class MainScreen final : public Screen {
   void WireCommands();
   void WireHiddenCommand();
   // Reels and betting helpers (main_screen.cpp).
+  // The controls a 1 ms tick touches, looked up once.
+  ui::Control* cell_[3][3] = {};
+  ui::Control* reel_timer_[3] = {};
+  ui::Control* fever_timer_ = nullptr;
+  ui::Control* date_label_ = nullptr;
+  ui::Control* time_label_ = nullptr;
+
   void ShowMarkers(bool shown);
   void ShowMarker(std::int64_t index);  // only markers 0..7 exist
   void ShowBetting();

@@ -5,21 +5,13 @@
 
 #include "screens/shop/shop_items.h"
 #include "state/money_format.h"
+#include "ui/palette.h"
 
 namespace tarnivo {
 
 namespace {
 
-constexpr ui::Color kDarkGrey = 0x00404040;
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kYellow = 0x0000FFFF;
-constexpr ui::Color kGreen = 0x0000C000;
-constexpr ui::Color kPurple = 0x00C000C0;
-constexpr ui::Color kAqua = 0x00FFFF00;
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kPaleBlue = 0x00FF8080;
-constexpr ui::Color kPink = 0x00FFC0FF;
+using namespace ui::colors;
 
 // What one theme paints on Form1.
 struct Scheme {
@@ -41,12 +33,12 @@ constexpr std::array<Scheme, 8> kSchemes = {{
     {"Command3", &PlayerState::BgRed, kRed, kDarkGrey, kWhite, kDarkGrey, kYellow, kAqua, kPaleBlue, kDarkGrey, kPink},
     {"Command5", &PlayerState::BgBlue, kBlue, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink},
     {"Command6", &PlayerState::BgYellow, kYellow, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey,
-     kGreen},
-    {"Command7", &PlayerState::BgGreen, kGreen, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink},
+     kDarkGreen},
+    {"Command7", &PlayerState::BgGreen, kDarkGreen, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink},
     {"Command8", &PlayerState::BgPurple, kPurple, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink},
     {"Command9", &PlayerState::BgAqua, kAqua, kRed, kWhite, kDarkGrey, kYellow, kBlue, kRed, kRed, kRed},
     {"Command10", &PlayerState::BgWhite, kWhite, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey,
-     kGreen},
+     kDarkGreen},
 }};
 
 constexpr const char* kRowGuides[] = {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6",

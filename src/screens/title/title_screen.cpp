@@ -1,13 +1,13 @@
 #include "screens/title/title_screen.h"
 
 #include "state/numbers.h"
+#include "ui/palette.h"
 
 namespace tarnivo {
 
 namespace {
 constexpr int kLightsPerGroup = 20;
-constexpr ui::Color kLit = 0x0025FFFF;
-constexpr ui::Color kDark = 0x00000000;
+using namespace ui::colors;
 }  // namespace
 
 TitleScreen::TitleScreen(App& app, ui::Form& form) : app_(app), form_(form) {
@@ -56,8 +56,8 @@ void TitleScreen::LogoTick() {
 void TitleScreen::LightsTick() {
   const char* lit = LightsPhase ? "Label1" : "Label2";
   const char* dark = LightsPhase ? "Label2" : "Label1";
-  for (int i = 0; i < kLightsPerGroup; ++i) form_(lit, i).SetForeColor(kLit);
-  for (int i = 0; i < kLightsPerGroup; ++i) form_(dark, i).SetForeColor(kDark);
+  for (int i = 0; i < kLightsPerGroup; ++i) form_(lit, i).SetForeColor(kLightYellow);
+  for (int i = 0; i < kLightsPerGroup; ++i) form_(dark, i).SetForeColor(kBlack);
   LightsPhase = !LightsPhase;
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "ui/form.h"
+#include "ui/palette.h"
 #include "ui/forms/forms.h"
 
 namespace tarnivo::forms {
@@ -46,12 +47,7 @@ std::string BuildIntroCaption() {
 // Label25's caption: the intro shown by ～ゲーム紹介～.
 const std::string kIntroCaption = BuildIntroCaption();
 
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kBlack = 0x00000000;
-constexpr ui::Color kYellow = 0x0000FFFF;
-constexpr ui::Color kOrange = 0x000080FF;
-constexpr ui::Color kCyan = 0x00FFFF00;
+using namespace ui::colors;
 
 void Guide(ui::Form& f, const char* name, ui::Color colour, int x1, int y1, int x2, int y2) {
   f.Add(Kind::Line, name).From(x1, y1, x2, y2).LineColor(colour).LineWidth(5);
@@ -83,14 +79,14 @@ void AddGuideLines(ui::Form& f) {
     }
   }
   // Diagonals.
-  Guide(f, "Line30", kCyan, 1200, 1800, 1440, 2040);
-  Guide(f, "Line31", kCyan, 2760, 3480, 2880, 3600);
-  Guide(f, "Line32", kCyan, 4200, 5040, 4320, 5160);
-  Guide(f, "Line33", kCyan, 5640, 6600, 5880, 6840);
-  Guide(f, "line26", kCyan, 5640, 2040, 5880, 1800);
-  Guide(f, "Line27", kCyan, 4320, 3480, 4200, 3600);
-  Guide(f, "Line28", kCyan, 2880, 5040, 2760, 5160);
-  Guide(f, "Line29", kCyan, 1440, 6600, 1200, 6840);
+  Guide(f, "Line30", kAqua, 1200, 1800, 1440, 2040);
+  Guide(f, "Line31", kAqua, 2760, 3480, 2880, 3600);
+  Guide(f, "Line32", kAqua, 4200, 5040, 4320, 5160);
+  Guide(f, "Line33", kAqua, 5640, 6600, 5880, 6840);
+  Guide(f, "line26", kAqua, 5640, 2040, 5880, 1800);
+  Guide(f, "Line27", kAqua, 4320, 3480, 4200, 3600);
+  Guide(f, "Line28", kAqua, 2880, 5040, 2760, 5160);
+  Guide(f, "Line29", kAqua, 1440, 6600, 1200, 6840);
 }
 
 void AddReelCells(ui::Form& f) {

@@ -1,17 +1,11 @@
 #include "ui/form.h"
+#include "ui/palette.h"
 #include "ui/forms/forms.h"
 
 namespace tarnivo::forms {
 
 namespace {
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kYellow = 0x0000FFFF;
-constexpr ui::Color kGreen = 0x0000FF00;
-constexpr ui::Color kPurple = 0x00C000C0;
-constexpr ui::Color kAqua = 0x00FFFF00;
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kBlack = 0x00000000;
+using namespace ui::colors;
 
 // One row per colour, top to bottom. `soldOut` is the index of the row's Label8/Label9
 // pair, fixed by where each pair lies rather than by the row order.

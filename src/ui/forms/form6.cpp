@@ -1,4 +1,5 @@
 #include "ui/form.h"
+#include "ui/palette.h"
 #include "ui/forms/forms.h"
 
 namespace tarnivo::forms {
@@ -24,7 +25,7 @@ constexpr Place kLabel2Places[20] = {
     {840, 240},   {120, 2640},  {120, 1040},  {10200, 4245}, {10200, 2640}, {10200, 1035},
 };
 
-constexpr ui::Color kLightYellow = 0x0025FFFF;
+using namespace ui::colors;
 
 }  // namespace
 

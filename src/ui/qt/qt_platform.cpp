@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTime>
 #include <chrono>
 
@@ -20,6 +21,7 @@ using namespace qtview;
 namespace {
 
 constexpr int kFrameMs = 16;
+constexpr std::int64_t kYieldGapUs = 1000;
 
 std::int64_t SteadyMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -44,6 +46,10 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  // Message and input boxes in the Japanese system font's substitute.
+  QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
+  // Room for every look of the reels and lights (see LabelView::paintEvent).
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
   canRaise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
   frame_.setSingleShot(true);
@@ -62,6 +68,7 @@ QtPlatform::~QtPlatform() {
   master_.stop();
   frame_.stop();
   controlViews_.clear();
+  for (RecentView& r : recent_) r = RecentView{};
   formViews_.clear();
   dirty_.clear();
   windows_.clear();
@@ -129,8 +136,14 @@ void QtPlatform::FormChanged(Form& form) {
 }
 
 void QtPlatform::ControlChanged(Control& control) {
-  auto it = controlViews_.find(&control);
-  if (it != controlViews_.end()) MarkDirty(it->second);
+  // Called for every caption a reel tick sets: a direct-mapped cache in front of the map.
+  RecentView& recent = recent_[(reinterpret_cast<std::uintptr_t>(&control) >> 4) % kRecentViews];
+  if (recent.control != &control) {
+    auto it = controlViews_.find(&control);
+    if (it == controlViews_.end()) return;
+    recent = RecentView{&control, it->second};
+  }
+  MarkDirty(recent.view);
 }
 
 void QtPlatform::MarkDirty(View* v) {
@@ -216,6 +229,7 @@ void QtPlatform::TimerChanged(Control& timer) {
 void QtPlatform::Wake() {
   if (!Live() || modalDepth_ > 0) return;
   inWake_ = true;
+  lastEventPass_ = SteadyMicros();
   scheduler_.RunDue(SteadyMicros(), [this](Control& t) {
     ++ticks_;
     rt_->TimerTick(t);
@@ -307,7 +321,13 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
 
 void QtPlatform::Yield() {
   // Input and due Qt timers; painting happens only when a frame has pushed changes.
+  // The event loop has just run when a Yield follows a wake or another Yield closely
+  // (three reel ticks in one wake yield three times), so such a Yield has nothing
+  // to add and is skipped; a long handler still passes events every kYieldGapUs.
+  const std::int64_t now = SteadyMicros();
+  if (now - lastEventPass_ < kYieldGapUs) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastEventPass_ = SteadyMicros();
 }
 
 void QtPlatform::Quit() {
@@ -334,16 +354,27 @@ void QtPlatform::Reseed() {
   const auto ns = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count());
-  const auto wall = static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count());
   ++reseeds_;
-  gen_.seed(SplitMix64(ns ^ SplitMix64(wall + SplitMix64(reseeds_))));
+  std::uint64_t x = SplitMix64(ns) ^ SplitMix64(reseeds_ * 0xD1B54A32D192ED03ULL);
+  for (std::uint64_t& word : state_) {
+    x = SplitMix64(x);
+    word = x;
+  }
 }
 
 double QtPlatform::Random() {
+  std::uint64_t* s = state_;
+  const auto rotl = [](std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); };
+  const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+  const std::uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = rotl(s[3], 45);
   // 53 random bits: exactly uniform in [0, 1), never 1.
-  return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+  return static_cast<double>(result >> 11) * 0x1.0p-53;
 }
 
 }  // namespace tarnivo::ui

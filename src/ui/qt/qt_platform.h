@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +82,12 @@ class QtPlatform final : public Platform, private qtview::Host {
   std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
   std::unordered_map<const Form*, qtview::FormWindow*> formViews_;
   std::unordered_map<const Control*, qtview::View*> controlViews_;
+  struct RecentView {
+    const Control* control = nullptr;
+    qtview::View* view = nullptr;
+  };
+  static constexpr std::size_t kRecentViews = 64;
+  RecentView recent_[kRecentViews];
 
   // Repaint coalescing: changed views wait for the next frame.
   std::vector<qtview::View*> dirty_;
@@ -96,8 +101,10 @@ class QtPlatform final : public Platform, private qtview::Host {
   int modalDepth_ = 0;
   std::int64_t plannedWake_ = 0;
   std::uint64_t ticks_ = 0;
+  std::int64_t lastEventPass_ = 0;
 
-  std::mt19937_64 gen_;
+  // xoshiro256**: a 64-bit generator that is cheap to reseed on every reel tick.
+  std::uint64_t state_[4] = {};
   std::uint64_t reseeds_ = 0;
   std::vector<std::string> answered_;
 };

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
 #include <QFontMetrics>
@@ -168,6 +170,7 @@ void LabelView::Apply() {
   if (fore != fore_ || back != back_) {
     fore_ = fore;
     back_ = back;
+    lookPrefix_.clear();
     update();
   }
   ApplyCommon(this);
@@ -179,21 +182,40 @@ namespace {
 // Like a classic label: top-aligned, wrapping at the label's width.
 int LabelFlags(const Control& c) { return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap; }
 constexpr int kMinStretch = 60;
+constexpr qsizetype kMaxFits = 256;
 }  // namespace
 
 void LabelView::Refit() {
-  QFont f = font();
-  const QRect r = TextRect();
-  if (!text().isEmpty() && r.width() > 0) {
-    const int widest = QFontMetrics(f).boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), Lines(text())).width();
-    if (widest > r.width()) f.setStretch(std::max(kMinStretch, r.width() * 100 / widest));
+  // The reels cycle through a few captions many times a second: remember each fit.
+  const QString& caption = text();
+  auto known = stretchOf_.constFind(caption);
+  int stretch = 100;
+  if (known != stretchOf_.constEnd()) {
+    stretch = *known;
+  } else {
+    QRect r = TextRect();
+    // Fit to the part of the label inside its form: a label may run past the form's edge.
+    if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
+      r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+    }
+    if (!caption.isEmpty() && r.width() > 0) {
+      const int widest =
+          QFontMetrics(font()).boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), Lines(caption)).width();
+      if (widest > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / widest);
+    }
+    if (stretchOf_.size() >= kMaxFits) stretchOf_.clear();
+    stretchOf_.insert(caption, stretch);
   }
-  drawFont_ = f;
+  if (stretch == lastStretch_) return;
+  lastStretch_ = stretch;
+  drawFont_ = font();
+  if (stretch != 100) drawFont_.setStretch(stretch);
+  fontKey_ = drawFont_.key();
+  lookPrefix_.clear();
 }
 
-void LabelView::paintEvent(QPaintEvent* /*e*/) {
+void LabelView::Render(QPainter& p) const {
   const Control& c = *control_;
-  QPainter p(this);
   if (!c.Transparent()) p.fillRect(rect(), back_);
   if (c.HasBorder()) {
     p.setPen(QColor(0, 0, 0));
@@ -203,6 +225,38 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
   p.setFont(drawFont_);
   p.drawText(TextRect(), LabelFlags(c), Lines(text()));
+}
+
+void LabelView::paintEvent(QPaintEvent* /*e*/) {
+  // Large glyphs are drawn as outlines by Qt, not from its glyph cache, and the reels
+  // repaint every frame; so each look of a label is rendered once and kept.
+  const qreal dpr = devicePixelRatioF();
+  const bool enabled = isEnabled();
+  if (lookPrefix_.isEmpty() || enabled != prefixEnabled_ || dpr != prefixDpr_) {
+    // Everything but the caption, built when it changes rather than on every paint.
+    const QChar sep(0x1F);
+    const int flags = LabelFlags(*control_) | (control_->HasBorder() ? 1 << 30 : 0);
+    prefixEnabled_ = enabled;
+    prefixDpr_ = dpr;
+    lookPrefix_ = QStringLiteral("tarnivo-label") + sep + fontKey_ + sep + QString::number(fore_.rgba()) + sep +
+                  QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
+                  QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
+                  sep + QString::number(dpr) + sep;
+  }
+  const QString key = lookPrefix_ + text();
+  QPixmap look;
+  if (!QPixmapCache::find(key, &look)) {
+    look = QPixmap(size() * dpr);
+    look.setDevicePixelRatio(dpr);
+    // Opaque labels get an opaque pixmap, which is copied rather than blended.
+    look.fill(control_->Transparent() ? QColor(Qt::transparent) : back_);
+    QPainter lp(&look);
+    Render(lp);
+    lp.end();
+    QPixmapCache::insert(key, look);
+  }
+  QPainter p(this);
+  p.drawPixmap(0, 0, look);
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {

@@ -3,10 +3,12 @@
 // per control. Each view renders from the model when the platform pushes a change to
 // it (at most once per display frame) and reports the player's acts to its host.
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QWidget>
 #include <string>
 
@@ -89,11 +91,18 @@ class LabelView final : public QLabel, public ControlView {
 
  private:
   QRect TextRect() const;
+  void Render(QPainter& p) const;
   // A word that cannot wrap and is wider than the label (the substitute fonts have
   // wider digits than the originals) is drawn condensed rather than cut off.
   void Refit();
   QColor fore_, back_;
   QFont drawFont_;
+  QString fontKey_;
+  QString lookPrefix_;  // the pixmap cache key without the caption
+  bool prefixEnabled_ = true;
+  qreal prefixDpr_ = 1;
+  int lastStretch_ = -1;
+  QHash<QString, int> stretchOf_;
   bool pressed_ = false;
 };
 

@@ -1,0 +1,54 @@
+// The secret settings window on the Qt platform: placed far off most screens, it must
+// still open where the player can see it; widening it uncovers the credits.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/app.h"
+#include "qt_fixture.h"
+#include "state/save_slot.h"
+#include "ui/qt/look.h"
+
+namespace tarnivo::ui::testing {
+namespace {
+
+struct QtSecretWindow : ::testing::Test {
+  QtSecretWindow() {
+    platform.Attach(app.Rt());
+    app.Start();
+  }
+  ~QtSecretWindow() override {
+    for (int n = 1; n <= 9; ++n) {
+      if (app.Exists(n)) platform.WindowOf(app.Form(n))->hide();
+    }
+  }
+  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
+  MemorySaveSlot slot;
+  App app{platform, slot};
+};
+
+TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
+  // The title screen's off-window 設定 button.
+  ASSERT_TRUE(app.Rt().UserClick(app.Form6()["Command3"]));
+  Form& form = app.Form4();
+  QWidget* window = platform.WindowOf(form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_FALSE(platform.WindowOf(app.Form6())->isVisible());
+
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(avail.right(), qtlook::Px(form.Left()));  // the placement lies off this screen
+  EXPECT_TRUE(avail.contains(window->frameGeometry())) << "frame " << window->frameGeometry().x() << ","
+                                                       << window->frameGeometry().y();
+  EXPECT_EQ(window->windowTitle().toStdString(), form.Caption());
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+  // Resizable: the credits to the right of the first visible area come into view.
+  QWidget* credits = platform.WidgetOf(form["Label2"]);
+  ASSERT_NE(credits, nullptr);
+  EXPECT_GE(credits->x(), window->width());
+  window->resize(credits->geometry().right() + 1, credits->geometry().bottom() + 1);
+  EXPECT_GT(window->width(), credits->x());
+  EXPECT_TRUE(window->rect().contains(credits->geometry()));
+}
+
+}  // namespace
+}  // namespace tarnivo::ui::testing
