@@ -46,6 +46,9 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  // The run ends through End only, not when the last window (a message box shown while
+  // every form is hidden, say) closes.
+  QApplication::setQuitOnLastWindowClosed(false);
   // Message and input boxes in the Japanese system font's substitute.
   QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
   // Room for every look of the reels and lights (see LabelView::paintEvent).
