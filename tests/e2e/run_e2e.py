@@ -34,6 +34,7 @@ import game as game_mod  # noqa: E402
 from game import Game  # noqa: E402
 
 TITLE, MAIN, SHOP = "START", "Tarnivo", "Shop"
+SECRET = "シュイィィィィィィィィィィィィィンwwwwシュポwwwww" + "  " + "\u3000" * 28 + " " + "作者紹介"
 FRESH_LINE = b"0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"
 
 # Form1 controls, at their layout positions in twips.
@@ -179,16 +180,48 @@ def _saved_money_matches(g, money):
     check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
 
 
+def _click_stops(g):
+    stops = sorted(g.window(MAIN).find(role="push button", name="STOP"), key=lambda b: b.x)
+    check_eq(len(stops), 3, "STOP buttons shown")
+    for b in stops:
+        g.d.click(b.x + b.w // 2, b.y + b.h // 2)
+
+
 def case_spin_stopped_by_buttons(t):
     g = t.to_main()
     _bet_one(g, lambda: g.click(MAIN, "BET"))
     g.click(MAIN, "START")
     _spinning(g)
-    stops = sorted(g.window(MAIN).find(role="push button", name="STOP"), key=lambda b: b.x)
-    check_eq(len(stops), 3, "STOP buttons shown")
-    for b in stops:
-        g.d.click(b.x + b.w // 2, b.y + b.h // 2)
+    _click_stops(g)
     _saved_money_matches(g, _judged(g, 79900))
+
+
+def case_miss_at_the_debt_limit_ends_without_saving(t):
+    deep = fields(FRESH_LINE)
+    deep[1] = -20000  # deep enough that no single win climbs above the limit
+    line = (",".join(map(str, deep)) + "\r\n").encode()
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(line)
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    money = -20000
+    g.wait_text(MAIN, *MONEY, "$-20,000")
+    for _ in range(6):  # a win (one chance in 49) only postpones the end to the next miss
+        g.click(MAIN, "BET")
+        money -= 100
+        g.wait_text(MAIN, *MONEY, dollars(money))
+        g.click(MAIN, "START")
+        _spinning(g)
+        _click_stops(g)
+        wait_for(lambda: g.box_open() or "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
+        if g.box_open():
+            g.expect_box(f"実際の場合、約{(money - 8000) * 90}円損しています。気を付けましょう")
+            check_eq(g.wait_exit(), 0, "exit status after the debt limit")
+            check_eq(g.read_save(), line, "save file after the debt limit")
+            return
+        money = _judged(g, money)
+    raise E2EFailure("six spins in a row paid out; the debt limit was never reached")
 
 
 def case_spin_played_from_the_keyboard(t):
@@ -239,6 +272,10 @@ def case_load_rebuilds_the_shop(t):
     offers = set(shop.names("push button"))
     check("賭けBET1回の上限（300）…$12000" in offers and "賭けBET1回の上限（200）…$8000" not in offers,
           f"bet-limit offers after loading level 1: {sorted(o for o in offers if 'BET' in o)}")
+    g.click(SHOP, "出る")
+    g.window(MAIN)
+    g.wait_gone(SHOP)
+    g.wait_text(MAIN, *MONEY, "$12,345")
 
 
 def case_load_without_file(t):
@@ -263,6 +300,22 @@ def case_load_refuses_a_broken_file(t):
     check_eq(g.read_save(), broken, "the broken file after the refused load")
 
 
+def case_hidden_title_button_by_keyboard(t):
+    # The title screen's 設定 lies outside its window: only Tab and Space reach it.
+    g = t.launch()
+    g.window(TITLE)
+    g.tab_to(TITLE, "設定")
+    g.keys(TITLE, "space")
+    g.window(SECRET)
+    g.wait_gone(TITLE)
+    check(not t.d.windows(MAIN), "the main window is shown with the secret settings")
+    g.tab_to(SECRET, "戻る")
+    g.keys(SECRET, "space")
+    g.window(MAIN)
+    g.wait_gone(SECRET)
+    g.wait_text(MAIN, *MONEY, "$80,000")
+
+
 def case_end_on_main_saves_and_exits(t):
     g = t.to_main()
     g.click(MAIN, "END")
@@ -285,9 +338,11 @@ CASES = [
     case_save_writes_the_line,
     case_spin_stopped_by_buttons,
     case_spin_played_from_the_keyboard,
+    case_miss_at_the_debt_limit_ends_without_saving,
     case_load_rebuilds_the_shop,
     case_load_without_file,
     case_load_refuses_a_broken_file,
+    case_hidden_title_button_by_keyboard,
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,
 ]
