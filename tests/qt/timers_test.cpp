@@ -98,6 +98,21 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape));
 
+TEST_F(QtTest, ClosingABoxWhileNoFormIsShownDoesNotEndTheApplication) {
+  MakeForm([](Form&) {});
+  bool stillRunning = false;
+  QTimer::singleShot(0, [this] {
+    QTimer::singleShot(30, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    rt.Run([this] { rt.MsgBox("セーブしました"); });
+  });
+  QTimer::singleShot(200, [&stillRunning] {
+    stillRunning = true;
+    QCoreApplication::quit();
+  });
+  QCoreApplication::exec();  // the application loop: only it quits on a last closed window
+  EXPECT_TRUE(stillRunning);
+}
+
 struct InputCase {
   const char* name;
   const char* typed;
