@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
@@ -302,7 +304,19 @@ void ButtonView::Apply() {
 
 void ButtonView::paintEvent(QPaintEvent* e) {
   if (!control_->Graphical()) {
-    QPushButton::paintEvent(e);
+    // A caption wider than the button wraps onto more lines, as classic buttons do.
+    const QRect textRect = rect().adjusted(3, 3, -3, -3);
+    if (fontMetrics().horizontalAdvance(text()) <= textRect.width()) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QStylePainter sp(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    sp.drawControl(QStyle::CE_PushButton, opt);
+    sp.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    sp.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     return;
   }
   QPainter p(this);
