@@ -1,7 +1,9 @@
 // Renders every form to OUTDIR/Form1.png .. Form9.png, as the game shows it after
 // start-up (the clock and the title's lights have ticked; modal boxes are answered at
 // once and printed). Runs without a display: QT_QPA_PLATFORM defaults to offscreen.
-//   tarnivo_shots OUTDIR [milliseconds to let the timers run, default 1200]
+//   tarnivo_shots OUTDIR [milliseconds to let the timers run, default 1200] [--scene]
+// With --scene the screens are shot in play: a saved late game is loaded, a spin is
+// played, the side games are under way (the pictures of the README).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -26,6 +28,33 @@ void RunEventsFor(int ms) {
   loop.exec();
 }
 
+// A late game: 500000 dollars, every colour and bet limit, the hints and the side game
+// bought, gems at various levels.
+constexpr const char* kLateGame =
+    "11,500000,10,1,12,2,2,2,2,2,2,0,2,0,100,4,1,1,5,3,1,0,2\r\n";
+
+void Press(tarnivo::App& app, int form, const char* name, int index = -1) {
+  tarnivo::ui::Control& c = app.Form(form).Get(name, index);
+  app.Rt().Run([&c] { c.RaiseClick(); });
+}
+
+void PlayScene(tarnivo::App& app, tarnivo::MemorySaveSlot& slot) {
+  slot.SetContent(kLateGame);
+  Press(app, 6, "Command1");   // title START
+  Press(app, 1, "Command18");  // load
+  for (int i = 0; i < 3; ++i) Press(app, 1, "Command5");
+  Press(app, 1, "Command1");
+  RunEventsFor(400);
+  for (const char* stop : {"Command2", "Command3", "Command4"}) Press(app, 1, stop);
+  Press(app, 2, "Command6");  // reveal both hints
+  Press(app, 2, "Command7");
+  for (const char* cell : {"Label5", "Label1", "Label9", "Label3", "Label7"}) Press(app, 5, cell);
+  Press(app, 8, "Command2");
+  RunEventsFor(300);
+  Press(app, 8, "Command3");
+  Press(app, 9, "Command6");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,7 +62,8 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnivo"));
   const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
-  const int settleMs = argc > 2 ? std::atoi(argv[2]) : 1200;
+  const int settleMs = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 1200;
+  const bool scene = std::string(argv[argc - 1]) == "--scene";
   if (!QDir().mkpath(outDir)) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
     return 1;
@@ -44,6 +74,7 @@ int main(int argc, char** argv) {
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());
   app.Start();
+  if (scene) PlayScene(app, slot);
   for (int n = 1; n <= 9 && !app.Rt().Ended(); ++n) {
     app.Rt().Run([&app, n] { app.Form(n); });
   }

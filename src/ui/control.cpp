@@ -8,6 +8,7 @@ namespace tarnivo::ui {
 Control::Control(Form& owner, Kind kind, std::string name, int index)
     : owner_(&owner), kind_(kind), name_(std::move(name)), index_(index) {
   if (kind_ == Kind::Timer) enabled_ = false;
+  if (kind_ == Kind::TextBox) has_border_ = true;  // text boxes are framed unless described otherwise
 }
 
 std::string Control::QualifiedName() const {

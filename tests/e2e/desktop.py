@@ -56,6 +56,15 @@ def _kill_group(proc, grace=2.0):
             continue
 
 
+def die_with_parent():
+    """In a child before exec: end it when the runner dies, even by SIGKILL (a test timeout)."""
+    PR_SET_PDEATHSIG = 1
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+
+
 def _become_subreaper():
     # Daemons that the buses spawn outlive their parents; as their subreaper this
     # process can reap them instead of leaving zombies behind.
@@ -148,7 +157,7 @@ class Desktop:
     def _spawn(self, argv, log, **kw):
         out = open(os.path.join(self.root, log), "ab")
         p = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=out, stderr=out,
-                             start_new_session=True, **kw)
+                             start_new_session=True, preexec_fn=die_with_parent, **kw)
         out.close()
         self.procs.append(p)
         return p
@@ -209,13 +218,6 @@ class Desktop:
         """Ids of the mapped windows whose title is exactly title."""
         rc, out = self.xdo("search", "--onlyvisible", "--name", f"^{title}$")
         return [int(w) for w in out.split()] if rc == 0 else []
-
-    def wait_window(self, title, timeout=10.0):
-        # xdotool's own --sync blocks without limit, so it runs under our timeout.
-        rc, out = self.xdo("search", "--sync", "--onlyvisible", "--name", f"^{title}$", timeout=timeout)
-        if rc != 0 or not out.split():
-            raise E2EFailure(f"no window titled {title!r}")
-        return [int(w) for w in out.split()]
 
     def geometry(self, wid):
         rc, out = self.xdo("getwindowgeometry", "--shell", wid)

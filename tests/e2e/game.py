@@ -4,7 +4,7 @@ import os
 import subprocess
 import time
 
-from desktop import TWIPS_PER_PIXEL, E2EFailure, _kill_group, wait_for
+from desktop import TWIPS_PER_PIXEL, E2EFailure, _kill_group, die_with_parent, wait_for
 
 pyatspi = None  # imported by init_accessibility(), once the private buses exist
 
@@ -26,10 +26,10 @@ def init_accessibility():
 class Node:
     """A snapshot of one shown accessible object."""
 
-    __slots__ = ("role", "name", "x", "y", "w", "h", "children")
+    __slots__ = ("role", "name", "focused", "x", "y", "w", "h", "children")
 
-    def __init__(self, role, name, ext, children):
-        self.role, self.name = role, name
+    def __init__(self, role, name, focused, ext, children):
+        self.role, self.name, self.focused = role, name, focused
         self.x, self.y, self.w, self.h = ext
         self.children = children
 
@@ -55,14 +55,16 @@ class Node:
         return f"{self.role} {self.name!r} at {self.x},{self.y} {self.w}x{self.h}"
 
 
-def _showing(acc):
+def _states(acc):
+    """(showing, focused) of acc."""
     try:
-        return acc.getState().contains(pyatspi.STATE_SHOWING)
+        st = acc.getState()
+        return st.contains(pyatspi.STATE_SHOWING), st.contains(pyatspi.STATE_FOCUSED)
     except Exception:
-        return False
+        return False, False
 
 
-def _snapshot(acc, depth=0):
+def _snapshot(acc, depth=0, focused=False):
     """The showing part of the tree below acc (hidden controls are left out: each
     property is a round trip to the game, and checks only look at what is shown)."""
     if acc is None or depth > 12:
@@ -77,11 +79,14 @@ def _snapshot(acc, depth=0):
     kids = []
     for i in range(acc.childCount):
         c = acc.getChildAtIndex(i)
-        if c is not None and _showing(c):
-            n = _snapshot(c, depth + 1)
+        if c is None:
+            continue
+        showing, has_focus = _states(c)
+        if showing:
+            n = _snapshot(c, depth + 1, has_focus)
             if n is not None:
                 kids.append(n)
-    return Node(role, name, ext, kids)
+    return Node(role, name, focused, ext, kids)
 
 
 class Top:
@@ -90,7 +95,7 @@ class Top:
     __slots__ = ("acc", "role", "name", "showing")
 
     def __init__(self, acc):
-        self.acc, self.role, self.name, self.showing = acc, acc.getRoleName(), acc.name or "", _showing(acc)
+        self.acc, self.role, self.name, self.showing = acc, acc.getRoleName(), acc.name or "", _states(acc)[0]
 
     def tree(self):
         return _snapshot(self.acc)
@@ -104,7 +109,7 @@ class Game:
         self.log_path = os.path.join(workdir, "..", os.path.basename(workdir) + ".log")
         log = open(self.log_path, "wb")
         self.proc = subprocess.Popen([binary], cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                     stderr=log, start_new_session=True)
+                                     stderr=log, start_new_session=True, preexec_fn=die_with_parent)
         log.close()
         self.main_wid = None
 
@@ -157,10 +162,17 @@ class Game:
         tops = (Top(app.getChildAtIndex(i)) for i in range(app.childCount))
         return [t for t in tops if t.showing == showing]
 
+    def wait_x_window(self, title, timeout=10.0):
+        """Ids of the mapped X windows titled title; waits for one while the game runs."""
+        def probe():
+            self._check_alive()
+            return self.d.windows(title)
+        return wait_for(probe, timeout, f"a window titled {title!r}")
+
     def window(self, title, timeout=10.0):
         """Waits for the showing top-level window title, as X and AT-SPI both see it,
         and returns a snapshot of its shown controls."""
-        self.d.wait_window(title, timeout)
+        self.wait_x_window(title, timeout)
         top = wait_for(lambda: next((t for t in self.tops() if t.name == title and t.role not in BOX_ROLES),
                                     None), timeout, f"window {title!r} in the accessibility tree")
         return top.tree()
@@ -208,15 +220,33 @@ class Game:
         self.d.click(b.x + b.w // 2, b.y + b.h // 2)
 
     def keys(self, title, *keys):
-        wid = self.d.wait_window(title)[0]
+        wid = self.wait_x_window(title)[0]
         self.d.focus(wid)
         self.d.key(*keys)
+
+    def _focus(self, title):
+        """(role, name, x, y) of the control holding the keyboard focus in window title."""
+        hits = [(n.role, n.name, n.x, n.y) for n in self.window(title).walk() if n.focused]
+        return hits[0] if hits else None
+
+    def tab_to(self, title, caption, limit=10):
+        """Moves the keyboard focus with Tab until the button caption holds it."""
+        for _ in range(limit):
+            now = wait_for(lambda: self._focus(title), 5, f"a focused control in {title!r}")
+            if now[:2] == ("push button", caption):
+                return
+            self.keys(title, "Tab")
+            wait_for(lambda: self._focus(title) not in (None, now), 5, f"Tab to move the focus on from {now[1]!r}")
+        raise E2EFailure(f"Tab never reached {caption!r} in {title!r}")
 
     # ---- message boxes -----------------------------------------------------------
 
     def _box(self):
         boxes = [t for t in self.tops() if t.role in BOX_ROLES]
         return boxes[0] if boxes else None
+
+    def box_open(self):
+        return self._box() is not None
 
     def box_text(self, timeout=5.0):
         """Waits for a message box and returns its text (the names of its labels)."""

@@ -8,6 +8,7 @@ pointer and key events and reads its texts through AT-SPI. Prints one line per
 case and "N passed, M failed"; exits non-zero when a case fails.
 """
 import os
+import signal
 import sys
 import time
 import traceback
@@ -33,6 +34,7 @@ import game as game_mod  # noqa: E402
 from game import Game  # noqa: E402
 
 TITLE, MAIN, SHOP = "START", "Tarnivo", "Shop"
+SECRET = "シュイィィィィィィィィィィィィィンwwwwシュポwwwww" + "  " + "\u3000" * 28 + " " + "作者紹介"
 FRESH_LINE = b"0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"
 
 # Form1 controls, at their layout positions in twips.
@@ -93,7 +95,7 @@ class Case:
         g.window(TITLE)
         g.click(TITLE, "START")
         g.window(MAIN)
-        g.main_wid = self.d.wait_window(MAIN)[0]
+        g.main_wid = g.wait_x_window(MAIN)[0]
         g.wait_gone(TITLE)
         return g
 
@@ -107,7 +109,7 @@ class Case:
 def case_title_window(t):
     g = t.launch()
     top = g.window(TITLE)
-    check_size(t.d, t.d.wait_window(TITLE)[0], 11010, 9690)
+    check_size(t.d, g.wait_x_window(TITLE)[0], 11010, 9690)
     buttons = set(top.names("push button"))
     check({"START", "END"} <= buttons, f"title screen buttons {sorted(buttons)}")
     check(not t.d.windows(MAIN), "the main window is shown together with the title screen")
@@ -137,19 +139,17 @@ def case_save_writes_the_line(t):
     check_eq(fields(g.read_save()), want, "file after BET and saving")
 
 
-def _spin(t, stop):
-    g = t.to_main()
-    g.click(MAIN, "BET")
-    g.wait_text(MAIN, *STAKE, "100")
-    g.wait_text(MAIN, *MONEY, "$79,900")
-    g.click(MAIN, "START")
+def _spinning(g):
     wait_for(lambda: "STOP" in g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
              "the STOP buttons")
-    stop(g)
-    # Judged: the betting buttons are back.
+
+
+def _judged(g, money_before):
+    """Waits for the judgement of a one-direction spin and checks it against the middle row;
+    returns the money after it."""
     wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
-    check("STOP" not in g.showing_buttons(MAIN), "STOP still shown after the third stop")
     win = g.window(MAIN)
+    check("STOP" not in win.names("push button"), "STOP still shown after the third stop")
     cells = [win.at_twips(x, y).name for x, y in MIDDLE_ROW]
     check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
     n = int(cells[0])
@@ -159,36 +159,91 @@ def _spin(t, stop):
         payout, result = 100 * 1 * 7, "大当たり!!"
     else:
         payout, result = 100 * 1 * n * 2, "当たり!!"
-    money = 80000 - 100 + payout
+    money = money_before + payout
     check_eq(win.at_twips(*RESULT).name, result, f"result label for middle row {cells}")
-    check_eq(win.at_twips(*MONEY).name, dollars(money), "money label after the spin")
-    check_eq(win.at_twips(*GAIN).name, f"+{payout:,}", "gain label after the spin")
+    check_eq(win.at_twips(*MONEY).name, dollars(money), f"money label after the spin of {cells}")
+    check_eq(win.at_twips(*GAIN).name, f"+{payout:,}", f"gain label after the spin of {cells}")
     check_eq(win.at_twips(*STAKE).name, "", "stake label after the spin")
+    return money
+
+
+def _bet_one(g, click):
+    click()
+    g.wait_text(MAIN, *STAKE, "100")
+    g.wait_text(MAIN, *MONEY, dollars(79900))
+
+
+def _saved_money_matches(g, money):
     g.click(MAIN, "セーブ")
     g.expect_box("セーブしました")
     saved = fields(g.read_save())
     check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
-    return cells
 
 
-def _stop_buttons(g):
-    win = g.window(MAIN)
-    stops = sorted(win.find(role="push button", name="STOP"), key=lambda b: b.x)
+def _click_stops(g):
+    stops = sorted(g.window(MAIN).find(role="push button", name="STOP"), key=lambda b: b.x)
     check_eq(len(stops), 3, "STOP buttons shown")
     for b in stops:
         g.d.click(b.x + b.w // 2, b.y + b.h // 2)
 
 
-def _stop_keys(g):
-    g.keys(MAIN, "Left", "Down", "Right")
-
-
 def case_spin_stopped_by_buttons(t):
-    _spin(t, _stop_buttons)
+    g = t.to_main()
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "START")
+    _spinning(g)
+    _click_stops(g)
+    _saved_money_matches(g, _judged(g, 79900))
 
 
-def case_spin_stopped_by_arrow_keys(t):
-    _spin(t, _stop_keys)
+def case_miss_at_the_debt_limit_ends_without_saving(t):
+    deep = fields(FRESH_LINE)
+    deep[1] = -20000  # deep enough that no single win climbs above the limit
+    line = (",".join(map(str, deep)) + "\r\n").encode()
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(line)
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    money = -20000
+    g.wait_text(MAIN, *MONEY, "$-20,000")
+    for _ in range(6):  # a win (one chance in 49) only postpones the end to the next miss
+        g.click(MAIN, "BET")
+        money -= 100
+        g.wait_text(MAIN, *MONEY, dollars(money))
+        g.click(MAIN, "START")
+        _spinning(g)
+        _click_stops(g)
+        wait_for(lambda: g.box_open() or "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
+        if g.box_open():
+            g.expect_box(f"実際の場合、約{(money - 8000) * 90}円損しています。気を付けましょう")
+            check_eq(g.wait_exit(), 0, "exit status after the debt limit")
+            check_eq(g.read_save(), line, "save file after the debt limit")
+            return
+        money = _judged(g, money)
+    raise E2EFailure("six spins in a row paid out; the debt limit was never reached")
+
+
+def case_spin_played_from_the_keyboard(t):
+    g = t.to_main()
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "START")  # gives the keyboard to the screen's focus holder
+    _spinning(g)
+    g.keys(MAIN, "Left", "Down", "Right")
+    money = _judged(g, 79900)
+    # The focus holder keeps the keyboard: M bets all eight, Ctrl clears, B bets one, Space starts.
+    g.keys(MAIN, "m")
+    g.wait_text(MAIN, *STAKE, "800")
+    g.wait_text(MAIN, *MONEY, dollars(money - 800))
+    g.keys(MAIN, "Control_L")
+    g.wait_text(MAIN, *STAKE, "")
+    g.wait_text(MAIN, *MONEY, dollars(money))
+    g.keys(MAIN, "b")
+    g.wait_text(MAIN, *STAKE, "100")
+    g.keys(MAIN, "space")
+    _spinning(g)
+    g.keys(MAIN, "Right", "Left", "Down")
+    _saved_money_matches(g, _judged(g, money - 100))
 
 
 PREPARED = b"0,12345,0,0,7,2,0,0,0,0,0,0,0,0,100,1,0,0,0,0,0,0,0\r\n"  # red owned, bet level 1
@@ -217,6 +272,10 @@ def case_load_rebuilds_the_shop(t):
     offers = set(shop.names("push button"))
     check("賭けBET1回の上限（300）…$12000" in offers and "賭けBET1回の上限（200）…$8000" not in offers,
           f"bet-limit offers after loading level 1: {sorted(o for o in offers if 'BET' in o)}")
+    g.click(SHOP, "出る")
+    g.window(MAIN)
+    g.wait_gone(SHOP)
+    g.wait_text(MAIN, *MONEY, "$12,345")
 
 
 def case_load_without_file(t):
@@ -241,6 +300,22 @@ def case_load_refuses_a_broken_file(t):
     check_eq(g.read_save(), broken, "the broken file after the refused load")
 
 
+def case_hidden_title_button_by_keyboard(t):
+    # The title screen's 設定 lies outside its window: only Tab and Space reach it.
+    g = t.launch()
+    g.window(TITLE)
+    g.tab_to(TITLE, "設定")
+    g.keys(TITLE, "space")
+    g.window(SECRET)
+    g.wait_gone(TITLE)
+    check(not t.d.windows(MAIN), "the main window is shown with the secret settings")
+    g.tab_to(SECRET, "戻る")
+    g.keys(SECRET, "space")
+    g.window(MAIN)
+    g.wait_gone(SECRET)
+    g.wait_text(MAIN, *MONEY, "$80,000")
+
+
 def case_end_on_main_saves_and_exits(t):
     g = t.to_main()
     g.click(MAIN, "END")
@@ -262,13 +337,19 @@ CASES = [
     case_start_shows_main,
     case_save_writes_the_line,
     case_spin_stopped_by_buttons,
-    case_spin_stopped_by_arrow_keys,
+    case_spin_played_from_the_keyboard,
+    case_miss_at_the_debt_limit_ends_without_saving,
     case_load_rebuilds_the_shop,
     case_load_without_file,
     case_load_refuses_a_broken_file,
+    case_hidden_title_button_by_keyboard,
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,
 ]
+
+
+def _terminated(signum, _frame):
+    raise SystemExit(f"terminated by signal {signum}")
 
 
 def main(argv):
@@ -279,6 +360,9 @@ def main(argv):
     if not os.access(binary, os.X_OK):
         sys.exit(f"not an executable: {binary}")
     _ensure_pyatspi()
+    # A terminated run still tears its desktop down (the finally clauses below).
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, _terminated)
     cases = [c for c in CASES if not wanted or c.__name__[5:] in wanted]
     started = time.monotonic()
     passed = failed = 0

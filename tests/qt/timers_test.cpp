@@ -3,6 +3,7 @@
 // scheduler on virtual time.
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -49,7 +50,9 @@ TEST_F(QtTest, ATimerRestartedInItsOwnHandlerDoesNotRunOnItsOwnStack) {
   EXPECT_LT(ticks, 400);
 }
 
-TEST_F(QtTest, AMessageBoxIsTitledTarnivoAndStopsTheTicks) {
+class MessageBoxKeys : public QtTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
   int ticks = 0;
   Form& f = MakeForm([](Form& f) {
     f.Add(Kind::Label, "Label4").At(0, 0, 3000, 450);
@@ -77,9 +80,12 @@ TEST_F(QtTest, AMessageBoxIsTitledTarnivoAndStopsTheTicks) {
     ticksAtOpen = ticks;
     RunFor(100);
     ticksBeforeClose = ticks;
-    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, GetParam());
   });
+  QElapsedTimer open;
+  open.start();
   QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);  // returns once the box is closed
+  EXPECT_LT(open.elapsed(), 5000);
 
   EXPECT_EQ(title, QStringLiteral("Tarnivo"));
   EXPECT_EQ(text, QString::fromUtf8("お金が足りません"));
@@ -89,6 +95,57 @@ TEST_F(QtTest, AMessageBoxIsTitledTarnivoAndStopsTheTicks) {
   RunFor(50);
   EXPECT_GT(ticks, ticksBeforeClose);  // and they resume
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape));
+
+TEST_F(QtTest, ClosingABoxWhileNoFormIsShownDoesNotEndTheApplication) {
+  MakeForm([](Form&) {});
+  bool stillRunning = false;
+  QTimer::singleShot(0, [this] {
+    QTimer::singleShot(30, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    rt.Run([this] { rt.MsgBox("セーブしました"); });
+  });
+  QTimer::singleShot(200, [&stillRunning] {
+    stillRunning = true;
+    QCoreApplication::quit();
+  });
+  QCoreApplication::exec();  // the application loop: only it quits on a last closed window
+  EXPECT_TRUE(stillRunning);
+}
+
+struct InputCase {
+  const char* name;
+  const char* typed;
+  Qt::Key closeKey;
+  const char* answer;
+};
+
+class InputBoxes : public QtTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
+  Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
+  std::string answer = "unset";
+  f["Command1"].onClick = [&] { answer = rt.InputBox("コードを入力"); };
+  Show(f);
+  QString title, prompt;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    prompt = dialog->labelText();
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(GetParam().typed));
+    QTest::keyClick(QApplication::focusWidget(), GetParam().closeKey);
+  });
+  QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
+  EXPECT_EQ(title, QStringLiteral("Tarnivo"));
+  EXPECT_EQ(prompt, QString::fromUtf8("コードを入力"));
+  EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InputBoxes,
+                         ::testing::Values(InputCase{"Typed", "money", Qt::Key_Return, "money"},
+                                           InputCase{"Cancelled", "money", Qt::Key_Escape, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtTest, CaptionsChangingEveryMillisecondRepaintAtMostOncePerFrame) {
   Form& f = MakeForm([](Form& f) {

@@ -217,6 +217,16 @@ TEST_F(QtTest, AWordTooWideForItsLabelIsCondensedNotCut) {
   EXPECT_TRUE(drawFont("Label25").stretch() == 0 || drawFont("Label25").stretch() == 100);
 }
 
+TEST(QtLook, ColoursAreBgrAndSystemColoursComeFromThePalette) {
+  const QPalette pal = QGuiApplication::palette();
+  const QColor fallback(1, 2, 3);
+  EXPECT_EQ(qtlook::ToQColor(0x000000FF, fallback, pal), QColor(255, 0, 0));
+  EXPECT_EQ(qtlook::ToQColor(0x00FF0000, fallback, pal), QColor(0, 0, 255));
+  EXPECT_EQ(qtlook::ToQColor(0x0025FFFF, fallback, pal), QColor(255, 255, 0x25));
+  EXPECT_EQ(qtlook::ToQColor(kDefaultColor, fallback, pal), fallback);
+  EXPECT_EQ(qtlook::ToQColor(kSysHighlightText, fallback, pal), pal.color(QPalette::HighlightedText));
+}
+
 TEST(QtLook, JapaneseFacesResolveToIpaFonts) {
   ui::qtlook::InstallFontSubstitutions();
   const struct {

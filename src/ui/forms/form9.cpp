@@ -146,7 +146,7 @@ void DescribeForm9(ui::Form& f) {
 
   // Windowed controls, above the labels.
   f.Add(ui::Kind::CommandButton, "Command6").At(120, 1080, 1095, 495).WithCaption("説明");
-  f.Add(ui::Kind::TextBox, "Text2").At(120, 1920, 1095, 3015).MultiLine().Back(0x00E0E0E0);
+  f.Add(ui::Kind::TextBox, "Text2").At(120, 1920, 1095, 3015).MultiLine().Border(false).Back(0x00E0E0E0);
   f.Add(ui::Kind::TextBox, "Text1").At(120, 1920, 1095, 3015).MultiLine().Border().WithCaption(GemsExplanationText()).Hidden();
   f.Add(ui::Kind::TextBox, "Text3")
       .At(120, 1920, 1095, 3015)

@@ -46,6 +46,11 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  // The run ends through End only, not when the last window (a message box shown while
+  // every form is hidden, say) closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Message and input boxes in the Japanese system font's substitute.
+  QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
   // Room for every look of the reels and lights (see LabelView::paintEvent).
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
@@ -113,8 +118,9 @@ void QtPlatform::FormCreated(Form& form) {
 }
 
 void QtPlatform::FormVisibilityChanged(Form& form) {
-  FormWindow* w = formViews_.count(&form) ? formViews_[&form] : nullptr;
-  if (w == nullptr) return;
+  auto it = formViews_.find(&form);
+  if (it == formViews_.end()) return;
+  FormWindow* w = it->second;
   if (form.Visible()) {
     // The player sees the form as the model has it.
     Flush();

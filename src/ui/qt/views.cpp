@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
@@ -200,9 +202,16 @@ void LabelView::Refit() {
       r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
     }
     if (!caption.isEmpty() && r.width() > 0) {
-      const int widest =
-          QFontMetrics(font()).boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), Lines(caption)).width();
-      if (widest > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / widest);
+      const QFontMetrics fm(font());
+      const QString lines = Lines(caption);
+      const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
+      if (wrapped.width() > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
+      // Text that wraps past the bottom of a label one line high is squeezed onto that
+      // line instead, so none of it is cut off (the substitute fonts run a little wider).
+      if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
+        const int oneLine = fm.horizontalAdvance(lines) + 1;
+        if (oneLine > r.width()) stretch = std::min(stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
+      }
     }
     if (stretchOf_.size() >= kMaxFits) stretchOf_.clear();
     stretchOf_.insert(caption, stretch);
@@ -318,7 +327,19 @@ void ButtonView::Apply() {
 
 void ButtonView::paintEvent(QPaintEvent* e) {
   if (!control_->Graphical()) {
-    QPushButton::paintEvent(e);
+    // A caption wider than the button wraps onto more lines, as classic buttons do.
+    const QRect textRect = rect().adjusted(3, 3, -3, -3);
+    if (fontMetrics().horizontalAdvance(text()) <= textRect.width()) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QStylePainter sp(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    sp.drawControl(QStyle::CE_PushButton, opt);
+    sp.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    sp.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     return;
   }
   QPainter p(this);
@@ -401,6 +422,7 @@ void ApplyTextColours(QWidget* w, const Control& c) {
 LineEditView::LineEditView(Control& c, Host& host, QWidget* parent) : QLineEdit(parent), ControlView(c, host) {
   setFocusPolicy(Qt::StrongFocus);
   setAlignment(HorizontalOf(c.Alignment()) | Qt::AlignVCenter);
+  setFrame(c.HasBorder());
   Setup(this);
   Apply();
   // Only the player's edits: setText from the model does not emit textEdited.
@@ -422,6 +444,10 @@ void LineEditView::focusInEvent(QFocusEvent* e) {
 TextAreaView::TextAreaView(Control& c, Host& host, QWidget* parent) : QPlainTextEdit(parent), ControlView(c, host) {
   setFocusPolicy(Qt::StrongFocus);
   setTabChangesFocus(true);
+  // Classic multi-line boxes have no scroll bars unless asked for.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  if (!c.HasBorder()) setFrameStyle(QFrame::NoFrame);
   Setup(this);
   Apply();
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
