@@ -3,13 +3,13 @@
 # micro benchmarks, the in-process tick/CPU driver and the start-up/memory probe for
 # the game and for the baseline window, and prints the side-by-side table.
 #
-#   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=5 SOAK_SECONDS=30
+#   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=11 SOAK_SECONDS=30
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 RUN_SECONDS=${RUN_SECONDS:-5}
 REPEATS=${REPEATS:-3}
-LAUNCHES=${LAUNCHES:-5}
+LAUNCHES=${LAUNCHES:-11}
 SOAK_SECONDS=${SOAK_SECONDS:-30}
 BUILD_DIR=${BUILD_DIR:-build-bench}
 ROOT=$PWD
@@ -28,8 +28,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Our own X server on a free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# Our own X server on a free display number; a black root (-br) lets the probe tell
+# when a window has been painted.
+Xvfb -displayfd 3 -br -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XPID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 [ -s "$WORK/display" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
@@ -54,9 +55,14 @@ done
 "$B/bench/tarnivo_perf" hell --seconds "$SOAK_SECONDS" >"$WORK/soak-hell.txt"
 "$B/bench/tarnivo_perf" spin --seconds "$SOAK_SECONDS" >"$WORK/soak-spin.txt"
 "$B/bench/tarnivo_perf" minimal-spin --seconds "$SOAK_SECONDS" >"$WORK/soak-minimal.txt"
-"$B/bench/tarnivo_launch" --name START --runs "$LAUNCHES" -- "$B/tarnivo" >"$WORK/launch-game.txt" 2>/dev/null
-"$B/bench/tarnivo_launch" --name "Tarnivo minimal" --runs "$LAUNCHES" -- "$B/bench/tarnivo_minimal" \
-  >"$WORK/launch-minimal.txt" 2>/dev/null
+# Start-up: the game and the baseline alternately, so that a change in the machine's
+# load falls on both alike; one warm-up launch each first (font caches).
+for i in $(seq 0 "$LAUNCHES"); do
+  "$B/bench/tarnivo_launch" --name START --runs 1 --warmup 0 -- "$B/tarnivo" 2>/dev/null | grep '^run' \
+    | sed "s/^run 0/run $i/" >>"$WORK/launch-game.txt"
+  "$B/bench/tarnivo_launch" --name "Tarnivo minimal" --runs 1 --warmup 0 -- "$B/bench/tarnivo_minimal" 2>/dev/null \
+    | grep '^run' | sed "s/^run 0/run $i/" >>"$WORK/launch-minimal.txt"
+done
 
 python3 - "$WORK" "$REPEATS" "$SOAK_SECONDS" <<'PY'
 import statistics, sys
@@ -80,7 +86,16 @@ def perf(mode, key):
 soak_spin = read(f"{work}/soak-spin.txt")['peak_kb']
 soak_hell = read(f"{work}/soak-hell.txt")['peak_kb']
 soak_min = read(f"{work}/soak-minimal.txt")['peak_kb']
-game_l, min_l = read(f"{work}/launch-game.txt"), read(f"{work}/launch-minimal.txt")
+def launches(path):
+    runs = []
+    for line in open(path):
+        f = line.split()
+        if f[1] == '0':
+            continue  # warm-up
+        runs.append({f[i]: float(f[i + 1]) for i in range(2, len(f) - 1, 2)})
+    return {k: statistics.median(r[k] for r in runs) for k in runs[0]} | {'all': runs}
+
+game_l, min_l = launches(f"{work}/launch-game.txt"), launches(f"{work}/launch-minimal.txt")
 cols = min(perf('spin', f'ticks_per_s_col{c}') for c in (1, 2, 3))
 base_ticks = perf('minimal-spin', 'ticks_per_s_timer')
 rows = [
@@ -114,6 +129,8 @@ info = [
     ("  wakeups/s, 3 columns / baseline", perf('spin', 'wakeups_per_s'), perf('minimal-spin', 'wakeups_per_s')),
     ("  wakeups/s, idle / baseline idle", perf('idle', 'wakeups_per_s'), perf('minimal-idle', 'wakeups_per_s')),
     ("  clock ticks/s delivered while idle", perf('idle', 'ticks_per_s_clock'), float('nan')),
+    ("  start to first paint, ms", game_l['painted_ms'], min_l['painted_ms']),
+    ("  CPU ms until the first window maps", game_l['startup_cpu_ms'], min_l['startup_cpu_ms']),
 ]
 w = 40
 print(f"\n{'measure':<{w}} {'Tarnivo':>10} {'minimal':>10}  {'target':<18} result")
@@ -123,6 +140,6 @@ for name, g, b, t, ok in rows:
 print('\nfor diagnosis (not targets):')
 for name, g, b in info:
     print(f"{name:<{w}} {g:>10.2f} {b:>10.2f}")
-print(f"\nstart-up runs, game:    " + ", ".join(l.split()[3] for l in open(f'{work}/launch-game.txt') if l.startswith('run') and 'warm' not in l) + " ms")
-print(f"start-up runs, minimal: " + ", ".join(l.split()[3] for l in open(f'{work}/launch-minimal.txt') if l.startswith('run') and 'warm' not in l) + " ms")
+print("\nstart-up runs (map ms), game:    " + ", ".join(f"{r['startup_ms']:.1f}" for r in game_l['all']))
+print("start-up runs (map ms), minimal: " + ", ".join(f"{r['startup_ms']:.1f}" for r in min_l['all']))
 PY

@@ -73,6 +73,7 @@ QtPlatform::~QtPlatform() {
   controlViews_.clear();
   for (RecentView& r : recent_) r = RecentView{};
   formViews_.clear();
+  unbuilt_.clear();
   dirty_.clear();
   windows_.clear();
 }
@@ -84,15 +85,25 @@ bool QtPlatform::Live() const { return rt_ != nullptr && !quitting_ && !rt_->End
 void QtPlatform::FormCreated(Form& form) {
   Host& host = *this;
   auto window = std::make_unique<FormWindow>(form, host);
-  FormWindow* w = window.get();
-  formViews_[&form] = w;
+  formViews_[&form] = window.get();
   windows_.push_back(std::move(window));
+  // The controls get their widgets when the form is first shown or one of them is
+  // asked for: the main screen is created hidden at start-up, and building its hundred
+  // widgets then would hold up the title screen. A view renders from the model when
+  // it is built, so the changes made before are not lost.
+  unbuilt_.insert(&form);
+  if (form.Visible()) FormVisibilityChanged(form);
+}
+
+void QtPlatform::BuildViews(const Form& form) {
+  if (unbuilt_.erase(&form) == 0) return;
+  FormWindow* w = formViews_.at(&form);
   // Labels and lines lie beneath the windowed controls; within each layer a later
   // control lies on top. Qt stacks later children on top, so create in that order.
   // The tab order follows the creation order of the focusable controls, which keeps
   // the description's order.
   for (int pass = 0; pass < 2; ++pass) {
-    for (Control& c : form.Controls()) {
+    for (Control& c : w->Model().Controls()) {
       const bool graphical = c.GetKind() == Kind::Label || c.GetKind() == Kind::Line;
       if (c.GetKind() == Kind::Timer || graphical != (pass == 0)) continue;
       View* v = nullptr;
@@ -114,7 +125,6 @@ void QtPlatform::FormCreated(Form& form) {
       controlViews_[&c] = v;  // the window owns the widget
     }
   }
-  if (form.Visible()) FormVisibilityChanged(form);
 }
 
 void QtPlatform::FormVisibilityChanged(Form& form) {
@@ -122,6 +132,7 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
   if (it == formViews_.end()) return;
   FormWindow* w = it->second;
   if (form.Visible()) {
+    BuildViews(form);
     // The player sees the form as the model has it.
     Flush();
     w->PlaceBeforeFirstShow();
@@ -170,6 +181,7 @@ void QtPlatform::Flush() {
 }
 
 void QtPlatform::FocusChanged(Control& control) {
+  BuildViews(control.Owner());
   auto it = controlViews_.find(&control);
   if (it == controlViews_.end()) return;
   View* v = it->second;
@@ -182,12 +194,15 @@ void QtPlatform::FocusChanged(Control& control) {
   v->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* QtPlatform::WindowOf(const Form& form) const {
+QWidget* QtPlatform::WindowOf(const Form& form) {
   auto it = formViews_.find(&form);
-  return it == formViews_.end() ? nullptr : it->second;
+  if (it == formViews_.end()) return nullptr;
+  BuildViews(form);
+  return it->second;
 }
 
-QWidget* QtPlatform::WidgetOf(const Control& control) const {
+QWidget* QtPlatform::WidgetOf(const Control& control) {
+  if (formViews_.count(&control.Owner()) != 0) BuildViews(control.Owner());
   auto it = controlViews_.find(&control);
   return it == controlViews_.end() ? nullptr : it->second->Widget();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/platform.h"
@@ -54,8 +55,9 @@ class QtPlatform final : public Platform, private qtview::Host {
   // --- For tools and tests ---
   // Pushes every pending model change to the widgets now.
   void Flush();
-  QWidget* WindowOf(const Form& form) const;
-  QWidget* WidgetOf(const Control& control) const;
+  // The form's window and a control's widget; asking builds the form's widgets.
+  QWidget* WindowOf(const Form& form);
+  QWidget* WidgetOf(const Control& control);
   const std::vector<std::string>& Answered() const { return answered_; }
   std::uint64_t Ticks() const { return ticks_; }   // timer ticks delivered
   std::uint64_t Flushes() const { return flushes_; }  // frames pushed to the widgets
@@ -69,6 +71,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   void Close(Form& f) override;
   bool Live() const;
 
+  void BuildViews(const Form& form);
   void MarkDirty(qtview::View* v);
   void Wake();
   void Reschedule();
@@ -82,6 +85,8 @@ class QtPlatform final : public Platform, private qtview::Host {
   std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
   std::unordered_map<const Form*, qtview::FormWindow*> formViews_;
   std::unordered_map<const Control*, qtview::View*> controlViews_;
+  // Forms whose controls have no widgets yet.
+  std::unordered_set<const Form*> unbuilt_;
   struct RecentView {
     const Control* control = nullptr;
     qtview::View* view = nullptr;

@@ -1,0 +1,50 @@
+// A form's widgets are built when it is first shown (the main screen is created hidden
+// at start-up); whatever the game changed before that must show from the first frame.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "qt_fixture.h"
+
+namespace tarnivo::ui::testing {
+namespace {
+
+TEST_F(QtTest, ChangesBeforeTheFirstShowAreOnScreenAtOnce) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label5").At(0, 0, 3000, 450);
+    f.Add(Kind::Label, "Label23").At(0, 450, 3000, 450).WithCaption("Fever!!!").Hidden();
+    f.Add(Kind::CommandButton, "Command1").At(0, 900, 1500, 450).WithCaption("START").Hidden();
+    f.Add(Kind::CommandButton, "Command5").At(1500, 900, 1500, 450).WithCaption("BET");
+    f.Add(Kind::CheckBox, "Check1").At(0, 1500, 3000, 450).WithCaption("無限フィーバー");
+    f.Add(Kind::TextBox, "Text1").At(0, 2100, 3000, 450);
+  });
+  f["Label5"].SetCaption("$80,000");
+  f["Label23"].SetVisible(true);
+  f["Command1"].SetVisible(true);
+  f["Command5"].SetVisible(false);
+  f["Check1"].SetValue(1);
+  f["Text1"].SetText("bonus");
+
+  Show(f);  // no frame has run: what shows was built from the model
+  EXPECT_EQ(static_cast<QLabel*>(W(f["Label5"]))->text(), QStringLiteral("$80,000"));
+  EXPECT_TRUE(W(f["Label23"])->isVisible());
+  EXPECT_TRUE(W(f["Command1"])->isVisible());
+  EXPECT_FALSE(W(f["Command5"])->isVisible());
+  EXPECT_TRUE(static_cast<QCheckBox*>(W(f["Check1"]))->isChecked());
+  EXPECT_EQ(static_cast<QLineEdit*>(W(f["Text1"]))->text(), QStringLiteral("bonus"));
+}
+
+TEST_F(QtTest, TheFocusGivenToAControlOfAHiddenFormHoldsWhenItIsShown) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::CommandButton, "Command5").At(0, 0, 1500, 450).WithCaption("BET");
+    f.Add(Kind::PictureBox, "Picture1").At(0, 900, 15, 375);
+  });
+  rt.SetFocus(f["Picture1"]);
+  QWidget* window = Show(f);
+  window->activateWindow();
+  EXPECT_EQ(window->focusWidget(), W(f["Picture1"]));
+}
+
+}  // namespace
+}  // namespace tarnivo::ui::testing
