@@ -2,8 +2,7 @@
 
 namespace tarnivo {
 
-RulesScreen::RulesScreen(App& app, ui::Form& form) : app_(app), form_(form) {
-  (void)app_;
+RulesScreen::RulesScreen(App& /*app*/, ui::Form& form) : form_(form) {
   // Closing only hides it; 遊び方とルール shows it again as it was.
   form_.onCloseRequest = [this] { form_.Hide(); };
 }

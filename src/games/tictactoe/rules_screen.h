@@ -6,10 +6,9 @@ namespace tarnivo {
 
 class RulesScreen final : public Screen {
  public:
-  RulesScreen(App& app, ui::Form& form);
+  RulesScreen(App& app, ui::Form& form);  // the rules need nothing of the game
 
  private:
-  App& app_;
   ui::Form& form_;
 };
 
