@@ -20,7 +20,10 @@ using namespace qtview;
 
 namespace {
 
-constexpr int kFrameMs = 16;
+// Model changes reach the widgets at most every 33 ms. Spinning reels show a new random
+// number on every frame either way, and each frame repaints every reel: at 16 ms the
+// twelve hell reels alone cost over 5 % of a core.
+constexpr int kFrameMs = 33;
 constexpr std::int64_t kYieldGapUs = 1000;
 
 std::int64_t SteadyMicros() {
