@@ -55,6 +55,27 @@ done
 "$B/bench/tarnivo_perf" hell --seconds "$SOAK_SECONDS" >"$WORK/soak-hell.txt"
 "$B/bench/tarnivo_perf" spin --seconds "$SOAK_SECONDS" >"$WORK/soak-spin.txt"
 "$B/bench/tarnivo_perf" minimal-spin --seconds "$SOAK_SECONDS" >"$WORK/soak-minimal.txt"
+# Cross-check of the driver: the real binary, clicked as a player would (title START,
+# BET, START at their places in the layout), its CPU read from /proc over 10 s.
+binary_spin_cpu() {
+  "$B/tarnivo" >/dev/null 2>&1 &
+  local pid=$! title main t0 t1
+  title=$(timeout 10 xdotool search --sync --onlyvisible --name '^START$' | head -1)
+  xdotool mousemove --window "$title" 264 448 click 1
+  main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarnivo$' | head -1)
+  sleep 0.3
+  xdotool mousemove --window "$main" 456 252 click 1
+  sleep 0.3
+  xdotool mousemove --window "$main" 456 364 click 1
+  sleep 1
+  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 10
+  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "binary_spin_cpu_pct $(awk -v a="$t0" -v b="$t1" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * (b - a) / hz / 10 }')"
+}
+binary_spin_cpu >"$WORK/binary-spin.txt" || echo "binary_spin_cpu_pct nan" >"$WORK/binary-spin.txt"
+
 # Start-up: the game and the baseline alternately, so that a change in the machine's
 # load falls on both alike; one warm-up launch each first (font caches).
 for i in $(seq 0 "$LAUNCHES"); do
@@ -129,6 +150,8 @@ info = [
     ("  wakeups/s, 3 columns / baseline", perf('spin', 'wakeups_per_s'), perf('minimal-spin', 'wakeups_per_s')),
     ("  wakeups/s, idle / baseline idle", perf('idle', 'wakeups_per_s'), perf('minimal-idle', 'wakeups_per_s')),
     ("  clock ticks/s delivered while idle", perf('idle', 'ticks_per_s_clock'), float('nan')),
+    ("  CPU %, tarnivo binary spinning (xdotool)", read(f"{work}/binary-spin.txt").get('binary_spin_cpu_pct', float('nan')),
+     float('nan')),
     ("  start to first paint, ms", game_l['painted_ms'], min_l['painted_ms']),
     ("  CPU ms until the first window maps", game_l['startup_cpu_ms'], min_l['startup_cpu_ms']),
 ]
