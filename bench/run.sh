@@ -14,9 +14,7 @@ SOAK_SECONDS=${SOAK_SECONDS:-30}
 BUILD_DIR=${BUILD_DIR:-build-bench}
 ROOT=$PWD
 
-# GCC 12 at -O3 reports a false -Wrestrict inside "$" + std::string (its bug 105329).
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=ON \
-  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target tarnivo tarnivo_bench tarnivo_perf tarnivo_minimal tarnivo_launch
 B=$ROOT/$BUILD_DIR
 

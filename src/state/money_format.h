@@ -18,5 +18,7 @@ std::string FormatPoints(std::int64_t money);
 inline std::string Dollars(std::int64_t v) { return "$" + FormatGrouped(v); }
 inline std::string DollarsBlankZero(std::int64_t v) { return "$" + FormatGroupedBlankZero(v); }
 inline std::string DollarsPlain(std::int64_t v) { return "$" + FormatPlain(v); }
+// The gain label: "+" and the grouped amount.
+inline std::string Gain(std::int64_t v) { return "+" + FormatGrouped(v); }
 
 }  // namespace tarnivo

@@ -272,7 +272,7 @@ void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFe
   ShowMarker(WinDirection);
   ShowBetting();
   ShowMoney();
-  form_["Label37"].SetCaption("+" + FormatGrouped(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  form_["Label37"].SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
 }
 
 void MainScreen::PayWin() { PayOut("当たり!!", SatMul(MatchedNumber, 2), false); }
@@ -292,7 +292,7 @@ void MainScreen::SettleMiss() {
     app_.Rt().End();
   }
   ShowMoney();
-  form_["Label37"].SetCaption("+" + FormatGrouped(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  form_["Label37"].SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
 }
 
 // --- Fever ---
