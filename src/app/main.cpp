@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   // The application name only: a display name would be appended to every title bar.
+  // The game's name titles its message and input boxes.
   QApplication::setApplicationName(QStringLiteral("Tarnivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tarnivo"));
 

@@ -305,7 +305,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
   ++modalDepth_;
   master_.stop();
   {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnivo"), QString::fromStdString(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
                     ModalParent());
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
@@ -329,7 +329,7 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
   std::string answer;
   {
     QInputDialog dialog(ModalParent());
-    dialog.setWindowTitle(QStringLiteral("Tarnivo"));
+    dialog.setWindowTitle(QCoreApplication::applicationName());
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());

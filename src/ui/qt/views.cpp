@@ -338,8 +338,7 @@ void ButtonView::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     opt.text.clear();
     sp.drawControl(QStyle::CE_PushButton, opt);
-    sp.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    sp.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    DrawCaption(sp, textRect);
     return;
   }
   QPainter p(this);
@@ -355,9 +354,12 @@ void ButtonView::paintEvent(QPaintEvent* e) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
   }
   p.setFont(font());
+  DrawCaption(p, r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0));
+}
+
+void ButtonView::DrawCaption(QPainter& p, const QRect& r) const {
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  const QRect textRect = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
-  p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {

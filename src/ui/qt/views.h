@@ -120,6 +120,8 @@ class ButtonView final : public QPushButton, public ControlView {
   void focusInEvent(QFocusEvent* e) override;
 
  private:
+  // The caption centred and wrapped in r, in the button-text colour.
+  void DrawCaption(QPainter& p, const QRect& r) const;
   QColor face_;
 };
 
