@@ -100,7 +100,7 @@ bool Runtime::UserClose(Form& f) {
 }
 
 bool Runtime::TimerTick(Control& timer) {
-  // Ticks that fall while a box is open are skipped, not queued.
+  // The scheduler holds ticks while a box is open; this guards any other way in.
   if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
   return Dispatch(timer.onTimer);
 }

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ui/platform.h"
+#include "ui/tick_scheduler.h"
 
 namespace tarnivo::ui {
 
@@ -34,10 +34,11 @@ class HeadlessPlatform final : public Platform {
   void TimerChanged(Control& timer) override;
 
   // --- Virtual time ---
-  // Fires every timer due within the next ms milliseconds, in time order (ties in
-  // the order the timers were enabled).
+  // Runs the shipped scheduler on virtual time: every timer due within the next ms
+  // milliseconds fires at its deadline, in time order (ties in the order the timers
+  // were enabled). Advance(0) delivers the ticks a closed box left owed.
   void Advance(std::int64_t ms);
-  std::int64_t Now() const { return now_; }
+  std::int64_t Now() const { return now_us_ / 1000; }
   // When the timer would next fire, or -1 when disabled.
   std::int64_t NextDue(const Control& timer) const;
 
@@ -59,15 +60,10 @@ class HeadlessPlatform final : public Platform {
   void SeedFallback(std::uint64_t seed) { gen_.seed(seed); }
 
  private:
-  struct Slot {
-    Control* timer = nullptr;
-    std::int64_t due = 0;
-    std::uint64_t order = 0;
-  };
   Runtime* rt_ = nullptr;
-  std::int64_t now_ = 0;
-  std::uint64_t next_order_ = 0;
-  std::map<Control*, Slot> slots_;
+  // The virtual wall clock starts on a whole second.
+  TickScheduler::Micros now_us_ = 0;
+  TickScheduler scheduler_;
   bool quit_ = false;
   int reseeds_ = 0;
   int yields_ = 0;

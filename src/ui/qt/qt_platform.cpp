@@ -38,13 +38,6 @@ TickScheduler::Micros UntilNextWallSecond() {
   return 1'000'000 - us % 1'000'000;
 }
 
-std::uint64_t SplitMix64(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
@@ -249,7 +242,7 @@ void QtPlatform::TimerChanged(Control& timer) {
 }
 
 void QtPlatform::Wake() {
-  if (!Live() || modalDepth_ > 0) return;
+  if (!Live() || scheduler_.Held()) return;
   inWake_ = true;
   lastEventPass_ = SteadyMicros();
   scheduler_.RunDue(SteadyMicros(), [this](Control& t) {
@@ -263,7 +256,7 @@ void QtPlatform::Wake() {
 void QtPlatform::Reschedule() {
   // Inside a wake the master timer stays stopped, so a Yield in a timer handler cannot
   // run more ticks on its stack; the wake reschedules when it is done.
-  if (inWake_ || modalDepth_ > 0) return;
+  if (inWake_ || scheduler_.Held()) return;
   if (!Live()) {
     master_.stop();
     return;
@@ -301,10 +294,10 @@ void QtPlatform::ShowMessage(const std::string& text) {
     return;
   }
   // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
-  // those that fall while it is open are skipped.
-  ++modalDepth_;
+  // each timer that fell due meanwhile ticks once when it closes.
   master_.stop();
   {
+    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
                     ModalParent());
     box.setTextFormat(Qt::PlainText);
@@ -313,8 +306,6 @@ void QtPlatform::ShowMessage(const std::string& text) {
     box.setAccessibleDescription(box.text());
     box.exec();
   }
-  --modalDepth_;
-  scheduler_.SkipPast(SteadyMicros());
   Reschedule();
 }
 
@@ -324,10 +315,10 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     answered_.push_back(prompt);
     return {};
   }
-  ++modalDepth_;
   master_.stop();
   std::string answer;
   {
+    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
     QInputDialog dialog(ModalParent());
     dialog.setWindowTitle(QCoreApplication::applicationName());
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -335,8 +326,6 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     dialog.setTextValue(QString());
     if (dialog.exec() == QDialog::Accepted) answer = dialog.textValue().toStdString();
   }
-  --modalDepth_;
-  scheduler_.SkipPast(SteadyMicros());
   Reschedule();
   return answer;
 }
@@ -371,32 +360,11 @@ std::string QtPlatform::TimeText() {
 }
 
 void QtPlatform::Reseed() {
-  // A nanosecond clock and a count of reseeds, mixed: two reseeds never share a seed,
-  // even within one clock step.
-  const auto ns = static_cast<std::uint64_t>(
+  random_.Reseed(static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count());
-  ++reseeds_;
-  std::uint64_t x = SplitMix64(ns) ^ SplitMix64(reseeds_ * 0xD1B54A32D192ED03ULL);
-  for (std::uint64_t& word : state_) {
-    x = SplitMix64(x);
-    word = x;
-  }
+          .count()));
 }
 
-double QtPlatform::Random() {
-  std::uint64_t* s = state_;
-  const auto rotl = [](std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); };
-  const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
-  const std::uint64_t t = s[1] << 17;
-  s[2] ^= s[0];
-  s[3] ^= s[1];
-  s[1] ^= s[2];
-  s[0] ^= s[3];
-  s[2] ^= t;
-  s[3] = rotl(s[3], 45);
-  // 53 random bits: exactly uniform in [0, 1), never 1.
-  return static_cast<double>(result >> 11) * 0x1.0p-53;
-}
+double QtPlatform::Random() { return random_.Next(); }
 
 }  // namespace tarnivo::ui

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "ui/platform.h"
-#include "ui/qt/tick_scheduler.h"
 #include "ui/qt/views.h"
+#include "ui/random.h"
+#include "ui/tick_scheduler.h"
 
 class QWidget;
 
@@ -103,14 +104,11 @@ class QtPlatform final : public Platform, private qtview::Host {
   TickScheduler scheduler_;
   QTimer master_;
   bool inWake_ = false;
-  int modalDepth_ = 0;
   std::int64_t plannedWake_ = 0;
   std::uint64_t ticks_ = 0;
   std::int64_t lastEventPass_ = 0;
 
-  // xoshiro256**: a 64-bit generator that is cheap to reseed on every reel tick.
-  std::uint64_t state_[4] = {};
-  std::uint64_t reseeds_ = 0;
+  RandomGenerator random_;
   std::vector<std::string> answered_;
 };
 
