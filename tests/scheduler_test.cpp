@@ -53,19 +53,18 @@ class SchedulerTest : public ::testing::Test {
   std::vector<std::string> fired;
 };
 
-TEST_F(SchedulerTest, LateWakesCatchUpWithinABoundAndKeepTheRate) {
+TEST_F(SchedulerTest, AWakeEachFrameDeliversEveryTickDueAndAStallOnlyAQuarterSecond) {
   Control& reel = Timer("Timer1", 1);
   scheduler.Enable(reel, now);
-  RunUntil(1'000'000, 1'300);  // every wake 0.3 ms late
+  RunUntil(1'000'000, 16'667);  // one wake per 60 Hz frame
   // Every millisecond up to the last wake has had its tick.
-  EXPECT_GE(Count("Timer1"), now / 1000 - 1);
-  EXPECT_LE(Count("Timer1"), now / 1000);
+  EXPECT_EQ(Count("Timer1"), now / 1000);
 
   fired.clear();
-  RunUntil(now + 50'000, 50'000);  // one wake after a 50 ms stall
-  EXPECT_EQ(Count("Timer1"), TickScheduler::kMaxTicksPerWake);
+  RunUntil(now + 2'000'000, 2'000'000);  // one wake after a two-second stall
+  EXPECT_EQ(Count("Timer1"), TickScheduler::kCatchUp / 1000);
   fired.clear();
-  RunUntil(now + 1'000, 1'000);  // the missed ticks are skipped, not delivered later
+  RunUntil(now + 1'000, 1'000);  // the older ticks are skipped, not delivered later
   EXPECT_EQ(Count("Timer1"), 1);
 }
 

@@ -40,7 +40,7 @@ double HeadlessPlatform::Random() {
 
 void HeadlessPlatform::TimerChanged(Control& timer) {
   if (timer.Enabled()) {
-    scheduler_.Enable(timer, now_us_);
+    scheduler_.Enable(timer, scheduler_.GameTime(now_us_));
   } else {
     scheduler_.Disable(timer);
   }

@@ -74,7 +74,12 @@ class QtPlatform final : public Platform, private qtview::Host {
 
   void BuildViews(const Form& form);
   void MarkDirty(qtview::View* v);
+  // Runs the ticks due now; false when one of them opened a box.
+  bool RunBatch();
+  // Before an act of the player: the ticks due so far; false when it must not be delivered.
+  bool CatchUp();
   void Wake();
+  std::int64_t FrameAt(std::int64_t t) const;  // the first frame at or after t
   void Reschedule();
   QWidget* ModalParent() const;
 
@@ -95,12 +100,13 @@ class QtPlatform final : public Platform, private qtview::Host {
   static constexpr std::size_t kRecentViews = 64;
   RecentView recent_[kRecentViews];
 
-  // Repaint coalescing: changed views wait for the next frame.
+  // Changed views wait for the next frame.
   std::vector<qtview::View*> dirty_;
-  QTimer frame_;
   std::uint64_t flushes_ = 0;
 
-  // Timers: one single-shot master timer, restarted at the end of each wake.
+  // One single-shot master timer wakes the process once per display frame at most: the
+  // ticks due by then run as one batch and their changes go to the screen.
+  std::int64_t framePeriodUs_ = 16'667;
   TickScheduler scheduler_;
   QTimer master_;
   bool inWake_ = false;
