@@ -152,6 +152,7 @@ void ControlView::ApplyCommon(QWidget* w) {
 // ---------------------------------------------------------------- LabelView
 
 LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), ControlView(c, host) {
+  advances_.fill(-1);
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
@@ -188,6 +189,43 @@ constexpr int kMinStretch = 60;
 constexpr qsizetype kMaxFits = 256;
 }  // namespace
 
+QRect LabelView::FitRect() const {
+  QRect r = TextRect();
+  // Fit to the part of the label inside its form: a label may run past the form's edge.
+  if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
+    r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+  }
+  return r;
+}
+
+bool LabelView::FitsOnOneLine(const QString& caption, int width) {
+  // A caption of Latin-1 characters whose advances add up to less than the width cannot
+  // wrap or need squeezing, and adding up cached advances costs no text shaping: the
+  // captions that change on every frame (amounts, a run's cost) are such.
+  constexpr qreal kRoom = 2;  // for kerning
+  qreal sum = 0;
+  for (const QChar ch : caption) {
+    const char16_t u = ch.unicode();
+    if (u < 0x20 || u >= 0x100) return false;
+    float& advance = advances_[u];
+    if (advance < 0) advance = static_cast<float>(QFontMetricsF(font()).horizontalAdvance(ch));
+    sum += advance;
+    if (sum + kRoom > width) return false;
+  }
+  return true;
+}
+
+void LabelView::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  // Fits measured in another font no longer hold.
+  if (e->type() == QEvent::FontChange) {
+    advances_.fill(-1);
+    stretchOf_.clear();
+    lastStretch_ = -1;
+    Refit();
+  }
+}
+
 void LabelView::Refit() {
   // The reels cycle through a few captions many times a second: remember each fit.
   const QString& caption = text();
@@ -195,23 +233,16 @@ void LabelView::Refit() {
   int stretch = 100;
   if (known != stretchOf_.constEnd()) {
     stretch = *known;
-  } else {
-    QRect r = TextRect();
-    // Fit to the part of the label inside its form: a label may run past the form's edge.
-    if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
-      r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
-    }
-    if (!caption.isEmpty() && r.width() > 0) {
-      const QFontMetrics fm(font());
-      const QString lines = Lines(caption);
-      const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
-      if (wrapped.width() > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
-      // Text that wraps past the bottom of a label one line high is squeezed onto that
-      // line instead, so none of it is cut off (the substitute fonts run a little wider).
-      if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
-        const int oneLine = fm.horizontalAdvance(lines) + 1;
-        if (oneLine > r.width()) stretch = std::min(stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
-      }
+  } else if (const QRect r = FitRect(); !caption.isEmpty() && r.width() > 0 && !FitsOnOneLine(caption, r.width())) {
+    const QFontMetrics fm(font());
+    const QString lines = Lines(caption);
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
+    if (wrapped.width() > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
+    // Text that wraps past the bottom of a label one line high is squeezed onto that
+    // line instead, so none of it is cut off (the substitute fonts run a little wider).
+    if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
+      const int oneLine = fm.horizontalAdvance(lines) + 1;
+      if (oneLine > r.width()) stretch = std::min(stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
     }
     if (stretchOf_.size() >= kMaxFits) stretchOf_.clear();
     stretchOf_.insert(caption, stretch);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QWidget>
+#include <array>
 #include <string>
 
 #include "ui/control.h"
@@ -90,6 +91,7 @@ class LabelView final : public QLabel, public ControlView {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QRect TextRect() const;
@@ -97,6 +99,8 @@ class LabelView final : public QLabel, public ControlView {
   // A word that cannot wrap and is wider than the label (the substitute fonts have
   // wider digits than the originals) is drawn condensed rather than cut off.
   void Refit();
+  QRect FitRect() const;
+  bool FitsOnOneLine(const QString& caption, int width);
   QColor fore_, back_;
   QFont drawFont_;
   QString fontKey_;
@@ -105,6 +109,7 @@ class LabelView final : public QLabel, public ControlView {
   qreal prefixDpr_ = 1;
   int lastStretch_ = -1;
   QHash<QString, int> stretchOf_;
+  std::array<float, 256> advances_;  // of the Latin-1 characters in font(), -1 until measured
   bool pressed_ = false;
 };
 
