@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QGlyphRun>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
 #include <QFontInfo>
@@ -152,7 +153,6 @@ void ControlView::ApplyCommon(QWidget* w) {
 // ---------------------------------------------------------------- LabelView
 
 LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), ControlView(c, host) {
-  advances_.fill(-1);
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
@@ -203,23 +203,59 @@ bool LabelView::FitsOnOneLine(const QString& caption, int width) {
   // wrap or need squeezing, and adding up cached advances costs no text shaping: the
   // captions that change on every frame (amounts, a run's cost) are such.
   constexpr qreal kRoom = 2;  // for kerning
+  if (font().underline() || font().strikeOut()) return false;  // glyphs alone lack the lines
+  if (!glyphs_) {
+    glyphs_ = std::make_unique<Latin1Glyphs>();
+    glyphs_->raw = QRawFont::fromFont(font());
+    glyphs_->index.fill(kUnknownGlyph);
+  }
+  Latin1Glyphs& g = *glyphs_;
+  if (!g.raw.isValid()) return false;
   qreal sum = 0;
   for (const QChar ch : caption) {
     const char16_t u = ch.unicode();
     if (u < 0x20 || u >= 0x100) return false;
-    float& advance = advances_[u];
-    if (advance < 0) advance = static_cast<float>(QFontMetricsF(font()).horizontalAdvance(ch));
-    sum += advance;
+    if (g.index[u] == kUnknownGlyph) {
+      const QList<quint32> index = g.raw.glyphIndexesForString(QString(ch));
+      const QList<QPointF> advance = g.raw.advancesForGlyphIndexes(index);
+      // A character the font lacks comes from a fallback font: leave it to Qt.
+      g.index[u] = index.size() == 1 && advance.size() == 1 ? index[0] : 0;
+      g.advance[u] = g.index[u] != 0 ? static_cast<float>(advance[0].x()) : 0;
+    }
+    if (g.index[u] == 0) return false;
+    sum += g.advance[u];
     if (sum + kRoom > width) return false;
   }
   return true;
+}
+
+void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
+  const Latin1Glyphs& g = *glyphs_;
+  QList<quint32> index;
+  QList<QPointF> position;
+  index.reserve(text().size());
+  position.reserve(text().size());
+  qreal x = 0;
+  for (const QChar ch : text()) {
+    index.append(g.index[ch.unicode()]);
+    position.append(QPointF(x, 0));
+    x += g.advance[ch.unicode()];
+  }
+  qreal left = r.left();
+  if (control_->Alignment() == Align::Center) left += (r.width() - x) / 2;
+  if (control_->Alignment() == Align::Right) left += r.width() - x;
+  QGlyphRun run;
+  run.setRawFont(g.raw);
+  run.setGlyphIndexes(index);
+  run.setPositions(position);
+  p.drawGlyphRun(QPointF(left, r.top() + g.raw.ascent()), run);
 }
 
 void LabelView::changeEvent(QEvent* e) {
   QLabel::changeEvent(e);
   // Fits measured in another font no longer hold.
   if (e->type() == QEvent::FontChange) {
-    advances_.fill(-1);
+    glyphs_.reset();
     stretchOf_.clear();
     lastStretch_ = -1;
     Refit();
@@ -231,9 +267,14 @@ void LabelView::Refit() {
   const QString& caption = text();
   auto known = stretchOf_.constFind(caption);
   int stretch = 100;
+  oneLine_ = false;
   if (known != stretchOf_.constEnd()) {
     stretch = *known;
-  } else if (const QRect r = FitRect(); !caption.isEmpty() && r.width() > 0 && !FitsOnOneLine(caption, r.width())) {
+  } else if (const QRect r = FitRect(); caption.isEmpty() || r.width() <= 0) {
+    // nothing to fit
+  } else if (FitsOnOneLine(caption, r.width())) {
+    oneLine_ = true;  // drawn from the cached glyphs too
+  } else {
     const QFontMetrics fm(font());
     const QString lines = Lines(caption);
     const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
@@ -264,6 +305,10 @@ void LabelView::Render(QPainter& p) const {
   }
   if (text().isEmpty()) return;
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
+  if (oneLine_ && lastStretch_ == 100) {
+    DrawOneLine(p, TextRect());
+    return;
+  }
   p.setFont(drawFont_);
   p.drawText(TextRect(), LabelFlags(c), Lines(text()));
 }

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPainter>
+#include <QRawFont>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "ui/control.h"
@@ -101,6 +103,7 @@ class LabelView final : public QLabel, public ControlView {
   void Refit();
   QRect FitRect() const;
   bool FitsOnOneLine(const QString& caption, int width);
+  void DrawOneLine(QPainter& p, const QRect& r) const;
   QColor fore_, back_;
   QFont drawFont_;
   QString fontKey_;
@@ -109,7 +112,16 @@ class LabelView final : public QLabel, public ControlView {
   qreal prefixDpr_ = 1;
   int lastStretch_ = -1;
   QHash<QString, int> stretchOf_;
-  std::array<float, 256> advances_;  // of the Latin-1 characters in font(), -1 until measured
+  // The glyphs of the Latin-1 characters in font(), looked up once each: captions of
+  // them that fit on one line are measured and drawn without text shaping.
+  static constexpr quint32 kUnknownGlyph = 0xFFFFFFFF;
+  struct Latin1Glyphs {
+    QRawFont raw;
+    std::array<quint32, 256> index;  // 0: not in the font
+    std::array<float, 256> advance;
+  };
+  std::unique_ptr<Latin1Glyphs> glyphs_;
+  bool oneLine_ = false;
   bool pressed_ = false;
 };
 
