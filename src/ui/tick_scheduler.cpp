@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/control.h"
+#include "ui/form.h"
 
 namespace tarnivo::ui {
 
@@ -50,6 +51,22 @@ std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
   std::optional<Micros> next;
   for (const Entry& e : entries_) {
     if (!next || e.deadline < *next) next = e.deadline;
+  }
+  return next;
+}
+
+std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
+  if (Held()) return std::nullopt;
+  const bool clockShown = std::any_of(entries_.begin(), entries_.end(),
+                                      [](const Entry& e) { return e.aligned && e.timer->Owner().Visible(); });
+  const Micros second = NextAligned(now);  // where the clock wakes next
+  std::optional<Micros> next;
+  for (const Entry& e : entries_) {
+    Micros at = e.deadline;
+    if (clockShown && at > now && !e.aligned && !e.timer->Owner().Visible() && e.timer->Interval() <= kLazyIntervalMs) {
+      at = at <= second ? second : second + (at - second + 999'999) / 1'000'000 * 1'000'000;
+    }
+    if (!next || at < *next) next = at;
   }
   return next;
 }

@@ -26,6 +26,8 @@ class TickScheduler {
   // A clock-aligned timer fires this long after the wall-clock second changes, so the
   // shown time has certainly moved on.
   static constexpr Micros kClockMargin = 1000;
+  // Timers of hidden forms up to this interval wait for a shown clock's wake.
+  static constexpr int kLazyIntervalMs = 1000;
 
   // Micros until the wall clock's next whole second (for clock-aligned timers).
   using UntilNextSecond = std::function<Micros()>;
@@ -38,6 +40,11 @@ class TickScheduler {
   std::optional<Micros> DeadlineOf(const Control& timer) const;
   // The earliest deadline, or nothing when no timer runs or a box holds them.
   std::optional<Micros> NextDeadline() const;
+  // When the process must next wake for the timers. While a clock is on screen, a timer
+  // on a hidden form that ticks once a second or more often, and so shows nothing by
+  // itself, waits for the clock's wake each second; its ticks then run in order at their
+  // own deadlines (and input runs every tick due before it in any case).
+  std::optional<Micros> NextWake(Micros now) const;
 
   // Fires the timers due at now, in deadline order (ties in the order they were
   // enabled). A handler may enable and disable timers, its own included. Stops after a

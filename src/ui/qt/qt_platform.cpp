@@ -289,7 +289,7 @@ void QtPlatform::Reschedule() {
   // The frame in which the next tick falls due (nothing while a box holds the ticks),
   // or the next frame when changes wait to be shown.
   std::optional<std::int64_t> at;
-  if (const auto next = scheduler_.NextDeadline()) at = FrameAt(*next);
+  if (const auto next = scheduler_.NextWake(now)) at = FrameAt(*next);
   if (!dirty_.empty()) at = std::min(at.value_or(INT64_MAX), FrameAt(now));
   if (!at) {
     master_.stop();
