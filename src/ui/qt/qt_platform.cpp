@@ -46,7 +46,6 @@ TickScheduler::Micros UntilNextWallSecond() {
 }  // namespace
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
-  qtlook::InstallFontSubstitutions();
   // The run ends through End only, not when the last window (a message box shown while
   // every form is hidden, say) closes.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -94,6 +93,9 @@ void QtPlatform::FormCreated(Form& form) {
 
 void QtPlatform::BuildViews(const Form& form) {
   if (unbuilt_.erase(&form) == 0) return;
+  // Before the first text is measured: the font database loads then, not before the
+  // first window can map.
+  qtlook::InstallFontSubstitutions();
   FormWindow* w = formViews_.at(&form);
   // Labels and lines lie beneath the windowed controls; within each layer a later
   // control lies on top. Qt stacks later children on top, so create in that order.
@@ -129,11 +131,17 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
   if (it == formViews_.end()) return;
   FormWindow* w = it->second;
   if (form.Visible()) {
-    BuildViews(form);
-    // The player sees the form as the model has it.
-    Flush();
+    // A form shown for the first time maps while its widgets are built and its texts
+    // measured (the fonts load then); nothing is painted before the event loop runs
+    // again, and by then the player sees the form as the model has it.
+    const bool built = unbuilt_.count(&form) == 0;
+    if (built) Flush();
     w->PlaceBeforeFirstShow();
     w->show();
+    if (!built) {
+      BuildViews(form);
+      Flush();
+    }
     w->KeepOnScreenAfterFirstShow();
     if (canRaise_) w->raise();
     w->activateWindow();
@@ -321,6 +329,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
     answered_.push_back(text);
     return;
   }
+  qtlook::InstallFontSubstitutions();  // the box's text may be the first drawn
   // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
   // each timer that fell due meanwhile ticks once when it closes.
   master_.stop();
@@ -343,6 +352,7 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     answered_.push_back(prompt);
     return {};
   }
+  qtlook::InstallFontSubstitutions();
   master_.stop();
   std::string answer;
   {
