@@ -135,6 +135,32 @@ TEST_F(SchedulerTest, ABoxHoldsTheTicksAndOwesEachDueTimerOneAsItCloses) {
   EXPECT_EQ(scheduler.DeadlineOf(reel), 46'000);
 }
 
+// A batch at 10 ms over two 1 ms timers: A's tick at 3 ms opens a box that stays open
+// until 40 ms. Nothing else of the batch runs before the box; as it closes, A and B owe
+// one tick each.
+TEST_F(SchedulerTest, ATickThatOpensABoxEndsItsBatch) {
+  Control& a = Timer("A", 1);
+  Control& b = Timer("B", 1);
+  scheduler.Enable(a, now);
+  scheduler.Enable(b, now);
+  const auto record = [this](Control& t) {
+    fired.push_back(t.Name() + "@" + std::to_string(scheduler.GameTime(now) / 1000));
+  };
+  now = 10'000;
+  scheduler.RunDue(now, [&](Control& t) {
+    record(t);
+    if (&t == &a && scheduler.GameTime(now) == 3'000) {
+      scheduler.Hold();
+      scheduler.Release(40'000);
+    }
+  });
+  EXPECT_EQ(fired, (std::vector<std::string>{"A@1", "B@1", "A@2", "B@2", "A@3"}));
+  fired.clear();
+  now = 40'000;
+  scheduler.RunDue(now, record);
+  EXPECT_EQ(fired, (std::vector<std::string>{"A@40", "B@40"}));
+}
+
 TEST_F(SchedulerTest, NestedBoxesReleaseOnlyWhenTheLastCloses) {
   Control& a = Timer("A", 10);
   scheduler.Enable(a, now);
