@@ -112,15 +112,26 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   }
 }
 
-QString WithoutZone(const QString& timeFormat) {
-  QString out;
+QString WithSeconds(const QString& timeFormat) {
   bool quoted = false;
-  for (QChar ch : timeFormat) {
+  qsizetype afterMinutes = -1;
+  for (qsizetype i = 0; i < timeFormat.size(); ++i) {
+    const QChar ch = timeFormat[i];
     if (ch == QLatin1Char('\'')) quoted = !quoted;
-    if (!quoted && ch == QLatin1Char('t')) continue;
-    out += ch;
+    if (quoted) continue;
+    if (ch == QLatin1Char('s')) return timeFormat;
+    if (ch == QLatin1Char('m')) afterMinutes = i + 1;
   }
-  return out.simplified();
+  if (afterMinutes < 0) return timeFormat + QStringLiteral(":ss");
+  QString out = timeFormat;
+  out.insert(afterMinutes, QStringLiteral(":ss"));
+  return out;
 }
+
+QString ClockTime(const QLocale& locale, const QTime& time) {
+  return locale.toString(time, WithSeconds(locale.timeFormat(QLocale::ShortFormat)));
+}
+
+QString ClockDate(const QLocale& locale, const QDate& date) { return locale.toString(date, QLocale::ShortFormat); }
 
 }  // namespace tarnivo::ui::qtlook

@@ -1,6 +1,9 @@
 #pragma once
 // How the model's fonts, colours and key codes meet Qt's.
 #include <QColor>
+#include <QDate>
+#include <QLocale>
+#include <QTime>
 #include <QFont>
 #include <QPalette>
 #include <QString>
@@ -32,8 +35,12 @@ QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette);
 // A key press as a Windows virtual-key code, or -1 for keys the game never sees.
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// The locale's long time format without the time-zone name (the clock shows seconds
-// but not the zone).
-QString WithoutZone(const QString& timeFormat);
+// A time format with seconds: the format itself when it shows them, else with ":ss"
+// after its minutes (the short formats of most locales stop at the minutes).
+QString WithSeconds(const QString& timeFormat);
+// The clock's texts: the locale's short time with seconds ("11:16:08 AM" in en_US),
+// and its short date ("2026/12/23" in ja_JP). Long formats run too wide for the labels.
+QString ClockTime(const QLocale& locale, const QTime& time);
+QString ClockDate(const QLocale& locale, const QDate& date);
 
 }  // namespace tarnivo::ui::qtlook

@@ -361,13 +361,11 @@ void QtPlatform::Quit() {
 }
 
 std::string QtPlatform::DateText() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  return qtlook::ClockDate(QLocale::system(), QDate::currentDate()).toStdString();
 }
 
 std::string QtPlatform::TimeText() {
-  const QLocale locale = QLocale::system();
-  return locale.toString(QTime::currentTime(), qtlook::WithoutZone(locale.timeFormat(QLocale::LongFormat)))
-      .toStdString();
+  return qtlook::ClockTime(QLocale::system(), QTime::currentTime()).toStdString();
 }
 
 void QtPlatform::Reseed() {

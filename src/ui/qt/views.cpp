@@ -191,37 +191,54 @@ constexpr qsizetype kMaxFits = 256;
 void LabelView::Refit() {
   // The reels cycle through a few captions many times a second: remember each fit.
   const QString& caption = text();
-  auto known = stretchOf_.constFind(caption);
-  int stretch = 100;
-  if (known != stretchOf_.constEnd()) {
-    stretch = *known;
+  auto known = fitOf_.constFind(caption);
+  Fit fit;
+  if (known != fitOf_.constEnd()) {
+    fit = *known;
   } else {
-    QRect r = TextRect();
-    // Fit to the part of the label inside its form: a label may run past the form's edge.
-    if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
-      r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
-    }
-    if (!caption.isEmpty() && r.width() > 0) {
-      const QFontMetrics fm(font());
-      const QString lines = Lines(caption);
-      const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
-      if (wrapped.width() > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
-      // Text that wraps past the bottom of a label one line high is squeezed onto that
-      // line instead, so none of it is cut off (the substitute fonts run a little wider).
-      if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
-        const int oneLine = fm.horizontalAdvance(lines) + 1;
-        if (oneLine > r.width()) stretch = std::min(stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
-      }
-    }
-    if (stretchOf_.size() >= kMaxFits) stretchOf_.clear();
-    stretchOf_.insert(caption, stretch);
+    fit = Measure(caption);
+    if (fitOf_.size() >= kMaxFits) fitOf_.clear();
+    fitOf_.insert(caption, fit);
   }
-  if (stretch == lastStretch_) return;
-  lastStretch_ = stretch;
+  if (fit == lastFit_) return;
+  lastFit_ = fit;
   drawFont_ = font();
-  if (stretch != 100) drawFont_.setStretch(stretch);
+  if (fit.stretch != 100) drawFont_.setStretch(fit.stretch);
+  if (fit.pixels > 0) drawFont_.setPixelSize(fit.pixels);
   fontKey_ = drawFont_.key();
   lookPrefix_.clear();
+}
+
+LabelView::Fit LabelView::Measure(const QString& caption) const {
+  Fit fit;
+  QRect r = TextRect();
+  // Fit to the part of the label inside its form: a label may run past the form's edge.
+  if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
+    r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+  }
+  if (caption.isEmpty() || r.width() <= 0) return fit;
+  const QFontMetrics fm(font());
+  const QString lines = Lines(caption);
+  const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
+  if (wrapped.width() > r.width()) fit.stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
+  // Text that wraps past the bottom of a label one line high is squeezed onto that
+  // line instead, so none of it is cut off (the substitute fonts run a little wider).
+  if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
+    const int oneLine = fm.horizontalAdvance(lines) + 1;
+    if (oneLine > r.width()) {
+      fit.stretch = std::min(fit.stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
+      // Beyond what condensing can take (a clock in a wordy locale), a smaller size.
+      if (oneLine * kMinStretch / 100 > r.width() && font().pixelSize() > 0) {
+        QFont f = font();
+        f.setStretch(kMinStretch);
+        int px = std::max(1, font().pixelSize() * r.width() * 100 / (oneLine * kMinStretch));
+        for (f.setPixelSize(px); px > 1 && QFontMetrics(f).horizontalAdvance(lines) >= r.width(); f.setPixelSize(--px)) {
+        }
+        fit.pixels = px;
+      }
+    }
+  }
+  return fit;
 }
 
 void LabelView::Render(QPainter& p) const {

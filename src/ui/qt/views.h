@@ -97,14 +97,20 @@ class LabelView final : public QLabel, public ControlView {
   // A word that cannot wrap and is wider than the label (the substitute fonts have
   // wider digits than the originals) is drawn condensed rather than cut off.
   void Refit();
+  struct Fit {
+    int stretch = 100;
+    int pixels = 0;  // a smaller pixel size, or 0 for the font's own
+    bool operator==(const Fit&) const = default;
+  };
+  Fit Measure(const QString& caption) const;
   QColor fore_, back_;
   QFont drawFont_;
   QString fontKey_;
   QString lookPrefix_;  // the pixmap cache key without the caption
   bool prefixEnabled_ = true;
   qreal prefixDpr_ = 1;
-  int lastStretch_ = -1;
-  QHash<QString, int> stretchOf_;
+  Fit lastFit_{-1, 0};
+  QHash<QString, Fit> fitOf_;
   bool pressed_ = false;
 };
 
