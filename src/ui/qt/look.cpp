@@ -13,13 +13,16 @@ struct Substitution {
   const char* face;
   const char* ipa;
   const char* kind;  // which other Japanese fonts fit best: "Gothic" or "Mincho"
+  bool boldFace;     // the face is a bold cut; its substitute is drawn with synthesised bold
 };
 
 constexpr Substitution kSubstitutions[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Gothic"},
-    {"MS UI Gothic", "IPAPGothic", "Gothic"},
-    {"HGP明朝B", "IPAPMincho", "Mincho"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "Gothic", false},
+    {"MS UI Gothic", "IPAPGothic", "Gothic", false},
+    {"HGP明朝B", "IPAPMincho", "Mincho", true},
 };
+
+
 
 // Another installed Japanese font, preferring one of the same kind.
 QString JapaneseFallback(const QString& ipa, const QString& kind) {
@@ -51,12 +54,19 @@ void InstallFontSubstitutions() {
   }
 }
 
+bool IsBoldFace(const std::string& face) {
+  for (const Substitution& s : kSubstitutions) {
+    if (s.boldFace && face == s.face) return true;
+  }
+  return false;
+}
+
 QStringList SubstitutesOf(const QString& face) { return QFont::substitutes(face); }
 
 QFont ToQFont(const Font& f) {
   QFont q(QString::fromStdString(f.face));
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0))));
-  q.setBold(f.bold);
+  q.setBold(f.bold || IsBoldFace(f.face));
   q.setItalic(f.italic);
   q.setStrikeOut(f.strike);
   return q;

@@ -24,6 +24,9 @@ void InstallFontSubstitutions();
 // The substitutes installed for a face (empty for a face without any).
 QStringList SubstitutesOf(const QString& face);
 
+// Whether a face is a bold cut whose substitute has none (it is drawn emboldened).
+bool IsBoldFace(const std::string& face);
+
 // The model's font at its size in pixels: the forms' point sizes are whole pixels at
 // 96 dpi, and a pixel size keeps text in step with the layout, which is in pixels too.
 QFont ToQFont(const Font& f);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QPixmap>
@@ -40,6 +41,61 @@ QString Lines(QString s) {
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
+}
+
+// Text in device pixels when the painter scales (high-DPI screens): Qt draws a font
+// scaled by the painter without its synthesised bold, so bold captions in a face
+// without a bold cut would come out regular at 2x.
+void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text) {
+  const QTransform t = p.deviceTransform();
+  const qreal s = t.m11();
+  const bool scaled = t.type() == QTransform::TxScale && s == t.m22() && s > 0 && s != 1;
+  if (!scaled) {
+    p.drawText(r, flags, text);
+    return;
+  }
+  QFont f = p.font();
+  if (f.pixelSize() > 0) {
+    f.setPixelSize(std::max(1, qRound(f.pixelSize() * s)));
+  } else {
+    f.setPointSizeF(f.pointSizeF() * s);
+  }
+  p.save();
+  // The world transform that cancels the device's scale: text is laid out in device pixels.
+  p.setWorldTransform(p.worldTransform() * t.inverted());
+  p.setFont(f);
+  p.drawText(t.mapRect(QRectF(r)), flags, text);
+  p.restore();
+}
+
+// Single-line text drawn as outlines widened by a stroke, as FreeType emboldens: Qt
+// draws glyphs of 64 device pixels and more as outlines and emboldens only the smaller
+// ones, so a large title in a bold face without a bold cut would come out thin.
+void DrawEmboldened(QPainter& p, const QRect& r, int flags, const QString& text) {
+  const QFontMetricsF fm(p.font());
+  const qreal width = fm.horizontalAdvance(text);
+  qreal x = r.left();
+  if (flags & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
+  if (flags & Qt::AlignRight) x = r.left() + r.width() - width;
+  QPainterPath path;
+  path.addText(QPointF(x, r.top() + fm.ascent()), p.font(), text);
+  const qreal px = p.font().pixelSize() > 0 ? p.font().pixelSize() : p.font().pointSizeF() * 96 / 72;
+  const QColor colour = p.pen().color();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour, px / 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(colour);
+  p.drawPath(path);
+  p.restore();
+}
+
+// A one-pixel frame just inside r. Filled rather than stroked: a stroked rectangle at
+// 1.5x lands half a device pixel inside the edge and leaves a hairline of the fill.
+void DrawFrame(QPainter& p, const QRect& r, const QColor& colour) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
 }
 
 Qt::WindowFlags FlagsOf(const Form& f) {
@@ -244,14 +300,16 @@ LabelView::Fit LabelView::Measure(const QString& caption) const {
 void LabelView::Render(QPainter& p) const {
   const Control& c = *control_;
   if (!c.Transparent()) p.fillRect(rect(), back_);
-  if (c.HasBorder()) {
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (c.HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
   if (text().isEmpty()) return;
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
   p.setFont(drawFont_);
-  p.drawText(TextRect(), LabelFlags(c), Lines(text()));
+  const QString lines = Lines(text());
+  if (qtlook::IsBoldFace(c.GetFont().face) && !lines.contains(QLatin1Char('\n'))) {
+    DrawEmboldened(p, TextRect(), LabelFlags(c), lines);
+  } else {
+    DrawTextCrisp(p, TextRect(), LabelFlags(c), lines);
+  }
 }
 
 bool LabelView::KeepsLooks() const {
@@ -344,9 +402,11 @@ void ButtonView::Apply() {
 
 void ButtonView::paintEvent(QPaintEvent* e) {
   if (!control_->Graphical()) {
-    // A caption wider than the button wraps onto more lines, as classic buttons do.
+    // A caption wider than the button wraps onto more lines, as classic buttons do; on
+    // a scaled screen the caption is drawn here too, so that bold stays bold.
     const QRect textRect = rect().adjusted(3, 3, -3, -3);
-    if (fontMetrics().horizontalAdvance(text()) <= textRect.width()) {
+    const bool wraps = fontMetrics().horizontalAdvance(text()) > textRect.width();
+    if (!wraps && devicePixelRatioF() == 1) {
       QPushButton::paintEvent(e);
       return;
     }
@@ -355,7 +415,15 @@ void ButtonView::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     opt.text.clear();
     sp.drawControl(QStyle::CE_PushButton, opt);
-    DrawCaption(sp, textRect);
+    QRect r = textRect;
+    if (!wraps) {
+      r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+      if (isDown()) {
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+      }
+    }
+    DrawCaption(sp, r);
     return;
   }
   QPainter p(this);
@@ -376,7 +444,8 @@ void ButtonView::paintEvent(QPaintEvent* e) {
 
 void ButtonView::DrawCaption(QPainter& p, const QRect& r) const {
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  p.setFont(font());
+  DrawTextCrisp(p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {
@@ -543,10 +612,7 @@ void PictureView::Apply() {
 void PictureView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.fillRect(rect(), back_);
-  if (control_->HasBorder()) {
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (control_->HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
 }
 
 void PictureView::keyPressEvent(QKeyEvent* e) {
