@@ -1,9 +1,23 @@
 #include "ui/qt/look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <cmath>
 
 namespace tarnivo::ui::qtlook {
+
+QIcon GameIcon() { return QIcon(QStringLiteral(":/tarnivo/icon.svg")); }
+
+int BoxWidthForTitle(const QString& title) {
+  // Title bars use a larger, often bold font than the box, and keep room for the icon
+  // and the close button; measure generously rather than guess one window manager.
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  font.setPixelSize(std::max(16, font.pixelSize()));
+  constexpr int kDecorations = 160;
+  return QFontMetrics(font).horizontalAdvance(title) + kDecorations;
+}
 
 int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 

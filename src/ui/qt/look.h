@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTime>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,13 @@
 #include "ui/control.h"
 
 namespace tarnivo::ui::qtlook {
+
+// The game's icon, compiled in (every window carries it).
+QIcon GameIcon();
+
+// The least width of a box titled title: window managers cut a title that does not
+// fit beside their buttons ("Ta...o"), so a box is at least this wide.
+int BoxWidthForTitle(const QString& title);
 
 // Twips to logical pixels (15 twips per pixel; Qt scales for high-DPI screens).
 int Px(int twips);
