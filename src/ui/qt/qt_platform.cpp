@@ -68,6 +68,7 @@ void HoldWideForTitle(QWidget& box) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  InstallAccessibility();
   // The run ends through End only, not when the last window (a message box shown while
   // every form is hidden, say) closes.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "ui/qt/views.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -116,7 +118,51 @@ Qt::WindowFlags FlagsOf(const Form& f) {
   return flags;
 }
 
+// What a screen reader calls the control: its own accessible name, else the caption.
+QString SpokenName(const Control& c, const QString& caption) {
+  return c.AccessibleName().empty() ? caption : ToQ(c.AccessibleName());
+}
+
+constexpr char kDecorative[] = "tarnivo-decorative";
+
+// A game window as screen readers see it: a frame, whose decorative controls are left
+// out of its children.
+class FormAccessible final : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> kids = Children();
+    return index >= 0 && index < kids.size() ? QAccessible::queryAccessibleInterface(kids.at(index)) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == nullptr ? -1 : static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> Children() const {
+    QList<QWidget*> kids;
+    for (QObject* o : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w != nullptr && !w->isWindow() && !w->property(kDecorative).toBool()) kids << w;
+    }
+    return kids;
+  }
+};
+
+QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* object) {
+  if (auto* form = dynamic_cast<FormWindow*>(object)) return new FormAccessible(form);
+  return nullptr;
+}
+
 }  // namespace
+
+void InstallAccessibility() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  QAccessible::installFactory(AccessibleFor);
+}
 
 // ---------------------------------------------------------------- FormWindow
 
@@ -197,6 +243,8 @@ void ControlView::Setup(QWidget* w) {
   const Control& c = *control_;
   w->setGeometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
   w->setFont(qtlook::ToQFont(c.GetFont()));
+  if (c.IsDecorative()) w->setProperty(kDecorative, true);
+  if (!c.AccessibleName().empty()) w->setAccessibleName(ToQ(c.AccessibleName()));
   ApplyCommon(w);
 }
 
@@ -221,7 +269,12 @@ void LabelView::Apply() {
   const QString caption = ToQ(c.Caption());
   if (text() != caption) {
     setText(caption);
-    setAccessibleName(caption);
+    // A label named for what it is (a board cell) tells its caption as its description.
+    if (c.AccessibleName().empty()) {
+      setAccessibleName(caption);
+    } else {
+      setAccessibleDescription(caption);
+    }
     Refit();
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
@@ -387,7 +440,7 @@ void ButtonView::Apply() {
   const QString caption = ToQ(c.Caption());
   if (text() != caption) {
     setText(caption);
-    setAccessibleName(caption);
+    setAccessibleName(SpokenName(c, caption));
   }
   if (c.Graphical()) {
     // Only graphical buttons paint their BackColor; standard ones keep the system's.
@@ -478,7 +531,7 @@ void CheckView::Apply() {
   const QString caption = ToQ(c.Caption());
   if (text() != caption) {
     setText(caption);
-    setAccessibleName(caption);
+    setAccessibleName(SpokenName(c, caption));
   }
   const bool checked = c.Value() != 0;
   if (isChecked() != checked) setChecked(checked);
@@ -564,6 +617,7 @@ void TextAreaView::focusInEvent(QFocusEvent* e) {
 LineView::LineView(Control& c, Host& host, QWidget* parent) : QWidget(parent), ControlView(c, host) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
+  setProperty(kDecorative, true);
   const QPoint a(Px(c.X1()), Px(c.Y1()));
   const QPoint b(Px(c.X2()), Px(c.Y2()));
   const int margin = std::max(1, c.BorderWidth()) / 2 + 1;

@@ -29,6 +29,10 @@ class Host {
   virtual void Close(Form& f) = 0;
 };
 
+// Makes game windows frames to screen readers and leaves decorative controls out of
+// their children. Idempotent; needs a QApplication.
+void InstallAccessibility();
+
 // A model object with a widget that is refreshed from it.
 class View {
  public:
