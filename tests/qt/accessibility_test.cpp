@@ -3,9 +3,7 @@
 #include <QAccessible>
 #include <QMessageBox>
 
-#include "app/app.h"
-#include "qt_fixture.h"
-#include "state/save_slot.h"
+#include "game_fixture.h"
 
 namespace tarnivo::ui::testing {
 namespace {
@@ -29,20 +27,7 @@ int Count(const std::vector<Node>& nodes, const QString& name) {
   return static_cast<int>(std::count_if(nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == name; }));
 }
 
-class Accessibility : public ::testing::TestWithParam<int> {
- protected:
-  Accessibility() {
-    platform.Attach(app.Rt());
-    app.Start();
-  }
-  QWidget* Window(int n) {
-    app.Rt().Run([this, n] { app.Form(n); });
-    return platform.WindowOf(app.Form(n));
-  }
-  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
-  MemorySaveSlot slot;
-  App app{platform, slot};
-};
+class Accessibility : public QtGameTest, public ::testing::WithParamInterface<int> {};
 
 // Every form: a frame, and every control a player can use has a name; nothing
 // decorative (lines and the title's lights are drawn without a name) is listed.

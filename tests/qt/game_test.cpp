@@ -19,7 +19,7 @@ struct QtGame : ::testing::Test {
   App app{platform, slot};
 };
 
-TEST_F(QtGame, EveryFormRendersAtItsSize) {
+TEST_F(QtGame, EveryFormRendersWhole) {
   for (int n = 1; n <= 9; ++n) {
     app.Rt().Run([this, n] { app.Form(n); });
     ASSERT_TRUE(app.Exists(n));
@@ -30,7 +30,7 @@ TEST_F(QtGame, EveryFormRendersAtItsSize) {
     platform.Flush();
     const QPixmap shot = window->grab();
     EXPECT_FALSE(shot.isNull()) << "Form" << n;
-    EXPECT_EQ(shot.size(), QSize(qtlook::Px(form.Width()), qtlook::Px(form.Height()))) << "Form" << n;
+    EXPECT_EQ(shot.size(), window->size()) << "Form" << n;  // the sizes: fit_screen_test.cpp
     EXPECT_FALSE(window->windowTitle().isEmpty()) << "Form" << n;
     window->hide();
   }

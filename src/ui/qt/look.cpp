@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace tarnivo::ui::qtlook {
@@ -19,7 +20,18 @@ int BoxWidthForTitle(const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + kDecorations;
 }
 
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Px(int twips, double scale) { return static_cast<int>(std::lround(twips / 15.0 * scale)); }
+
+double FitScale(QSize client, QSize frame, QRect available) {
+  if (client.isEmpty() || available.isEmpty()) return 1;
+  const double byWidth = static_cast<double>(available.width() - frame.width()) / client.width();
+  const double byHeight = static_cast<double>(available.height() - frame.height()) / client.height();
+  // A floor keeps a form on an absurdly small screen legible at least in part.
+  constexpr double kLeast = 0.25;
+  return std::clamp(std::min(byWidth, byHeight), kLeast, 1.0);
+}
+
+QSize FrameAllowance(bool toolWindow) { return toolWindow ? QSize(12, 32) : QSize(16, 44); }
 
 namespace {
 
@@ -77,9 +89,9 @@ bool IsBoldFace(const std::string& face) {
 
 QStringList SubstitutesOf(const QString& face) { return QFont::substitutes(face); }
 
-QFont ToQFont(const Font& f) {
+QFont ToQFont(const Font& f, double scale) {
   QFont q(QString::fromStdString(f.face));
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0))));
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale))));
   q.setBold(f.bold || IsBoldFace(f.face));
   q.setItalic(f.italic);
   q.setStrikeOut(f.strike);

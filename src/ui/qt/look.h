@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -23,8 +25,16 @@ QIcon GameIcon();
 // fit beside their buttons ("Ta...o"), so a box is at least this wide.
 int BoxWidthForTitle(const QString& title);
 
-// Twips to logical pixels (15 twips per pixel; Qt scales for high-DPI screens).
-int Px(int twips);
+// Twips to logical pixels (15 twips per pixel; Qt scales for high-DPI screens), at a
+// form's scale: 1 for a form that fits its screen, less for one shown scaled down.
+int Px(int twips, double scale = 1);
+
+// The one factor by which a form is scaled down so that its client area with the
+// frame around it fits inside available; 1 when it fits as it is (forms never grow).
+double FitScale(QSize client, QSize frame, QRect available);
+// Room kept for a window manager's frame (borders and title bar) before the real
+// frame is known: generous, as an underestimate would leave the bottom row off screen.
+QSize FrameAllowance(bool toolWindow);
 
 // Maps the Japanese Windows faces the forms name onto the IPA fonts, each followed by
 // another installed Japanese font. Idempotent; needs a QGuiApplication.
@@ -37,7 +47,7 @@ bool IsBoldFace(const std::string& face);
 
 // The model's font at its size in pixels: the forms' point sizes are whole pixels at
 // 96 dpi, and a pixel size keeps text in step with the layout, which is in pixels too.
-QFont ToQFont(const Font& f);
+QFont ToQFont(const Font& f, double scale = 1);
 
 // &H00BBGGRR& to QColor; a system colour to the palette's role; kDefaultColor to
 // fallback.

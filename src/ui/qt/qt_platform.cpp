@@ -109,7 +109,7 @@ bool QtPlatform::Live() const { return rt_ != nullptr && !quitting_ && !rt_->End
 
 void QtPlatform::FormCreated(Form& form) {
   Host& host = *this;
-  auto window = std::make_unique<FormWindow>(form, host);
+  auto window = std::make_unique<FormWindow>(form, host, options_.fitToScreen);
   formViews_[&form] = window.get();
   windows_.push_back(std::move(window));
   // The controls get their widgets when the form is first shown or one of them is

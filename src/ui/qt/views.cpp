@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 #include "ui/qt/look.h"
@@ -166,10 +167,22 @@ void InstallAccessibility() {
 
 // ---------------------------------------------------------------- FormWindow
 
-FormWindow::FormWindow(Form& form, Host& host) : QWidget(nullptr, FlagsOf(form)), form_(&form), host_(&host) {
+namespace {
+QRect AvailableArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? QRect() : screen->availableGeometry();
+}
+}  // namespace
+
+FormWindow::FormWindow(Form& form, Host& host, bool fitToScreen)
+    : QWidget(nullptr, FlagsOf(form)), form_(&form), host_(&host) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  const QSize client(Px(form.Width()), Px(form.Height()));
+  if (fitToScreen) {
+    scale_ = qtlook::FitScale(QSize(Px(form.Width()), Px(form.Height())),
+                              qtlook::FrameAllowance(form.Border() == BorderStyle::FixedToolWindow), AvailableArea());
+  }
+  const QSize client(Px(form.Width(), scale_), Px(form.Height(), scale_));
   if (form.Border() == BorderStyle::Sizable) {
     resize(client);
   } else {
@@ -191,13 +204,6 @@ void FormWindow::Apply() {
   }
 }
 
-namespace {
-QRect AvailableArea() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen == nullptr ? QRect() : screen->availableGeometry();
-}
-}  // namespace
-
 void FormWindow::PlaceBeforeFirstShow() {
   if (placed_) return;
   placed_ = true;
@@ -208,7 +214,7 @@ void FormWindow::PlaceBeforeFirstShow() {
     client.moveCenter(avail.center());
     setGeometry(client);
   } else {
-    move(Px(form_->Left()), Px(form_->Top()));
+    move(Px(form_->Left(), scale_), Px(form_->Top(), scale_));
   }
 }
 
@@ -239,10 +245,16 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 // ---------------------------------------------------------------- ControlView
 
+double ControlView::ScaleOf(const QWidget* w) {
+  const auto* form = w == nullptr ? nullptr : dynamic_cast<const FormWindow*>(w->parentWidget());
+  return form == nullptr ? 1 : form->Scale();
+}
+
 void ControlView::Setup(QWidget* w) {
   const Control& c = *control_;
-  w->setGeometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
-  w->setFont(qtlook::ToQFont(c.GetFont()));
+  const double s = ScaleOf(w);
+  w->setGeometry(Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s));
+  w->setFont(qtlook::ToQFont(c.GetFont(), s));
   if (c.IsDecorative()) w->setProperty(kDecorative, true);
   if (!c.AccessibleName().empty()) w->setAccessibleName(ToQ(c.AccessibleName()));
   ApplyCommon(w);
@@ -618,9 +630,11 @@ LineView::LineView(Control& c, Host& host, QWidget* parent) : QWidget(parent), C
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setProperty(kDecorative, true);
-  const QPoint a(Px(c.X1()), Px(c.Y1()));
-  const QPoint b(Px(c.X2()), Px(c.Y2()));
-  const int margin = std::max(1, c.BorderWidth()) / 2 + 1;
+  const double s = ScaleOf(this);
+  const QPoint a(Px(c.X1(), s), Px(c.Y1(), s));
+  const QPoint b(Px(c.X2(), s), Px(c.Y2(), s));
+  penWidth_ = std::max(1, static_cast<int>(std::lround(std::max(1, c.BorderWidth()) * s)));
+  const int margin = penWidth_ / 2 + 1;
   const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
   setGeometry(box);
   p1_ = a - box.topLeft();
@@ -641,7 +655,7 @@ void LineView::Apply() {
 void LineView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(colour_, std::max(1, control_->BorderWidth()), Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(colour_, penWidth_, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(p1_, p2_);
 }
 

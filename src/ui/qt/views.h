@@ -45,7 +45,10 @@ class View {
 
 class FormWindow final : public QWidget, public View {
  public:
-  FormWindow(Form& form, Host& host);
+  // fitToScreen: a form larger than the screen's available area is scaled down.
+  FormWindow(Form& form, Host& host, bool fitToScreen = true);
+  // The factor of every place, size, font and line of the form (1: as described).
+  double Scale() const { return scale_; }
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }
@@ -63,6 +66,7 @@ class FormWindow final : public QWidget, public View {
  private:
   Form* form_;
   Host* host_;
+  double scale_ = 1;
   QColor back_;
   bool placed_ = false;
   bool checked_ = false;
@@ -76,6 +80,8 @@ class ControlView : public View {
 
  protected:
   void Setup(QWidget* w);        // geometry, font, start state
+  // The scale of the form window the control lies on.
+  static double ScaleOf(const QWidget* w);
   void ApplyCommon(QWidget* w);  // visible, enabled
   Control* control_;
   Host* host_;
@@ -183,6 +189,7 @@ class LineView final : public QWidget, public ControlView {
 
  private:
   QPoint p1_, p2_;
+  int penWidth_ = 1;
   QColor colour_;
 };
 
