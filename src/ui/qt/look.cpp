@@ -91,7 +91,9 @@ QStringList SubstitutesOf(const QString& face) { return QFont::substitutes(face)
 
 QFont ToQFont(const Font& f, double scale) {
   QFont q(QString::fromStdString(f.face));
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale))));
+  // Scaled down, the size rounds down too, so text keeps inside its scaled label.
+  const double px = f.points * 96.0 / 72.0 * scale;
+  q.setPixelSize(std::max(1, static_cast<int>(scale < 1 ? std::floor(px + 1e-9) : std::lround(px))));
   q.setBold(f.bold || IsBoldFace(f.face));
   q.setItalic(f.italic);
   q.setStrikeOut(f.strike);

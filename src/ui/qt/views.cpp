@@ -80,9 +80,10 @@ void DrawEmboldened(QPainter& p, const QRect& r, int flags, const QString& text)
   qreal x = r.left();
   if (flags & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
   if (flags & Qt::AlignRight) x = r.left() + r.width() - width;
-  QPainterPath path;
-  path.addText(QPointF(x, r.top() + fm.ascent()), p.font(), text);
   const qreal px = p.font().pixelSize() > 0 ? p.font().pixelSize() : p.font().pointSizeF() * 96 / 72;
+  // Raised by half the stroke, so the widened glyphs end where the plain ones did.
+  QPainterPath path;
+  path.addText(QPointF(x, r.top() + fm.ascent() - px / 48), p.font(), text);
   const QColor colour = p.pen().color();
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
