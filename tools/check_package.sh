@@ -8,14 +8,16 @@ deb=$(tools/package.sh | tail -n 1)
 echo "== package: $(basename "$deb") =="
 dpkg-deb -f "$deb" Package Version Architecture Section Depends
 
-if dpkg-query -W -f='${Status}' tarnivo 2>/dev/null | grep -q "install ok installed"; then
-  echo "tarnivo is installed already; not touching it" >&2
+# An installed tarnivo is someone's game: only CI, whose machine it is, replaces it (a run
+# stopped before its clean-up leaves one behind).
+if dpkg-query -W -f='${Status}' tarnivo 2>/dev/null | grep -q "install ok installed" && [ "${CI:-}" != true ]; then
+  echo "tarnivo is installed already; remove it first (apt-get remove tarnivo)" >&2
   exit 1
 fi
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 trap '$SUDO apt-get purge -y -qq tarnivo >/dev/null' EXIT
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$deb" >/dev/null
 
 version=$(/usr/bin/tarnivo --version)
 want="tarnivo $(dpkg-deb -f "$deb" Version)"
