@@ -81,7 +81,12 @@ SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
   using Status = SlotContent::Status;
   const QByteArray path = Native(QString::fromStdString(path_));
   struct stat st {};
-  if (::lstat(path.constData(), &st) != 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}};
+  if (::lstat(path.constData(), &st) != 0) {
+    // No such name, no folder on the way (the per-user folder before the first save)
+    // or a file in a folder's place: no save. Anything else (no search permission):
+    // unreadable.
+    return {errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable, {}};
+  }
   // Only a regular file is opened: opening a FIFO would wait for a writer and opening
   // a device may act on it. O_NONBLOCK and the second look cover a swap in between.
   if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
