@@ -256,14 +256,16 @@ TEST_F(DiskSlotTest, ASaveRemovesLeftoversOfInterruptedSavesOnly) {
 
 // Runs fn as an unprivileged user (nobody) in a child process when we are root, since
 // root writes through permissions; returns fn's answer, or nothing when no user can
-// be switched to.
-std::optional<bool> AsUnprivileged(const std::function<bool()>& fn) {
+// be switched to or that user cannot reach the folder.
+std::optional<bool> AsUnprivileged(const QString& folder, const std::function<bool()>& fn) {
   if (::geteuid() != 0) return fn();
+  const QByteArray reach = QFile::encodeName(folder);
   const pid_t pid = ::fork();
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
     const gid_t nogroup = 65534;
     if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(65534) != 0) ::_exit(77);
+    if (::access(reach.constData(), X_OK) != 0) ::_exit(77);
     ::_exit(fn() ? 0 : 1);
   }
   int status = 0;
@@ -284,9 +286,10 @@ TEST_F(LockedFolder, AWritableFileIsWrittenInPlace) {
   const ino_t before = Inode(SavePath());
   Lock();
   const std::string path = SavePath();
-  const std::optional<bool> written = AsUnprivileged([path] { return DiskSaveSlot(path).Write(kFreshLine); });
+  const std::optional<bool> written =
+      AsUnprivileged(dir.path(), [path] { return DiskSaveSlot(path).Write(kFreshLine); });
   if (!written) {
-    GTEST_SKIP() << "no unprivileged user to test as";
+    GTEST_SKIP() << "cannot test as an unprivileged user here";
   }
   EXPECT_TRUE(*written);
   EXPECT_EQ(ReadAll(SavePath()), kFreshLine);
@@ -298,9 +301,10 @@ TEST_F(LockedFolder, WithoutAWritableFileTheSaveFails) {
   Put(PathOf("kept"), "kept");
   Lock();
   const std::string path = SavePath();
-  const std::optional<bool> written = AsUnprivileged([path] { return DiskSaveSlot(path).Write(kFreshLine); });
+  const std::optional<bool> written =
+      AsUnprivileged(dir.path(), [path] { return DiskSaveSlot(path).Write(kFreshLine); });
   if (!written) {
-    GTEST_SKIP() << "no unprivileged user to test as";
+    GTEST_SKIP() << "cannot test as an unprivileged user here";
   }
   EXPECT_FALSE(*written);
   EXPECT_EQ(Entries(), QStringList{"kept"});
@@ -311,9 +315,9 @@ TEST_F(LockedFolder, AFileWithoutReadPermissionIsUnreadable) {
   ASSERT_EQ(::chmod(SavePath().c_str(), 0200), 0);
   const std::string path = SavePath();
   const std::optional<bool> unreadable = AsUnprivileged(
-      [path] { return DiskSaveSlot(path).Read(kSaveFileMaxBytes).status == Status::Unreadable; });
+      dir.path(), [path] { return DiskSaveSlot(path).Read(kSaveFileMaxBytes).status == Status::Unreadable; });
   if (!unreadable) {
-    GTEST_SKIP() << "no unprivileged user to test as";
+    GTEST_SKIP() << "cannot test as an unprivileged user here";
   }
   EXPECT_TRUE(*unreadable);
 }

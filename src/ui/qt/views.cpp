@@ -415,7 +415,9 @@ void CheckView::focusInEvent(QFocusEvent* e) {
 
 namespace {
 // Only text is pasted into a text box; empty or non-text clipboard data is ignored.
-bool HasPasteText(const QMimeData* source) { return source != nullptr && source->hasText() && !source->text().isEmpty(); }
+bool HasPasteText(const QMimeData* source) {
+  return source != nullptr && source->hasText() && !source->text().isEmpty();
+}
 
 void ApplyTextColours(QWidget* w, const Control& c) {
   QPalette pal = w->palette();
