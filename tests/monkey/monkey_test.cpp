@@ -73,7 +73,14 @@ class Monkey {
 
   // Plays games until the budget of events is spent.
   void Run() {
-    while (spent_ < budget_ && !::testing::Test::HasFatalFailure()) PlayOneGame();
+    while (spent_ < budget_ && !::testing::Test::HasFatalFailure()) {
+      const int before = spent_;
+      PlayOneGame();
+      if (spent_ == before) {
+        ADD_FAILURE() << "a game ended before the first act";
+        return;
+      }
+    }
   }
   int Games() const { return games_; }
   int Spent() const { return spent_; }
