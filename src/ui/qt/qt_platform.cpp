@@ -71,8 +71,6 @@ QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilN
   QApplication::setQuitOnLastWindowClosed(false);
   // Message and input boxes in the Japanese system font's substitute.
   QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
-  // Windows and boxes take the application's icon unless they have their own.
-  QApplication::setWindowIcon(qtlook::GameIcon());
   // Room for every look of the reels and lights (see LabelView::paintEvent).
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
@@ -164,6 +162,9 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
       BuildViews(form);
       Flush();
     }
+    // Rendering the icon at a window manager's sizes takes longer than the rest of the
+    // start-up: it follows the first window's first frame rather than holding it up.
+    if (!iconSet_) w->afterFirstPaint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
     if (canRaise_) w->raise();
     w->activateWindow();
@@ -334,6 +335,13 @@ void QtPlatform::Reschedule() {
 
 // ---------------------------------------------------------------- modal boxes and services
 
+void QtPlatform::SetIcon() {
+  if (iconSet_) return;
+  iconSet_ = true;
+  // Windows and boxes take the application's icon unless they have their own.
+  QApplication::setWindowIcon(qtlook::GameIcon());
+}
+
 QWidget* QtPlatform::ModalParent() const {
   QWidget* active = QApplication::activeWindow();
   for (const auto& w : windows_) {
@@ -352,6 +360,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
     return;
   }
   qtlook::InstallFontSubstitutions();  // the box's text may be the first drawn
+  SetIcon();
   // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
   // each timer that fell due meanwhile ticks once when it closes.
   master_.stop();
@@ -377,6 +386,7 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     return {};
   }
   qtlook::InstallFontSubstitutions();
+  SetIcon();
   master_.stop();
   std::string answer;
   {

@@ -85,11 +85,13 @@ class QtPlatform final : public Platform, private qtview::Host {
   std::int64_t FrameAt(std::int64_t t) const;  // the first frame at or after t
   void Reschedule();
   QWidget* ModalParent() const;
+  void SetIcon();  // once, for every window
 
   QtOptions options_;
   Runtime* rt_ = nullptr;
   bool quitting_ = false;
   bool canRaise_ = true;
+  bool iconSet_ = false;
 
   std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
   std::unordered_map<const Form*, qtview::FormWindow*> formViews_;

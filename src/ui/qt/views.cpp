@@ -16,10 +16,12 @@
 #include <QPixmapCache>
 #include <QGlyphRun>
 #include <QScreen>
+#include <QTimer>
 #include <QStyleOptionFocusRect>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <qdrawutil.h>
 
@@ -239,6 +241,8 @@ void FormWindow::KeepOnScreenAfterFirstShow() {
 void FormWindow::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.fillRect(rect(), back_);
+  // Once this frame is on the screen.
+  if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "ui/control.h"
@@ -55,6 +56,8 @@ class FormWindow final : public QWidget, public View {
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }
+  // Runs once, soon after the window's first paint.
+  std::function<void()> afterFirstPaint;
   // Places the window before it is first shown: its client area centred on the
   // screen's available area, or its frame at its own place.
   void PlaceBeforeFirstShow();
