@@ -33,6 +33,17 @@ std::string Runtime::InputBox(const std::string& prompt) {
   return answer;
 }
 
+bool Runtime::AskYesNo(const std::string& question) {
+  if (ended_) throw EndOfRun{};
+  bool yes = false;
+  {
+    ModalScope scope(modal_depth_);
+    yes = platform_->AskYesNo(question);
+  }
+  if (ended_) throw EndOfRun{};
+  return yes;
+}
+
 void Runtime::Yield() {
   if (ended_) throw EndOfRun{};
   platform_->Yield();

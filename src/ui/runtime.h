@@ -23,6 +23,7 @@ class Runtime {
   // --- Services for handlers ---
   void MsgBox(const std::string& text);
   std::string InputBox(const std::string& prompt);
+  bool AskYesNo(const std::string& question);  // true for はい
   void Yield();
   [[noreturn]] void End();
   void Reseed() { platform_->Reseed(); }

@@ -165,6 +165,17 @@ TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
   EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(QtTest, ShowOfAShownFormActivatesIt) {
+  Form& hell = MakeForm([](Form&) {});
+  Form& main = MakeForm([](Form&) {});
+  QWidget* hellWindow = Show(hell);
+  QWidget* mainWindow = Show(main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  hell.Show();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(hellWindow));
+  EXPECT_TRUE(mainWindow->isVisible());
+}
+
 TEST_F(QtTest, CaptionsColoursAndAccessibleNamesFollowTheModel) {
   Form& f = MakeForm([](Form& f) {
     f.WithCaption("START");

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmapCache>
 #include <QTime>
 #include <chrono>
@@ -134,11 +135,20 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     w->PlaceBeforeFirstShow();
     w->show();
     w->KeepOnScreenAfterFirstShow();
-    if (canRaise_) w->raise();
-    w->activateWindow();
+    BringToFront(w);
   } else {
     w->hide();
   }
+}
+
+void QtPlatform::FormRaised(Form& form) {
+  auto it = formViews_.find(&form);
+  if (it != formViews_.end()) BringToFront(it->second);
+}
+
+void QtPlatform::BringToFront(QWidget* window) {
+  if (canRaise_) window->raise();
+  window->activateWindow();
 }
 
 void QtPlatform::FormChanged(Form& form) {
@@ -287,26 +297,51 @@ QWidget* QtPlatform::ModalParent() const {
   return nullptr;
 }
 
+int QtPlatform::ExecModal(QDialog& dialog) {
+  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
+  // each timer that fell due meanwhile ticks once when it closes.
+  master_.stop();
+  int result = 0;
+  {
+    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
+    result = dialog.exec();
+  }
+  Reschedule();
+  return result;
+}
+
 void QtPlatform::ShowMessage(const std::string& text) {
   Flush();
   if (options_.answerModalsAtOnce) {
     answered_.push_back(text);
     return;
   }
-  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
-  // each timer that fell due meanwhile ticks once when it closes.
-  master_.stop();
-  {
-    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                    ModalParent());
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setAccessibleDescription(box.text());
-    box.exec();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+                  ModalParent());
+  box.setTextFormat(Qt::PlainText);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setAccessibleDescription(box.text());
+  ExecModal(box);
+}
+
+bool QtPlatform::AskYesNo(const std::string& question) {
+  Flush();
+  if (options_.answerModalsAtOnce) {
+    answered_.push_back(question);
+    return false;
   }
-  Reschedule();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(question),
+                  QMessageBox::Yes | QMessageBox::No, ModalParent());
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Yes)->setText(QString::fromUtf8("はい"));
+  box.button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
+  // いいえ is the safe answer: Return on the default, Escape and the close box give it.
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  box.setAccessibleDescription(box.text());
+  ExecModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt) {
@@ -315,19 +350,13 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     answered_.push_back(prompt);
     return {};
   }
-  master_.stop();
-  std::string answer;
-  {
-    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
-    QInputDialog dialog(ModalParent());
-    dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setLabelText(QString::fromStdString(prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
-    if (dialog.exec() == QDialog::Accepted) answer = dialog.textValue().toStdString();
-  }
-  Reschedule();
-  return answer;
+  QInputDialog dialog(ModalParent());
+  dialog.setWindowTitle(QCoreApplication::applicationName());
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(QString());
+  if (ExecModal(dialog) != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
 }
 
 void QtPlatform::Yield() {

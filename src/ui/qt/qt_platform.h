@@ -14,6 +14,7 @@
 #include "ui/random.h"
 #include "ui/tick_scheduler.h"
 
+class QDialog;
 class QWidget;
 
 namespace tarnivo::ui {
@@ -40,6 +41,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   // --- Platform ---
   void ShowMessage(const std::string& text) override;
   std::string InputBox(const std::string& prompt) override;
+  bool AskYesNo(const std::string& question) override;
   void Yield() override;
   void Quit() override;
   std::string DateText() override;
@@ -48,6 +50,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   double Random() override;
   void FormCreated(Form& form) override;
   void FormVisibilityChanged(Form& form) override;
+  void FormRaised(Form& form) override;
   void FormChanged(Form& form) override;
   void ControlChanged(Control& control) override;
   void TimerChanged(Control& timer) override;
@@ -73,10 +76,13 @@ class QtPlatform final : public Platform, private qtview::Host {
   bool Live() const;
 
   void BuildViews(const Form& form);
+  void BringToFront(QWidget* window);
   void MarkDirty(qtview::View* v);
   void Wake();
   void Reschedule();
   QWidget* ModalParent() const;
+  // Runs a modal box's own event loop with the game's ticks held; returns its result.
+  int ExecModal(QDialog& dialog);
 
   QtOptions options_;
   Runtime* rt_ = nullptr;
