@@ -36,6 +36,9 @@ class Platform {
   virtual void ControlChanged(Control& /*control*/) {}
   virtual void TimerChanged(Control& timer) = 0;  // Enabled flipped
   virtual void FocusChanged(Control& /*control*/) {}
+  // One event has been handled (a tick when byTimer): a view shows what its handler
+  // left before any window it showed paints.
+  virtual void EventHandled(bool /*byTimer*/) {}
 };
 
 }  // namespace tarnivo::ui

@@ -64,13 +64,14 @@ void Runtime::SetFocus(Control& c) {
   platform_->FocusChanged(c);
 }
 
-bool Runtime::Dispatch(const std::function<void()>& handler) {
+bool Runtime::Dispatch(const std::function<void()>& handler, bool byTimer) {
   if (ended_ || !handler) return false;
   try {
     handler();
   } catch (const EndOfRun&) {
     // The run is over; the handler has been unwound.
   }
+  if (!ended_) platform_->EventHandled(byTimer);
   return true;
 }
 
@@ -113,7 +114,7 @@ bool Runtime::UserClose(Form& f) {
 bool Runtime::TimerTick(Control& timer) {
   // The scheduler holds ticks while a box is open; this guards any other way in.
   if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
-  return Dispatch(timer.onTimer);
+  return Dispatch(timer.onTimer, true);
 }
 
 }  // namespace tarnivo::ui

@@ -46,7 +46,7 @@ class Runtime {
   bool Clickable(const Control& c) const;
 
  private:
-  bool Dispatch(const std::function<void()>& handler);
+  bool Dispatch(const std::function<void()>& handler, bool byTimer = false);
 
   Platform* platform_;
   bool ended_ = false;

@@ -146,7 +146,16 @@ void QtPlatform::FormRaised(Form& form) {
   if (it != formViews_.end()) BringToFront(it->second);
 }
 
+void QtPlatform::EventHandled(bool byTimer) {
+  // A handler that shows a form and then sets its captions must not paint the old
+  // ones first: what a player's event or a shown window left goes to the widgets now.
+  // Ticks that only change captions keep waiting for the frame.
+  if ((!byTimer || shownInEvent_) && !quitting_) Flush();
+  shownInEvent_ = false;
+}
+
 void QtPlatform::BringToFront(QWidget* window) {
+  shownInEvent_ = true;
   if (canRaise_) window->raise();
   window->activateWindow();
 }

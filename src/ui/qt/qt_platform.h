@@ -55,6 +55,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   void ControlChanged(Control& control) override;
   void TimerChanged(Control& timer) override;
   void FocusChanged(Control& control) override;
+  void EventHandled(bool byTimer) override;
 
   // --- For tools and tests ---
   // Pushes every pending model change to the widgets now.
@@ -105,6 +106,8 @@ class QtPlatform final : public Platform, private qtview::Host {
   std::vector<qtview::View*> dirty_;
   QTimer frame_;
   std::uint64_t flushes_ = 0;
+  // A form was shown or raised by the event being handled.
+  bool shownInEvent_ = false;
 
   // Timers: one single-shot master timer, restarted at the end of each wake.
   TickScheduler scheduler_;
