@@ -164,4 +164,9 @@ Control& Control::AlignedToClock() {
   return *this;
 }
 
+Control& Control::AutoSize() {
+  auto_sized_ = true;
+  return *this;
+}
+
 }  // namespace tarnivo::ui

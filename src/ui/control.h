@@ -75,6 +75,7 @@ class Control {
   int Interval() const { return interval_; }
   int BorderWidth() const { return border_width_; }
   bool ClockAligned() const { return clock_aligned_; }
+  bool AutoSized() const { return auto_sized_; }
 
   // Fluent setters used by the form descriptions.
   Control& At(int left, int top, int width, int height);
@@ -98,6 +99,9 @@ class Control {
   // Ticks whose only effect is showing the clock: a view may deliver them when the
   // shown second changes rather than every interval.
   Control& AlignedToClock();
+  // A label whose size follows its caption (one line, from its left and top); the
+  // description's width and height hold only until the view measures the caption.
+  Control& AutoSize();
 
   // --- Events: the behaviour classes set these ---
   std::function<void()> onClick;
@@ -137,6 +141,7 @@ class Control {
   int interval_ = 0;
   int border_width_ = 1;
   bool clock_aligned_ = false;
+  bool auto_sized_ = false;
 };
 
 }  // namespace tarnivo::ui

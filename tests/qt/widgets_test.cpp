@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPoint>
+#include <QSize>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +176,28 @@ TEST_F(QtTest, ShowOfAShownFormActivatesIt) {
   hell.Show();
   EXPECT_TRUE(QTest::qWaitForWindowActive(hellWindow));
   EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST_F(QtTest, AnAutoSizedLabelTakesItsCaptionsSize) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label12", 5).At(1560, 3120, 1815, 375).WithCaption("宝 石").Border().Centered().WithFont(15.75, true).AutoSize();
+    f.Add(Kind::Label, "Label15", 0).At(3600, 3120, 1815, 375).WithCaption("石ころ").Border().Centered().WithFont(15.75, true);
+  });
+  Show(f);
+  QWidget* sized = W(f("Label12", 5));
+  const QFontMetrics fm(sized->font());
+  const auto fits = [&](const char* caption) {
+    const int advance = fm.horizontalAdvance(QString::fromUtf8(caption));
+    return sized->width() >= advance + 2 && sized->width() <= advance + 4 && sized->height() == fm.height() + 2;
+  };
+  EXPECT_TRUE(fits("宝 石")) << sized->width() << "x" << sized->height();
+  EXPECT_LT(sized->width(), 121);  // not the description's 1815 twips
+  EXPECT_EQ(sized->pos(), QPoint(104, 208));
+  f("Label12", 5).SetCaption("Lv.4 原石 and more");
+  platform.Flush();
+  EXPECT_TRUE(fits("Lv.4 原石 and more")) << sized->width() << "x" << sized->height();
+  EXPECT_EQ(sized->pos(), QPoint(104, 208));
+  EXPECT_EQ(W(f("Label15", 0))->size(), QSize(121, 25));
 }
 
 TEST_F(QtTest, CaptionsColoursAndAccessibleNamesFollowTheModel) {

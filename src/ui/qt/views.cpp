@@ -166,6 +166,7 @@ void LabelView::Apply() {
   if (text() != caption) {
     setText(caption);
     setAccessibleName(caption);
+    if (c.AutoSized()) FitToCaption();
     Refit();
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
@@ -177,6 +178,17 @@ void LabelView::Apply() {
     update();
   }
   ApplyCommon(this);
+}
+
+void LabelView::FitToCaption() {
+  // The advance, not the ink: drawn in a box one pixel short, the caption would wrap.
+  const QFontMetrics fm(font());
+  const QStringList lines = Lines(text()).split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+  const int frame = control_->HasBorder() ? 2 : 0;
+  resize(width + 1 + frame, fm.height() * static_cast<int>(lines.size()) + frame);
+  lookPrefix_.clear();
 }
 
 QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
