@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -156,6 +157,52 @@ TEST_F(QtTest, TypingRaisesChangeAndCodeTextShowsInTheBox) {
   platform.Flush();
   EXPECT_TRUE(edit->text().isEmpty());
 }
+
+// Text put into a box other than by keys: a program's setText, or an accessibility
+// tool (its setTextContents arrives as the accessible's replaceText or setText).
+enum class Outside { SetText, AccessibleReplace, AccessibleValue, AreaSetPlainText };
+
+const char* OutsideName(Outside way) {
+  switch (way) {
+    case Outside::SetText: return "SetText";
+    case Outside::AccessibleReplace: return "AccessibleReplace";
+    case Outside::AccessibleValue: return "AccessibleValue";
+    case Outside::AreaSetPlainText: return "AreaSetPlainText";
+  }
+  return "";
+}
+
+class TextFromOutside : public QtTest, public ::testing::WithParamInterface<Outside> {};
+
+TEST_P(TextFromOutside, ReachesTheModelAndRaisesChangeOnce) {
+  const bool area = GetParam() == Outside::AreaSetPlainText;
+  Form& f = MakeForm([area](Form& f) {
+    Control& t = f.Add(Kind::TextBox, "Text1").At(0, 0, 3000, area ? 1200 : 450);
+    if (area) t.MultiLine();
+  });
+  Control& text = f["Text1"];
+  std::vector<std::string> seen;
+  text.onChange = [&] { seen.push_back(text.Text()); };
+  Show(f);
+  QWidget* w = W(text);
+  const QString put = QString::fromUtf8("星門");
+  switch (GetParam()) {
+    case Outside::SetText: static_cast<QLineEdit*>(w)->setText(put); break;
+    case Outside::AccessibleReplace: QAccessible::queryAccessibleInterface(w)->editableTextInterface()->replaceText(0, 0, put); break;
+    case Outside::AccessibleValue: QAccessible::queryAccessibleInterface(w)->setText(QAccessible::Value, put); break;
+    case Outside::AreaSetPlainText: static_cast<QPlainTextEdit*>(w)->setPlainText(put); break;
+  }
+  EXPECT_EQ(text.Text(), "星門");
+  EXPECT_EQ(seen, std::vector<std::string>{"星門"});
+  text.SetText("");  // the model's own change (its one Change) goes to the widget and stops there
+  platform.Flush();
+  EXPECT_EQ(seen.size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TextFromOutside,
+                         ::testing::Values(Outside::SetText, Outside::AccessibleReplace, Outside::AccessibleValue,
+                                           Outside::AreaSetPlainText),
+                         [](const auto& info) { return std::string(OutsideName(info.param)); });
 
 TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
   int requests = 0;

@@ -439,13 +439,20 @@ LineEditView::LineEditView(Control& c, Host& host, QWidget* parent) : QLineEdit(
   setFrame(c.HasBorder());
   Setup(this);
   Apply();
-  // Only the player's edits: setText from the model does not emit textEdited.
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { host_->Text(*control_, t.toStdString()); });
+  // Every change but the model's own: typing, and a text set from outside (an
+  // accessibility tool's setTextContents is a setText, which emits no textEdited).
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (!applying_) host_->Text(*control_, t.toStdString());
+  });
 }
 
 void LineEditView::Apply() {
   const QString t = ToQ(control_->Text());
-  if (text() != t) setText(t);
+  if (text() != t) {
+    applying_ = true;
+    setText(t);
+    applying_ = false;
+  }
   ApplyTextColours(this, *control_);
   ApplyCommon(this);
 }

@@ -148,6 +148,9 @@ class LineEditView final : public QLineEdit, public ControlView {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  bool applying_ = false;  // the model's own text going in
 };
 
 class TextAreaView final : public QPlainTextEdit, public ControlView {
