@@ -76,6 +76,10 @@ class Control {
   int BorderWidth() const { return border_width_; }
   bool ClockAligned() const { return clock_aligned_; }
   bool AutoSized() const { return auto_sized_; }
+  // What a screen reader calls the control; empty: its caption.
+  const std::string& AccessibleName() const { return accessible_name_; }
+  // Lines, lights and shapes: nothing a player reads or uses.
+  bool IsDecorative() const { return decorative_ || kind_ == Kind::Line; }
 
   // Fluent setters used by the form descriptions.
   Control& At(int left, int top, int width, int height);
@@ -102,6 +106,8 @@ class Control {
   // A label whose size follows its caption (one line, from its left and top); the
   // description's width and height hold only until the view measures the caption.
   Control& AutoSize();
+  Control& WithAccessibleName(std::string name);
+  Control& Decorative();
 
   // --- Events: the behaviour classes set these ---
   std::function<void()> onClick;
@@ -142,6 +148,8 @@ class Control {
   int border_width_ = 1;
   bool clock_aligned_ = false;
   bool auto_sized_ = false;
+  std::string accessible_name_;
+  bool decorative_ = false;
 };
 
 }  // namespace tarnivo::ui
