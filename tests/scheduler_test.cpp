@@ -37,6 +37,7 @@ class SchedulerTest : public ::testing::Test {
   struct NullPlatform final : Platform {
     void ShowMessage(const std::string&) override {}
     std::string InputBox(const std::string&) override { return {}; }
+    bool AskYesNo(const std::string&) override { return false; }
     void Yield() override {}
     void Quit() override {}
     std::string DateText() override { return {}; }

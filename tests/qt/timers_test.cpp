@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include "qt_fixture.h"
 
@@ -174,6 +175,55 @@ TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
 INSTANTIATE_TEST_SUITE_P(Answers, InputBoxes,
                          ::testing::Values(InputCase{"Typed", "money", Qt::Key_Return, "money"},
                                            InputCase{"Cancelled", "money", Qt::Key_Escape, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Answer { ReturnKey, EscapeKey, CloseBox, ClickYes, ClickNo };
+
+struct QuestionCase {
+  const char* name;
+  Answer act;
+  bool yes;
+};
+
+class QuestionBoxes : public QtTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
+  Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
+  int answer = -1;
+  f["Command1"].onClick = [&] { answer = rt.AskYesNo("セーブせずに終了しますか？") ? 1 : 0; };
+  Show(f);
+  QString title, text, defaultCaption;
+  QStringList captions;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+    captions.sort();
+    defaultCaption = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+    switch (GetParam().act) {
+      case Answer::ReturnKey: QTest::keyClick(box, Qt::Key_Return); break;
+      case Answer::EscapeKey: QTest::keyClick(box, Qt::Key_Escape); break;
+      case Answer::CloseBox: box->close(); break;
+      case Answer::ClickYes: box->button(QMessageBox::Yes)->click(); break;
+      case Answer::ClickNo: box->button(QMessageBox::No)->click(); break;
+    }
+  });
+  QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
+  EXPECT_EQ(title, QStringLiteral("Tarnivo"));
+  EXPECT_EQ(text, QString::fromUtf8("セーブせずに終了しますか？"));
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf8("いいえ"), QString::fromUtf8("はい")}));
+  EXPECT_EQ(defaultCaption, QString::fromUtf8("いいえ"));
+  EXPECT_EQ(answer, GetParam().yes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuestionBoxes,
+                         ::testing::Values(QuestionCase{"Return", Answer::ReturnKey, false},
+                                           QuestionCase{"Escape", Answer::EscapeKey, false},
+                                           QuestionCase{"Closed", Answer::CloseBox, false},
+                                           QuestionCase{"Hai", Answer::ClickYes, true},
+                                           QuestionCase{"Iie", Answer::ClickNo, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtTest, CaptionsChangingEveryMillisecondRepaintAtMostOncePerFrame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/control.h"
+#include "ui/form.h"
 #include "ui/runtime.h"
 
 namespace tarnivo::ui {
@@ -24,6 +25,16 @@ std::string HeadlessPlatform::InputBox(const std::string& prompt) {
   return a;
 }
 
+bool HeadlessPlatform::AskYesNo(const std::string& question) {
+  TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
+  messages.push_back(question);
+  if (onMessage) onMessage(question);
+  if (yesNoAnswers.empty()) return false;
+  const bool yes = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return yes;
+}
+
 void HeadlessPlatform::Yield() {
   ++yields_;
   if (onYield) onYield();
@@ -36,6 +47,16 @@ double HeadlessPlatform::Random() {
     return r;
   }
   return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+}
+
+void HeadlessPlatform::FormVisibilityChanged(Form& form) {
+  std::erase(stacking_, &form);
+  if (form.Visible()) stacking_.push_back(&form);
+}
+
+void HeadlessPlatform::FormRaised(Form& form) {
+  std::erase(stacking_, &form);
+  stacking_.push_back(&form);
 }
 
 void HeadlessPlatform::TimerChanged(Control& timer) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTime>
@@ -166,11 +167,29 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     // start-up: it follows the first window's first frame rather than holding it up.
     if (!iconSet_) w->afterFirstPaint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
-    if (canRaise_) w->raise();
-    w->activateWindow();
+    BringToFront(w);
   } else {
     w->hide();
   }
+}
+
+void QtPlatform::FormRaised(Form& form) {
+  auto it = formViews_.find(&form);
+  if (it != formViews_.end()) BringToFront(it->second);
+}
+
+void QtPlatform::EventHandled(bool byTimer) {
+  // A handler that shows a form and then sets its captions must not paint the old
+  // ones first: what a player's event or a shown window left goes to the widgets now.
+  // Ticks that only change captions keep waiting for the frame.
+  if ((!byTimer || shownInEvent_) && !quitting_) Flush();
+  shownInEvent_ = false;
+}
+
+void QtPlatform::BringToFront(QWidget* window) {
+  shownInEvent_ = true;
+  if (canRaise_) window->raise();
+  window->activateWindow();
 }
 
 void QtPlatform::FormChanged(Form& form) {
@@ -335,6 +354,12 @@ void QtPlatform::Reschedule() {
 
 // ---------------------------------------------------------------- modal boxes and services
 
+void QtPlatform::BeforeBox() {
+  // A box may be the first window, with the first text drawn.
+  qtlook::InstallFontSubstitutions();
+  SetIcon();
+}
+
 void QtPlatform::SetIcon() {
   if (iconSet_) return;
   iconSet_ = true;
@@ -353,30 +378,56 @@ QWidget* QtPlatform::ModalParent() const {
   return nullptr;
 }
 
+int QtPlatform::ExecModal(QDialog& dialog) {
+  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
+  // each timer that fell due meanwhile ticks once when it closes.
+  master_.stop();
+  int result = 0;
+  {
+    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
+    result = dialog.exec();
+  }
+  Reschedule();
+  return result;
+}
+
 void QtPlatform::ShowMessage(const std::string& text) {
   Flush();
   if (options_.answerModalsAtOnce) {
     answered_.push_back(text);
     return;
   }
-  qtlook::InstallFontSubstitutions();  // the box's text may be the first drawn
-  SetIcon();
-  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
-  // each timer that fell due meanwhile ticks once when it closes.
-  master_.stop();
-  {
-    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                    ModalParent());
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setAccessibleDescription(box.text());
-    // A message box sizes itself to its text and ignores a minimum width.
-    HoldWideForTitle(box);
-    box.exec();
+  BeforeBox();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+                  ModalParent());
+  box.setTextFormat(Qt::PlainText);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setAccessibleDescription(box.text());
+  // A message box sizes itself to its text and ignores a minimum width.
+  HoldWideForTitle(box);
+  ExecModal(box);
+}
+
+bool QtPlatform::AskYesNo(const std::string& question) {
+  Flush();
+  if (options_.answerModalsAtOnce) {
+    answered_.push_back(question);
+    return false;
   }
-  Reschedule();
+  BeforeBox();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(question),
+                  QMessageBox::Yes | QMessageBox::No, ModalParent());
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Yes)->setText(QString::fromUtf8("はい"));
+  box.button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
+  // いいえ is the safe answer: Return on the default, Escape and the close box give it.
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  box.setAccessibleDescription(box.text());
+  HoldWideForTitle(box);
+  ExecModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt) {
@@ -385,22 +436,15 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     answered_.push_back(prompt);
     return {};
   }
-  qtlook::InstallFontSubstitutions();
-  SetIcon();
-  master_.stop();
-  std::string answer;
-  {
-    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
-    QInputDialog dialog(ModalParent());
-    dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setLabelText(QString::fromStdString(prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
-    HoldWideForTitle(dialog);
-    if (dialog.exec() == QDialog::Accepted) answer = dialog.textValue().toStdString();
-  }
-  Reschedule();
-  return answer;
+  BeforeBox();
+  QInputDialog dialog(ModalParent());
+  dialog.setWindowTitle(QCoreApplication::applicationName());
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(QString());
+  HoldWideForTitle(dialog);
+  if (ExecModal(dialog) != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
 }
 
 void QtPlatform::Yield() {

@@ -14,6 +14,7 @@
 #include "ui/random.h"
 #include "ui/tick_scheduler.h"
 
+class QDialog;
 class QWidget;
 
 namespace tarnivo::ui {
@@ -43,6 +44,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   // --- Platform ---
   void ShowMessage(const std::string& text) override;
   std::string InputBox(const std::string& prompt) override;
+  bool AskYesNo(const std::string& question) override;
   void Yield() override;
   void Quit() override;
   std::string DateText() override;
@@ -51,10 +53,12 @@ class QtPlatform final : public Platform, private qtview::Host {
   double Random() override;
   void FormCreated(Form& form) override;
   void FormVisibilityChanged(Form& form) override;
+  void FormRaised(Form& form) override;
   void FormChanged(Form& form) override;
   void ControlChanged(Control& control) override;
   void TimerChanged(Control& timer) override;
   void FocusChanged(Control& control) override;
+  void EventHandled(bool byTimer) override;
 
   // --- For tools and tests ---
   // Pushes every pending model change to the widgets now.
@@ -76,6 +80,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   bool Live() const;
 
   void BuildViews(const Form& form);
+  void BringToFront(QWidget* window);
   void MarkDirty(qtview::View* v);
   // Runs the ticks due now; false when one of them opened a box.
   bool RunBatch();
@@ -86,6 +91,9 @@ class QtPlatform final : public Platform, private qtview::Host {
   void Reschedule();
   QWidget* ModalParent() const;
   void SetIcon();  // once, for every window
+  void BeforeBox();
+  // Runs a modal box's own event loop with the game's ticks held; returns its result.
+  int ExecModal(QDialog& dialog);
 
   QtOptions options_;
   Runtime* rt_ = nullptr;
@@ -108,6 +116,8 @@ class QtPlatform final : public Platform, private qtview::Host {
   // Changed views wait for the next frame.
   std::vector<qtview::View*> dirty_;
   std::uint64_t flushes_ = 0;
+  // A form was shown or raised by the event being handled.
+  bool shownInEvent_ = false;
 
   // One single-shot master timer wakes the process once per display frame at most: the
   // ticks due by then run as one batch and their changes go to the screen.
