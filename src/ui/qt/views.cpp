@@ -280,6 +280,7 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), 
   setFocusPolicy(Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
   Setup(this);
+  largeGlyphs_ = KeepsLooks();
   Refit();
   Apply();
 }
@@ -287,16 +288,33 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), 
 void LabelView::Apply() {
   const Control& c = *control_;
   const QString caption = ToQ(c.Caption());
-  if (text() != caption) {
-    setText(caption);
+  bool repainted = false;
+  if (caption_ != caption) {
+    const QString before = std::exchange(caption_, caption);
+    // Large glyphs are drawn from kept looks: QLabel's own text, layout and repaint of the
+    // whole label would only add cost to every reel frame. Its text stays in step for
+    // every other label, and for an empty caption (accessibility falls back to it).
+    if (!largeGlyphs_ || caption.isEmpty() || !text().isEmpty()) setText(largeGlyphs_ ? QString() : caption);
     // A label named for what it is (a board cell) tells its caption as its description.
     if (c.AccessibleName().empty()) {
       setAccessibleName(caption);
     } else {
       setAccessibleDescription(caption);
     }
+    const QString prefix = lookPrefix_;
     if (c.AutoSized()) FitToCaption();
     Refit();
+    if (largeGlyphs_) {
+      repainted = true;
+      // Only the pixels either look inks change; the rest of the cell is the same.
+      const auto was = inkOf_.constFind(before);
+      const auto now = inkOf_.constFind(caption);
+      if (!prefix.isEmpty() && prefix == lookPrefix_ && was != inkOf_.constEnd() && now != inkOf_.constEnd()) {
+        update(was->united(*now));
+      } else {
+        update();
+      }
+    }
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
   const QColor back = ToQColor(c.BackColor(), palette().color(QPalette::Window), palette());
@@ -304,7 +322,7 @@ void LabelView::Apply() {
     fore_ = fore;
     back_ = back;
     lookPrefix_.clear();
-    update();
+    if (!repainted) update();
   }
   ApplyCommon(this);
 }
@@ -312,7 +330,7 @@ void LabelView::Apply() {
 void LabelView::FitToCaption() {
   // The advance, not the ink: drawn in a box one pixel short, the caption would wrap.
   const QFontMetrics fm(font());
-  const QStringList lines = Lines(text()).split(QLatin1Char('\n'));
+  const QStringList lines = Lines(caption_).split(QLatin1Char('\n'));
   int width = 0;
   for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
   const int frame = control_->HasBorder() ? 2 : 0;
@@ -373,10 +391,10 @@ void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
   const Latin1Glyphs& g = *glyphs_;
   QList<quint32> index;
   QList<QPointF> position;
-  index.reserve(text().size());
-  position.reserve(text().size());
+  index.reserve(caption_.size());
+  position.reserve(caption_.size());
   qreal x = 0;
-  for (const QChar ch : text()) {
+  for (const QChar ch : caption_) {
     index.append(g.index[ch.unicode()]);
     position.append(QPointF(x, 0));
     x += g.advance[ch.unicode()];
@@ -399,12 +417,15 @@ void LabelView::changeEvent(QEvent* e) {
     fitOf_.clear();
     lastFit_ = Fit{-1, 0};
     Refit();
+    largeGlyphs_ = KeepsLooks();
+    if (largeGlyphs_ && !text().isEmpty()) setText(QString());
+    if (!largeGlyphs_ && text() != caption_) setText(caption_);
   }
 }
 
 void LabelView::Refit() {
   // The reels cycle through a few captions many times a second: remember each fit.
-  const QString& caption = text();
+  const QString& caption = caption_;
   auto known = fitOf_.constFind(caption);
   Fit fit;
   oneLine_ = false;
@@ -458,7 +479,7 @@ void LabelView::Render(QPainter& p) const {
   const Control& c = *control_;
   if (!c.Transparent()) p.fillRect(rect(), back_);
   if (c.HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
-  if (text().isEmpty()) return;
+  if (caption_.isEmpty()) return;
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
   const bool bold = qtlook::IsBoldFace(c.GetFont().face);
   // The cached glyphs are laid out in logical pixels: scaled screens lay out their own.
@@ -467,13 +488,40 @@ void LabelView::Render(QPainter& p) const {
     return;
   }
   p.setFont(drawFont_);
-  const QString lines = Lines(text());
+  const QString lines = Lines(caption_);
   if (bold && !lines.contains(QLatin1Char('\n'))) {
     DrawEmboldened(p, TextRect(), LabelFlags(c), lines);
   } else {
     DrawTextCrisp(p, TextRect(), LabelFlags(c), lines);
   }
 }
+
+namespace {
+// The box of the pixels inside `inner` (the frame is the same for every caption) that
+// differ from the background, in logical pixels: what a change of caption repaints.
+QRect InkOf(const QImage& look, qreal dpr, const QRect& inner, QRgb back) {
+  if (look.isNull()) return {};
+  const QImage img = look.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRect area = QRect(std::floor(inner.left() * dpr), std::floor(inner.top() * dpr), std::ceil(inner.width() * dpr),
+                           std::ceil(inner.height() * dpr))
+                         .intersected(img.rect());
+  int left = img.width(), right = -1, top = img.height(), bottom = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (row[x] == back) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  const auto lo = [dpr](int v) { return static_cast<int>(std::floor(v / dpr)); };
+  const auto hi = [dpr](int v) { return static_cast<int>(std::ceil((v + 1) / dpr)); };
+  return QRect(QPoint(lo(left), lo(top)), QPoint(hi(right) - 1, hi(bottom) - 1));
+}
+}  // namespace
 
 bool LabelView::KeepsLooks() const {
   // Qt's raster engine draws glyphs from its glyph cache below 64 pixels and as
@@ -501,12 +549,13 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     const int flags = LabelFlags(*control_) | (control_->HasBorder() ? 1 << 30 : 0);
     prefixEnabled_ = enabled;
     prefixDpr_ = dpr;
+    inkOf_.clear();
     lookPrefix_ = QStringLiteral("tarnivo-label") + sep + fontKey_ + sep + QString::number(fore_.rgba()) + sep +
                   QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
                   QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
                   sep + QString::number(dpr) + sep;
   }
-  const QString key = lookPrefix_ + text();
+  const QString key = lookPrefix_ + caption_;
   QPixmap look;
   if (!QPixmapCache::find(key, &look)) {
     look = QPixmap(size() * dpr);
@@ -517,6 +566,12 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     Render(lp);
     lp.end();
     QPixmapCache::insert(key, look);
+  }
+  // Labels of the same look share it: each learns its inked box once per caption.
+  if (!inkOf_.contains(caption_)) {
+    if (inkOf_.size() >= kMaxFits) inkOf_.clear();
+    const QRgb back = control_->Transparent() ? 0 : back_.rgba();
+    inkOf_.insert(caption_, InkOf(look.toImage(), dpr, TextRect(), back));
   }
   QPainter p(this);
   p.drawPixmap(0, 0, look);

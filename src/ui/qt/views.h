@@ -128,6 +128,9 @@ class LabelView final : public QLabel, public ControlView {
   QColor fore_, back_;
   QFont drawFont_;
   QString fontKey_;
+  QString caption_;  // QLabel's text is left empty for labels of large glyphs
+  bool largeGlyphs_ = false;
+  QHash<QString, QRect> inkOf_;  // per caption, the box its kept look inks
   QString lookPrefix_;  // the pixmap cache key without the caption
   bool prefixEnabled_ = true;
   qreal prefixDpr_ = 1;
