@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <string>
 
@@ -102,6 +103,29 @@ TEST_F(QtTest, ACaptionThatGrowsTooWideIsCondensedAndOneThatFitsAgainIsNot) {
   EXPECT_LT(stretchFor("$2,147,483,647"), 100);
   EXPECT_LE(QFontMetrics(label->DrawFont()).horizontalAdvance(QStringLiteral("$2,147,483,647")), label->width());
   EXPECT_EQ(stretchFor("$80,000"), 100);
+}
+
+// A reel cell repaints only the box its old and new digits ink: what is on the screen
+// after a run of changes must be what a full repaint of the last caption draws.
+TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label1").At(300, 300, 1335, 1455).WithFont(72).Back(0xFFFFFF).Fore(0x0000FF).Border();
+  });
+  QWidget* window = Show(f);
+  auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
+  ASSERT_TRUE(label->KeepsLooks());
+  for (const char* caption : {"8", "1", "7", "1", "", "4", "0", "1"}) {
+    f["Label1"].SetCaption(caption);
+    platform.Flush();
+    RunFor(30);
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), label->x(), label->y(), label->width(), label->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage full = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), full.size()) << caption;
+    EXPECT_EQ(shown, full) << "after " << caption;
+  }
 }
 
 }  // namespace
