@@ -157,8 +157,26 @@ class FormAccessible final : public QAccessibleWidget {
   }
 };
 
+// A label reads its caption when asked, so that captions changing every frame cost no
+// stored name and no event while no screen reader listens.
+class LabelAccessible final : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(LabelView* w) : QAccessibleWidget(w, QAccessible::StaticText), label_(w) {}
+  QString text(QAccessible::Text t) const override {
+    const Control& c = label_->Model();
+    if (t == QAccessible::Name) return SpokenName(c, label_->Caption());
+    // A label named for what it is (a board cell) tells its caption as its description.
+    if (t == QAccessible::Description && !c.AccessibleName().empty()) return label_->Caption();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  LabelView* label_;
+};
+
 QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* object) {
   if (auto* form = dynamic_cast<FormWindow*>(object)) return new FormAccessible(form);
+  if (auto* label = dynamic_cast<LabelView*>(object)) return new LabelAccessible(label);
   return nullptr;
 }
 
@@ -295,11 +313,10 @@ void LabelView::Apply() {
     // whole label would only add cost to every reel frame. Its text stays in step for
     // every other label, and for an empty caption (accessibility falls back to it).
     if (!largeGlyphs_ || caption.isEmpty() || !text().isEmpty()) setText(largeGlyphs_ ? QString() : caption);
-    // A label named for what it is (a board cell) tells its caption as its description.
-    if (c.AccessibleName().empty()) {
-      setAccessibleName(caption);
-    } else {
-      setAccessibleDescription(caption);
+    if (QAccessible::isActive()) {
+      QAccessibleEvent changed(this, c.AccessibleName().empty() ? QAccessible::NameChanged
+                                                                : QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&changed);
     }
     const QString prefix = lookPrefix_;
     if (c.AutoSized()) FitToCaption();

@@ -99,6 +99,7 @@ class LabelView final : public QLabel, public ControlView {
   QWidget* Widget() override { return this; }
   void Apply() override;
   const QFont& DrawFont() const { return drawFont_; }
+  const QString& Caption() const { return caption_; }
   // Whether each look (caption, font, colours) is rendered once and kept for reuse.
   bool KeepsLooks() const;
 
