@@ -1,6 +1,7 @@
 // Which labels keep their rendered looks: those whose glyphs Qt would draw as outlines
 // on every paint. Labels of smaller text draw directly, so captions that never repeat
 // (a run's cost, the money, the clock) do not pile up rendered pixmaps.
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -125,6 +126,25 @@ TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
     const QImage full = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), full.size()) << caption;
     EXPECT_EQ(shown, full) << "after " << caption;
+  }
+}
+
+// A reel cell leaves QLabel's own text empty: screen readers still hear the digit shown,
+// as the name of a plain label and as the description of a named one.
+TEST_F(QtTest, ScreenReadersHearTheCaptionLastApplied) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label1").At(0, 0, 1335, 1455).WithFont(72).WithCaption("3");
+    f.Add(Kind::Label, "Label2").At(1500, 0, 1335, 1455).WithFont(72).WithCaption("3").WithAccessibleName("cell");
+  });
+  QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(W(f["Label1"]));
+  QAccessibleInterface* named = QAccessible::queryAccessibleInterface(W(f["Label2"]));
+  for (const char* caption : {"7", ""}) {
+    f["Label1"].SetCaption(caption);
+    f["Label2"].SetCaption(caption);
+    platform.Flush();
+    EXPECT_EQ(plain->text(QAccessible::Name), QString::fromUtf8(caption));
+    EXPECT_EQ(named->text(QAccessible::Name), QStringLiteral("cell"));
+    EXPECT_EQ(named->text(QAccessible::Description), QString::fromUtf8(caption));
   }
 }
 
