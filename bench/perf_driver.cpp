@@ -257,8 +257,12 @@ int main(int argc, char** argv) {
       std::printf("paints_per_s %.1f\n", static_cast<double>(paints.paints - paints0) / wall);
       std::printf("fps %.1f\n", static_cast<double>(paints.frames - frames0) / wall);
       if (platform) std::printf("pushes_per_s %.1f\n", static_cast<double>(platform->Flushes() - pushes0) / wall);
-      std::printf("wakeups_per_s %.1f\n", static_cast<double>(ru.ru_nvcsw - ru0.ru_nvcsw) / wall);
-      std::printf("wakeups_main_per_s %.1f\n", static_cast<double>(main1 - main0) / wall);
+      // A voluntary switch is counted as a thread goes to sleep: between the two readings,
+      // one sleep per wake, and the last wake is this run's own end timer (the minimal
+      // window, idle, showed exactly that one), which is not the program's.
+      constexpr long kOwnWake = 1;
+      std::printf("wakeups_per_s %.1f\n", static_cast<double>(ru.ru_nvcsw - ru0.ru_nvcsw - kOwnWake) / wall);
+      std::printf("wakeups_main_per_s %.1f\n", static_cast<double>(main1 - main0 - kOwnWake) / wall);
       const QScreen* screen = QGuiApplication::primaryScreen();
       std::printf("refresh_hz %.2f\n", screen != nullptr ? screen->refreshRate() : 0.0);
       std::printf("peak_kb %ld\n", PeakKb());
