@@ -298,8 +298,8 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), 
   setFocusPolicy(Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
   Setup(this);
-  largeGlyphs_ = KeepsLooks();
   Refit();
+  largeGlyphs_ = KeepsLooks();
   Apply();
 }
 
