@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
 
@@ -18,9 +19,12 @@ std::string Control::QualifiedName() const {
 Runtime& Control::Rt() const { return owner_->Rt(); }
 void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }
 
+// Captions are shown in the chosen language; a text box's text is the player's or a
+// copy of one already translated, so it is kept as given.
 void Control::SetCaption(const std::string& c) {
-  if (caption_ == c) return;
-  caption_ = c;
+  const char* shown = i18n::Tr(c.c_str());
+  if (caption_ == shown) return;
+  caption_ = shown;
   Touched();
 }
 
@@ -97,7 +101,7 @@ Control& Control::From(int x1, int y1, int x2, int y2) {
   return *this;
 }
 Control& Control::WithCaption(std::string c) {
-  caption_ = std::move(c);
+  caption_ = i18n::Tr(c);
   return *this;
 }
 Control& Control::WithFont(double points, bool bold, bool italic) {
