@@ -1,0 +1,34 @@
+#include "ui/qt/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+
+#include "i18n/i18n.h"
+
+namespace tarnivo::ui {
+
+bool UseLanguage(std::string_view code) {
+  if (!i18n::SetLanguage(code)) return false;
+  static std::unique_ptr<QTranslator> qtStrings;
+  if (qtStrings) {
+    QCoreApplication::removeTranslator(qtStrings.get());
+    qtStrings.reset();
+  }
+  // Qt's own texts are English; any other language reads Qt's catalogue for it, when
+  // installed (Debian's qt6-translations-l10n).
+  if (code != "en") {
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(QStringLiteral("qtbase_") + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(t.get());
+      qtStrings = std::move(t);
+    }
+  }
+  return true;
+}
+
+}  // namespace tarnivo::ui
