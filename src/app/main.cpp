@@ -3,6 +3,8 @@
 
 #include "app/app.h"
 #include "state/disk_save_slot.h"
+#include "i18n/i18n.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
   // The game's name titles its message and input boxes.
   QApplication::setApplicationName(QStringLiteral("Tarnivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tarnivo"));
+  // After QApplication, which sets the process locale from the system's.
+  tarnivo::ui::UseLanguage(tarnivo::i18n::kDefaultLanguage);
 
   tarnivo::ui::QtPlatform platform;
   tarnivo::DiskSaveSlot slot("SaveDate.txt");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -13,6 +14,12 @@ namespace tarnivo::ui {
 
 bool UseLanguage(std::string_view code) {
   if (!i18n::SetLanguage(code)) return false;
+  const QString name = QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+  // The clock and the date keep the system's formats, but a Japanese system's (時, 分,
+  // 秒) in a game of another language: there the neutral ones.
+  const QLocale system = QLocale::system();
+  const bool japaneseFormats = system.language() == QLocale::Japanese && code != i18n::kDefaultLanguage;
+  QLocale::setDefault(japaneseFormats ? QLocale::c() : system);
   static std::unique_ptr<QTranslator> qtStrings;
   if (qtStrings) {
     QCoreApplication::removeTranslator(qtStrings.get());
@@ -22,8 +29,7 @@ bool UseLanguage(std::string_view code) {
   // installed (Debian's qt6-translations-l10n).
   if (code != "en") {
     auto t = std::make_unique<QTranslator>();
-    if (t->load(QStringLiteral("qtbase_") + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (t->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(t.get());
       qtStrings = std::move(t);
     }

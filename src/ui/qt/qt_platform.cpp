@@ -361,11 +361,11 @@ void QtPlatform::Quit() {
 }
 
 std::string QtPlatform::DateText() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
 std::string QtPlatform::TimeText() {
-  const QLocale locale = QLocale::system();
+  const QLocale locale;
   return locale.toString(QTime::currentTime(), qtlook::WithoutZone(locale.timeFormat(QLocale::LongFormat)))
       .toStdString();
 }
