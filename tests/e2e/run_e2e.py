@@ -8,6 +8,7 @@ pointer and key events and reads its texts through AT-SPI. Prints one line per
 case and "N passed, M failed"; exits non-zero when a case fails.
 """
 import os
+import re
 import signal
 import sys
 import time
@@ -144,7 +145,11 @@ def _spinning(g):
              "the STOP buttons")
 
 
-def _judged(g, money_before):
+JA_RESULTS = {"miss": "はずれ", "jackpot": "大当たり!!", "win": "当たり!!"}
+EN_RESULTS = {"miss": "Miss", "jackpot": "Big win!!", "win": "Win!!"}
+
+
+def _judged(g, money_before, results=JA_RESULTS):
     """Waits for the judgement of a one-direction spin and checks it against the middle row;
     returns the money after it."""
     wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
@@ -154,11 +159,11 @@ def _judged(g, money_before):
     check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
     n = int(cells[0])
     if cells.count(cells[0]) != 3:
-        payout, result = 0, "はずれ"
+        payout, result = 0, results["miss"]
     elif n == 7:
-        payout, result = 100 * 1 * 7, "大当たり!!"
+        payout, result = 100 * 1 * 7, results["jackpot"]
     else:
-        payout, result = 100 * 1 * n * 2, "当たり!!"
+        payout, result = 100 * 1 * n * 2, results["win"]
     money = money_before + payout
     check_eq(win.at_twips(*RESULT).name, result, f"result label for middle row {cells}")
     check_eq(win.at_twips(*MONEY).name, dollars(money), f"money label after the spin of {cells}")
@@ -342,6 +347,44 @@ def case_end_on_main_saves_and_exits(t):
     check_eq(g.read_save(), FRESH_LINE, "file written by END")
 
 
+JAPANESE = re.compile("[\u3001-\u30ff\u3400-\u9fff\uf900-\ufaff\uff01-\uffef]")
+
+
+def _no_japanese(node, where):
+    shown = [n.name for n in node.walk() if n.name and JAPANESE.search(n.name)]
+    check(not shown, f"Japanese on the {where} of the English game: {shown}")
+
+
+def case_english(t):
+    """--lang en: the same game and save line, every text and Qt's box buttons in English."""
+    g = t.launch(["--lang", "en"])
+    title = g.window(TITLE)
+    check({"START", "END"} <= set(title.names("push button")), f"title buttons {sorted(title.names('push button'))}")
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    g.main_wid = g.wait_x_window(MAIN)[0]
+    g.wait_gone(TITLE)
+    buttons = g.showing_buttons(MAIN)
+    check({"BET", "MAX", "CLEAR", "END", "Shop", "Journey", "Save", "Load", "Setup"} <= buttons,
+          f"main screen buttons {sorted(buttons)}")
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "START")
+    _spinning(g)
+    _click_stops(g)
+    money = _judged(g, 79900, EN_RESULTS)
+    _no_japanese(g.window(MAIN), "main screen")
+    g.click(MAIN, "Save")
+    box = wait_for(g._box, 5, "the save's message box").tree()
+    check_eq(box.names("push button"), ["OK"], "the save box's buttons")
+    _no_japanese(box, "save's box")
+    g.expect_box("Saved")
+    saved = fields(g.read_save())
+    check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
+    g.click(MAIN, "Load")
+    g.expect_box("Loaded")
+    g.wait_text(MAIN, *MONEY, dollars(money))
+
+
 def case_end_on_title_exits_without_saving(t):
     g = t.launch()
     g.window(TITLE)
@@ -364,6 +407,7 @@ CASES = [
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,
     case_user_data_save,
+    case_english,
 ]
 
 
