@@ -27,21 +27,34 @@ std::string Unquote(const std::string& s) {
   return out;
 }
 
-// msgid to msgstr; the catalogue is kept unwrapped, one line each.
+// msgid to msgstr, as msgfmt reads them (a text may go on over quoted lines).
 std::map<std::string, std::string> ReadPo(const std::string& path) {
   std::map<std::string, std::string> po;
   std::ifstream in(path);
-  std::string line, id;
+  std::string line, id, str, *field = nullptr;
   const std::regex entry(R"re(^(msgid|msgstr) "(.*)"$)re");
+  const std::regex more(R"re(^"(.*)"$)re");
   std::smatch m;
+  auto flush = [&] {
+    if (!id.empty()) po[id] = str;
+    id.clear();
+    str.clear();
+    field = nullptr;
+  };
   while (std::getline(in, line)) {
-    if (!std::regex_match(line, m, entry)) continue;
-    if (m[1] == "msgid") {
-      id = Unquote(m[2]);
-    } else if (!id.empty()) {
-      po[id] = Unquote(m[2]);
+    if (std::regex_match(line, m, entry)) {
+      if (m[1] == "msgid") {
+        flush();
+        field = &id;
+      } else {
+        field = &str;
+      }
+      *field = Unquote(m[2]);
+    } else if (field != nullptr && std::regex_match(line, m, more)) {
+      *field += Unquote(m[1]);
     }
   }
+  flush();
   return po;
 }
 
