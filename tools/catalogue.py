@@ -7,7 +7,8 @@
                              has a fuzzy or empty one, or loses a "{}" placeholder
 
 Texts are extracted where the toolkit takes them whole (captions, box texts, prompts:
-SetCaption, WithCaption, MsgBox, InputBox), and where Tr or N_ marks them.
+SetCaption, WithCaption, WithAccessibleName, MsgBox, InputBox, AskYesNo), and where Tr or
+N_ marks them.
 """
 import pathlib
 import re
@@ -15,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-KEYWORDS = ["Tr", "N_", "SetCaption", "WithCaption", "MsgBox", "InputBox"]
+KEYWORDS = ["Tr", "N_", "SetCaption", "WithCaption", "MsgBox", "InputBox", "AskYesNo", "WithAccessibleName"]
 
 # Japanese literals that are not interface text: the words a player types (the hidden
 # command and the exploration screen's questions, compared as typed) and font names.
