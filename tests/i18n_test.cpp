@@ -191,7 +191,10 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   auto look = [&] {
     for (int n = 1; n <= 9; ++n) {
       seen.push_back(g.F(n).Caption());
-      for (const ui::Control& c : g.F(n).Controls()) seen.push_back(c.Caption());
+      for (const ui::Control& c : g.F(n).Controls()) {
+        seen.push_back(c.Caption());
+        seen.push_back(c.AccessibleName());
+      }
     }
   };
   look();

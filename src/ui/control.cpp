@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include <utility>
+
 #include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
@@ -165,6 +167,14 @@ Control& Control::WithInterval(int ms, bool enabled) {
 }
 Control& Control::AlignedToClock() {
   clock_aligned_ = true;
+  return *this;
+}
+Control& Control::WithAccessibleName(std::string name) {
+  accessible_name_ = i18n::Tr(name);
+  return *this;
+}
+Control& Control::Decorative() {
+  decorative_ = true;
   return *this;
 }
 
