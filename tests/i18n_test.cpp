@@ -240,6 +240,12 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   }
   g.Click(9, "Command6");
   look();
+  // END when the save fails: the failure and the question, answered いいえ.
+  g.app.Rt().Run([&g] { g.F(9).Hide(); g.F(1).Show(); });
+  g.slot.SetFailWrites(true);
+  g.Click(1, "Command7");
+  ASSERT_FALSE(g.Ended());
+  EXPECT_EQ(g.platform.messages.back(), En("セーブせずに終了しますか？"));
   for (const std::string& m : g.platform.messages) seen.push_back(m);
   for (const std::string& p : g.platform.prompts) seen.push_back(p);
   ASSERT_GT(g.platform.messages.size(), 10U);
