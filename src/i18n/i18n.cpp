@@ -9,6 +9,8 @@
 
 namespace tarnivo::i18n {
 
+bool detail::translating = false;
+
 namespace {
 
 std::string& Current() {
@@ -84,6 +86,7 @@ bool SetLanguage(std::string_view code) {
   if (!known) return false;
   if (code == kDefaultLanguage) {
     Current() = std::string(code);
+    detail::translating = false;
     return true;
   }
   const std::string dir = FindCatalogueDir(code);
@@ -96,11 +99,12 @@ bool SetLanguage(std::string_view code) {
   setenv("LANGUAGE", std::string(code).c_str(), 1);
   textdomain(kDomain);  // also drops what gettext cached for the old language
   Current() = std::string(code);
+  detail::translating = true;
   return true;
 }
 
-const char* Tr(const char* msgid) {
-  if (Current() == kDefaultLanguage || msgid[0] == '\0' || !NeedsLookup(msgid)) return msgid;
+const char* detail::Lookup(const char* msgid) {
+  if (!NeedsLookup(msgid)) return msgid;
   return dgettext(kDomain, msgid);
 }
 

@@ -26,8 +26,14 @@ const std::vector<std::string>& Languages();
 // Where SetLanguage looks for <dir>/<lang>/LC_MESSAGES/tarnivo.mo before the built-in places.
 void SetCatalogueDir(std::string dir);
 
-// The text in the chosen language; the msgid itself when it has no translation.
-const char* Tr(const char* msgid);
+namespace detail {
+extern bool translating;  // a language other than Japanese is chosen
+const char* Lookup(const char* msgid);
+}  // namespace detail
+
+// The text in the chosen language; the msgid itself when it has no translation. Inline:
+// the reels set captions a thousand times a second, and Japanese looks nothing up.
+inline const char* Tr(const char* msgid) { return detail::translating ? detail::Lookup(msgid) : msgid; }
 inline std::string Tr(const std::string& msgid) { return Tr(msgid.c_str()); }
 
 // Replaces each "{}" of pattern in turn with the next piece.

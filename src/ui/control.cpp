@@ -25,8 +25,13 @@ void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }
 // copy of one already translated, so it is kept as given.
 void Control::SetCaption(const std::string& c) {
   const char* shown = i18n::Tr(c.c_str());
-  if (caption_ == shown) return;
-  caption_ = shown;
+  if (shown == c.c_str()) {
+    if (caption_ == c) return;
+    caption_ = c;
+  } else {
+    if (caption_ == shown) return;
+    caption_ = shown;
+  }
   Touched();
 }
 
