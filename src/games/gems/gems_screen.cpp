@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
 
@@ -31,7 +32,7 @@ constexpr std::array<Column, GemsScreen::kGems> kColumns = {{
 
 const Column& ColumnOf(int gem) { return kColumns[static_cast<std::size_t>(gem)]; }
 
-constexpr const char* kNoMoney = "お金が足りません";
+constexpr const char* kNoMoney = N_("お金が足りません");
 
 }  // namespace
 
@@ -169,7 +170,7 @@ void GemsScreen::QuestionChange() {
   if (box.Text() == "説明求む") box.SetText(form_["Text1"].Text());
   if (box.Text() == "宝石何があるの？") box.SetText(form_["Text3"].Text());
   if (box.Text() == "このゲーム面白いの？") {
-    for (int k = 1; k <= 100; ++k) app_.Rt().MsgBox("いいえ　(あと" + std::to_string(101 - k) + "回)");
+    for (int k = 1; k <= 100; ++k) app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
   }
   if (box.Text() == "こんにちは") box.SetText(form_["Text4"].Text());
 }
@@ -199,7 +200,7 @@ void GemsScreen::PolishStep(int gem) {
   SatAdd(PolishCount[gi], 1);
   if (PolishCount[gi] <= 9) {
     const int level = std::clamp<int>(Level(gem), 0, kComplete);
-    app_.Rt().MsgBox(Stage(gem, level).Caption() + "の研磨度が上がった！");
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {Stage(gem, level).Caption()}));
     Bar(gem, PolishCount[gi] - 1).SetVisible(true);
     return;
   }

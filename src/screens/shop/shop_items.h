@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "i18n/i18n.h"
 #include "state/player_state.h"
 
 namespace tarnivo::shop {
@@ -48,10 +49,10 @@ struct BetLimit {
   const char* message;
 };
 inline constexpr std::array<BetLimit, 4> kBetLimits = {{
-    {"Command8", 8000, "賭けBET1回の上限が200まで増やせるようになりました"},
-    {"Command9", 12000, "賭けBET1回の上限が300まで増やせるようになりました"},
-    {"Command10", 20000, "賭けBET1回の上限が500まで増やせるようになりました"},
-    {"Command11", 45000, "賭けBET1回の上限が1000まで増やせるようになりました"},
+    {"Command8", 8000, N_("賭けBET1回の上限が200まで増やせるようになりました")},
+    {"Command9", 12000, N_("賭けBET1回の上限が300まで増やせるようになりました")},
+    {"Command10", 20000, N_("賭けBET1回の上限が500まで増やせるようになりました")},
+    {"Command11", 45000, N_("賭けBET1回の上限が1000まで増やせるようになりました")},
 }};
 
 // Bet units on Form3; unit k is offered once BetLimitLevel >= k.

@@ -1,5 +1,6 @@
 #include "screens/shop/shop_screen.h"
 
+#include "i18n/i18n.h"
 #include "screens/shop/shop_items.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -43,7 +44,7 @@ void ShopScreen::ShowMoneyAs(const std::string& text) {
 
 void ShopScreen::RefreshMoney() { ShowMoneyAs(Dollars(app_.State().Money)); }
 
-void ShopScreen::ShowReelRange() { form_["Label14"].SetCaption("1～" + FormatPlain(app_.State().ReelMax)); }
+void ShopScreen::ShowReelRange() { form_["Label14"].SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)})); }
 
 void ShopScreen::CountPurchase() {
   PlayerState& s = app_.State();
