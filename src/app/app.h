@@ -10,9 +10,23 @@
 
 namespace tarnivo {
 
+class App;
+
+// One form's behaviour. It owns the form's controls: another screen changes them only
+// through the owner's methods.
 class Screen {
  public:
+  Screen(App& app, ui::Form& form) : app_(app), form_(form) {}
   virtual ~Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  void Show() { form_.Show(); }
+  void Hide() { form_.Hide(); }
+
+ protected:
+  App& app_;
+  ui::Form& form_;
 };
 
 class MainScreen;
