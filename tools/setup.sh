@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
           xvfb xdotool x11-utils python3 python3-pyatspi at-spi2-core dbus-x11
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          dpkg-dev file appstream desktop-file-utils man-db groff-base)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -102,13 +102,14 @@ class Top:
 
 
 class Game:
-    def __init__(self, desktop, binary, workdir):
+    def __init__(self, desktop, binary, workdir, args=(), env=None):
         self.d = desktop
         self.workdir = workdir
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   **(env or {}))
         self.log_path = os.path.join(workdir, "..", os.path.basename(workdir) + ".log")
         log = open(self.log_path, "wb")
-        self.proc = subprocess.Popen([binary], cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=log,
+        self.proc = subprocess.Popen([binary, *args], cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                      stderr=log, start_new_session=True, preexec_fn=die_with_parent)
         log.close()
         self.main_wid = None

@@ -84,14 +84,14 @@ class Case:
         self.d, self.binary, self.workdir = desktop, binary, workdir
         self.games = []
 
-    def launch(self):
-        g = Game(self.d, self.binary, self.workdir)
+    def launch(self, args=(), env=None):
+        g = Game(self.d, self.binary, self.workdir, args, env)
         self.games.append(g)
         return g
 
-    def to_main(self):
+    def to_main(self, args=(), env=None):
         """Starts the game and presses START on the title screen."""
-        g = self.launch()
+        g = self.launch(args, env)
         g.window(TITLE)
         g.click(TITLE, "START")
         g.window(MAIN)
@@ -316,6 +316,24 @@ def case_hidden_title_button_by_keyboard(t):
     g.wait_text(MAIN, *MONEY, "$80,000")
 
 
+def case_user_data_save(t):
+    """Started as the desktop entry starts it: the save goes to $XDG_DATA_HOME/tarnivo/,
+    which the first save makes, and not to the current directory."""
+    data_home = t.workdir + "-data"
+    folder = os.path.join(data_home, "tarnivo")
+    g = t.to_main(["--user-data"], {"XDG_DATA_HOME": data_home})
+    check(not os.path.exists(folder), "the data folder was made before any save")
+    g.click(MAIN, "ロード")
+    g.expect_box("セーブデータがありません")
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    with open(os.path.join(folder, "SaveDate.txt"), "rb") as f:
+        check_eq(f.read(), FRESH_LINE, "file in the data folder")
+    check(not os.path.exists(g.path()), "the save was also written to the current directory")
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+
+
 def case_end_on_main_saves_and_exits(t):
     g = t.to_main()
     g.click(MAIN, "END")
@@ -345,6 +363,7 @@ CASES = [
     case_hidden_title_button_by_keyboard,
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,
+    case_user_data_save,
 ]
 
 

@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace tarnivo {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// Qt writes this placeholder where no application exists yet to name the program.
+QString UsageOf(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tarnivo"));
+  return text;
+}
+
+CommandLine Refused(const QCommandLineParser& parser, const QString& why) {
+  CommandLine cl;
+  cl.exitCode = kUsageError;
+  cl.err = ("tarnivo: " + why + "\n" + UsageOf(parser)).toStdString();
+  return cl;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Tarnivo, a reel game with a Japanese interface."));
+  const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+  const QCommandLineOption saveDir(QStringLiteral("save-dir"),
+                                   QStringLiteral("Keep the save file SaveDate.txt in the folder DIR."),
+                                   QStringLiteral("DIR"));
+  const QCommandLineOption userData(
+      QStringLiteral("user-data"),
+      QStringLiteral("Keep the save file in the per-user data folder ($XDG_DATA_HOME/tarnivo)."));
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("Language of the game: ja (the default) or en."),
+                                QStringLiteral("LANG"));
+  parser.addOptions({help, version, saveDir, userData, lang});
+
+  if (!parser.parse(args)) return Refused(parser, parser.errorText());
+  if (!parser.positionalArguments().isEmpty())
+    return Refused(parser, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  for (const QCommandLineOption* o : {&saveDir, &lang}) {
+    if (parser.values(*o).size() > 1)
+      return Refused(parser, QStringLiteral("--%1 given more than once.").arg(o->names().first()));
+  }
+
+  CommandLine cl;
+  if (parser.isSet(help)) {
+    cl.out = UsageOf(parser).toStdString();
+    return cl;
+  }
+  if (parser.isSet(version)) {
+    cl.out = "tarnivo " TARNIVO_VERSION "\n";
+    return cl;
+  }
+  if (parser.isSet(saveDir) && parser.isSet(userData))
+    return Refused(parser, QStringLiteral("--save-dir and --user-data cannot be used together."));
+  if (parser.isSet(saveDir)) {
+    const QString dir = parser.value(saveDir);
+    if (dir.isEmpty()) return Refused(parser, QStringLiteral("--save-dir needs a folder."));
+    cl.options.saveFolder = SaveFolder::Given;
+    cl.options.saveDir = dir.toStdString();
+  } else if (parser.isSet(userData)) {
+    cl.options.saveFolder = SaveFolder::UserData;
+  }
+  if (parser.isSet(lang)) {
+    const QString l = parser.value(lang);
+    if (l != QLatin1String("ja") && l != QLatin1String("en"))
+      return Refused(parser, QStringLiteral("Unknown language '%1' (ja or en).").arg(l));
+    cl.options.language = l.toStdString();
+  }
+  cl.run = true;
+  return cl;
+}
+
+}  // namespace tarnivo

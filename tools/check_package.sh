@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt-get (as root), checks the installed game
+# (its version, its files, a save through the desktop entry's --user-data), then removes it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+deb=$(tools/package.sh | tail -n 1)
+echo "== package: $(basename "$deb") =="
+dpkg-deb -f "$deb" Package Version Architecture Section Depends
+
+# An installed tarnivo is someone's game: only CI, whose machine it is, replaces it (a run
+# stopped before its clean-up leaves one behind).
+if dpkg-query -W -f='${Status}' tarnivo 2>/dev/null | grep -q "install ok installed" && [ "${CI:-}" != true ]; then
+  echo "tarnivo is installed already; remove it first (apt-get remove tarnivo)" >&2
+  exit 1
+fi
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+trap '$SUDO apt-get purge -y -qq tarnivo >/dev/null' EXIT
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$deb" >/dev/null
+
+version=$(/usr/bin/tarnivo --version)
+want="tarnivo $(dpkg-deb -f "$deb" Version)"
+[ "$version" = "$want" ] || { echo "installed --version says '$version', expected '$want'" >&2; exit 1; }
+echo "$version"
+file -b /usr/bin/tarnivo | grep -q ", stripped" || { echo "/usr/bin/tarnivo is not stripped" >&2; exit 1; }
+for f in /usr/share/applications/io.github.tarnivo.Tarnivo.desktop \
+         /usr/share/icons/hicolor/scalable/apps/io.github.tarnivo.Tarnivo.svg \
+         /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml \
+         /usr/share/doc/tarnivo/copyright; do
+  [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
+done
+[ "$(man -w 6 tarnivo)" = /usr/share/man/man6/tarnivo.6.gz ] || { echo "man 6 tarnivo finds no page" >&2; exit 1; }
+desktop-file-validate /usr/share/applications/io.github.tarnivo.Tarnivo.desktop
+appstreamcli validate --no-net /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml >/dev/null
+
+python3 tests/e2e/run_e2e.py /usr/bin/tarnivo user_data_save
