@@ -142,7 +142,7 @@ TEST_F(CommandsTest, TheTwentiethIntroClickAloneRevealsTheHiddenCommand) {
   EXPECT_TRUE(g.Shown(1, "Command11"));
   g.Click(1, "Command10");
   EXPECT_TRUE(g.TakeMessages().empty());
-  EXPECT_EQ(g.app.Main().IntroClicks, 21);
+  EXPECT_EQ(g.app.Get<MainScreen>().IntroClicks, 21);
 }
 
 TEST_F(CommandsTest, TheCommandsStayUsableDuringASpin) {

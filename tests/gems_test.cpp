@@ -38,7 +38,7 @@ class GemsTest : public ::testing::Test {
     g.F(9).Show();
     G().ShowPoints();
   }
-  GemsScreen& G() { return g.app.Gems(); }
+  GemsScreen& G() { return g.app.Get<GemsScreen>(); }
   // A search whose draw Int(r × 100 + 1) gives n.
   Messages Search(int n) {
     g.platform.randoms.push_back((n - 0.5) / 100.0);

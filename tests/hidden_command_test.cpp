@@ -51,7 +51,7 @@ class HiddenCommandTest : public ::testing::Test {
   void IntroClicks(int n) {
     for (int i = 0; i < n; ++i) g.Click(1, "Command10");
   }
-  MainScreen& Main() { return g.app.Main(); }
+  MainScreen& Main() { return g.app.Get<MainScreen>(); }
   const std::string& Box() { return g.C(1, "Text1").Text(); }
 
   Game g;

@@ -65,7 +65,7 @@ TEST(MainJudgeTest, SevensAreTheJackpotWhateverReelMaxAndHigherNumbersPayOrdinar
   g.StartToMain();
   g.S().ReelMax = 99;
   g.Click(1, "Command5");
-  MainScreen& m = g.app.Main();
+  MainScreen& m = g.app.Get<MainScreen>();
   m.ReelValue = {{{1, 2, 3}, {99, 99, 99}, {4, 5, 6}}};
   m.JudgeSpin();
   EXPECT_EQ(g.S().Money, 79900 + 100 * 99 * 2);

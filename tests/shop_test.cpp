@@ -16,7 +16,7 @@ class ShopTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenShop(g); }
   void Tick(int check) { g.Click(2, "Check" + std::to_string(check)); }
-  std::int32_t Ticked() { return g.app.Shop().TickedCount; }
+  std::int32_t Ticked() { return g.app.Get<ShopScreen>().TickedCount; }
   // Label5 of the main screen and Label10 of the shop, which always agree.
   void ExpectMoneyShown(const std::string& text) {
     EXPECT_EQ(g.Caption(2, "Label10"), text);

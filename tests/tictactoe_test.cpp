@@ -25,7 +25,7 @@ class TicTacToeTest : public ::testing::Test {
   void Play(const std::vector<int>& cells) {
     for (int k : cells) g.Click(5, "Label" + std::to_string(k));
   }
-  TicTacToeScreen& T() { return g.app.TicTacToe(); }
+  TicTacToeScreen& T() { return g.app.Get<TicTacToeScreen>(); }
 
   Game g;
 };

@@ -17,8 +17,8 @@ struct QtSecretWindow : ::testing::Test {
     app.Start();
   }
   ~QtSecretWindow() override {
-    for (int n = 1; n <= 9; ++n) {
-      if (app.Exists(n)) platform.WindowOf(app.Form(n))->hide();
+    for (const FormEntry& e : FormTable()) {
+      if (app.Exists(e.number)) platform.WindowOf(app.Form(e.number))->hide();
     }
   }
   QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
@@ -28,11 +28,11 @@ struct QtSecretWindow : ::testing::Test {
 
 TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   // The title screen's off-window 設定 button.
-  ASSERT_TRUE(app.Rt().UserClick(app.Form6()["Command3"]));
-  Form& form = app.Form4();
+  ASSERT_TRUE(app.Rt().UserClick(app.Form(6)["Command3"]));
+  Form& form = app.Form(4);
   QWidget* window = platform.WindowOf(form);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  EXPECT_FALSE(platform.WindowOf(app.Form6())->isVisible());
+  EXPECT_FALSE(platform.WindowOf(app.Form(6))->isVisible());
 
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_LT(avail.right(), qtlook::Px(form.Left()));  // the placement lies off this screen

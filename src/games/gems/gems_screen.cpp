@@ -180,7 +180,7 @@ void GemsScreen::QuestionChange() {
 
 void GemsScreen::ExitClick() {
   form_.Hide();
-  MainScreen& main = app_.Main();
+  MainScreen& main = app_.Get<MainScreen>();
   main.Show();
   main.ShowMoney();
   if (AllComplete()) complete_.SetVisible(true);
@@ -248,9 +248,9 @@ void GemsScreen::LevelUp(int gem) {
 }
 
 void GemsScreen::CompleteClick() {
-  app_.Main().Show();
+  app_.Get<MainScreen>().Show();
   form_.Hide();
-  app_.Hell().Show();
+  app_.Get<HellScreen>().Show();
 }
 
 }  // namespace tarnivo

@@ -28,7 +28,7 @@ HellScreen::HellScreen(App& app, ui::Form& form)
 void HellScreen::BackClick() {
   // A running spin goes on ticking (and charging) in the background.
   form_.Hide();
-  app_.Main().Show();
+  app_.Get<MainScreen>().Show();
 }
 
 void HellScreen::StartClick() {

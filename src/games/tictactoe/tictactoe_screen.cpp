@@ -96,7 +96,7 @@ void TicTacToeScreen::ClearClick() {
 void TicTacToeScreen::EndClick() {
   if (CircleWon == 1) app_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
   form_.Hide();
-  app_.Hell().Show();
+  app_.Get<HellScreen>().Show();
 }
 
 void TicTacToeScreen::LotsClick() {
@@ -123,6 +123,6 @@ void TicTacToeScreen::NameTwoClick() {
   name_two_.SetCaption(PlayerTwoName);
 }
 
-void TicTacToeScreen::RulesClick() { app_.Rules().Show(); }
+void TicTacToeScreen::RulesClick() { app_.Get<RulesScreen>().Show(); }
 
 }  // namespace tarnivo

@@ -69,7 +69,7 @@ void MainScreen::DecideClick() {
   PlayerState& s = app_.State();
 
   if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
-    app_.Secret().Show();
+    app_.Get<SecretScreen>().Show();
     text.SetText("");
   }
 

@@ -68,19 +68,19 @@ void MainScreen::EndClick() {
 
 void MainScreen::ShopClick() {
   form_.Hide();
-  ShopScreen& shop = app_.Shop();
+  ShopScreen& shop = app_.Get<ShopScreen>();
   shop.Show();
   shop.ShowMoneyText(Dollars(app_.State().Money));
 }
 
 void MainScreen::SettingsClick() {
   form_.Hide();
-  app_.Settings().Show();
+  app_.Get<SettingsScreen>().Show();
 }
 
 void MainScreen::TravelClick() {
   form_.Hide();
-  GemsScreen& gems = app_.Gems();
+  GemsScreen& gems = app_.Get<GemsScreen>();
   gems.Show();
   gems.ShowPoints();
 }
@@ -115,8 +115,8 @@ void MainScreen::LoadClick() {
   s = *loaded;
 
   // Created now if they were never opened; their own Load then already reads the loaded values.
-  app_.Shop().ShowLoaded();
-  app_.Settings().ShowLoaded();
+  app_.Get<ShopScreen>().ShowLoaded();
+  app_.Get<SettingsScreen>().ShowLoaded();
 
   ShowMoney();
   app_.Rt().MsgBox("ロードしました");

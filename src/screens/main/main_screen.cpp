@@ -132,7 +132,7 @@ void MainScreen::Load() {
   s.Money = 80000;
   s.BetUnit = 100;
   ShowMoney();
-  app_.Title().Show();
+  app_.Get<TitleScreen>().Show();
   form_.Hide();
 }
 

@@ -33,7 +33,7 @@ void SecretScreen::InfiniteFeverClick() { Toggle(app_.State().InfiniteFever, 0);
 void SecretScreen::PocketMoneyClick() {
   // The flag only records the switch; the payments run through the main screen's timers.
   const bool on = app_.State().PocketMoney == 0;
-  app_.Main().SwitchPocketMoney(on);
+  app_.Get<MainScreen>().SwitchPocketMoney(on);
   ShowSwitch(1, on);
 }
 
@@ -41,7 +41,7 @@ void SecretScreen::LimitBreakClick() { Toggle(app_.State().LimitBreak, 2); }
 
 void SecretScreen::BackClick() {
   form_.Hide();
-  app_.Main().Show();
+  app_.Get<MainScreen>().Show();
 }
 
 }  // namespace tarnivo

@@ -65,31 +65,31 @@ void SettingsScreen::Mark(int first, int count, int chosen) {
 // An unowned colour moves the mark but paints nothing.
 void SettingsScreen::ThemeClick(int theme) {
   const Scheme& scheme = kSchemes[static_cast<std::size_t>(theme)];
-  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) app_.Main().ApplyTheme(scheme.theme);
+  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) app_.Get<MainScreen>().ApplyTheme(scheme.theme);
   Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
 }
 
 void SettingsScreen::UnitClick(int unit) {
   const std::int32_t value = shop::kUnits[static_cast<std::size_t>(unit)];
   app_.State().BetUnit = value;
-  app_.Main().ShowBetUnit(value);
+  app_.Get<MainScreen>().ShowBetUnit(value);
   Mark(kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
 }
 
 void SettingsScreen::BackClick() {
   form_.Hide();
-  app_.Main().Show();
+  app_.Get<MainScreen>().Show();
 }
 
 void SettingsScreen::ShopClick() {
   form_.Hide();
-  ShopScreen& shop = app_.Shop();
+  ShopScreen& shop = app_.Get<ShopScreen>();
   shop.Show();
   shop.ShowMoneyText(Dollars(app_.State().Money));
 }
 
 void SettingsScreen::TicTacToeClick() {
-  app_.TicTacToe().Show();
+  app_.Get<TicTacToeScreen>().Show();
   form_.Hide();
 }
 

@@ -58,7 +58,7 @@ void ShopScreen::Load() {
 }
 
 void ShopScreen::ShowMoneyAs(const std::string& text) {
-  app_.Main().ShowMoneyText(text);
+  app_.Get<MainScreen>().ShowMoneyText(text);
   ShowMoneyText(text);
 }
 
@@ -104,7 +104,7 @@ void ShopScreen::TickToggle(int colour) {
 void ShopScreen::PurchaseClick() {
   PlayerState& s = app_.State();
   if (TickedCount >= 1 && s.Money >= SatMul(shop::kColourPrice, TickedCount)) {
-    SettingsScreen& settings = app_.Settings();
+    SettingsScreen& settings = app_.Get<SettingsScreen>();
     for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
       std::int32_t PlayerState::*code = kColours[static_cast<std::size_t>(k)];
       if (s.*code != kBgTicked) continue;
@@ -128,13 +128,13 @@ void ShopScreen::PurchaseClick() {
 }
 
 void ShopScreen::LeaveClick() {
-  app_.Main().Show();
+  app_.Get<MainScreen>().Show();
   form_.Hide();
 }
 
 void ShopScreen::SettingsClick() {
   form_.Hide();
-  app_.Settings().Show();
+  app_.Get<SettingsScreen>().Show();
 }
 
 void ShopScreen::ShowBetLimitOffer(int level) {
@@ -152,7 +152,7 @@ void ShopScreen::BetLimitClick(int level) {
     app_.Rt().MsgBox("お金が不足しています");
   } else {
     if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
-    app_.Settings().OfferUnit(level);
+    app_.Get<SettingsScreen>().OfferUnit(level);
     offer.SetVisible(false);
     SatAdd(s.Money, -item.price);
     RefreshMoney();
@@ -199,7 +199,7 @@ void ShopScreen::TicTacToeClick() {
     RefreshMoney();
     s.PurchaseCount = shop::kOfferBought;
     s.TicTacToeOwned = 1;
-    app_.Settings().OfferTicTacToe();
+    app_.Get<SettingsScreen>().OfferTicTacToe();
     tictactoe_.SetVisible(false);
   }
   RefreshMoney();

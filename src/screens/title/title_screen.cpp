@@ -36,15 +36,15 @@ void TitleScreen::Load() { LightsPhase = true; }
 void TitleScreen::StartClick() {
   PlayerState& s = app_.State();
   SatAdd(s.StartCount, 1);
-  if (s.StartCount >= 2) app_.Main().SwitchPocketMoney(true);
-  app_.Main().Show();
+  if (s.StartCount >= 2) app_.Get<MainScreen>().SwitchPocketMoney(true);
+  app_.Get<MainScreen>().Show();
   form_.Hide();
 }
 
 void TitleScreen::EndClick() { app_.Rt().End(); }
 
 void TitleScreen::SettingsClick() {
-  app_.Secret().Show();
+  app_.Get<SecretScreen>().Show();
   form_.Hide();
 }
 
