@@ -9,6 +9,7 @@
 #include "save_cases.h"
 #include "screens/shop/shop_screen.h"
 #include "state/save_codec.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(LoadTest, RedAtOneIsForSaleUntickedAndStoredAsZero) {
   Load(File("0,80000,0,0,7,1,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0"));
   EXPECT_EQ(g.S().BgRed, kBgNotOwned);
   EXPECT_EQ(g.S().BgYellow, kBgNotOwned);
-  EXPECT_EQ(g.app.Get<ShopScreen>().TickedCount, 0);
+  EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 0);
   for (const char* box : {"Check1", "Check3"}) {
     EXPECT_TRUE(g.Shown(2, box));
     EXPECT_EQ(g.C(2, box).Value(), 0) << box;
@@ -191,7 +192,7 @@ TEST_F(LoadTest, AColourCodeOutsideTheThreeIsKeptAndItsRowLeftAsItWas) {
   Load(EncodeSave(file));
   EXPECT_EQ(g.S().BgRed, 3);
   EXPECT_EQ(g.S().BgBlue, 3);
-  EXPECT_EQ(g.app.Get<ShopScreen>().TickedCount, 0);
+  EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 0);
   auto shopAfter = Snapshot(g.F(2));
   shopAfter["Label10"] = shopBefore.at("Label10");
   EXPECT_EQ(shopAfter, shopBefore);
@@ -278,7 +279,7 @@ TEST_P(RefusedLoadTest, ChangesNothing) {
 
   EXPECT_EQ(g.TakeMessages(), Msgs{"セーブデータが壊れています"});
   EXPECT_EQ(g.S(), state);
-  EXPECT_EQ(g.app.Get<ShopScreen>().TickedCount, 1);
+  EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 1);
   EXPECT_EQ(Snapshot(g.F(1)), main);
   EXPECT_EQ(Snapshot(g.F(2)), shop);
   EXPECT_EQ(Snapshot(g.F(3)), settings);

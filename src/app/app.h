@@ -13,6 +13,9 @@
 namespace tarnivo {
 
 class App;
+namespace testing {
+struct Probe;  // the tests' reach into a screen's form-level variables
+}  // namespace testing
 
 // One form's behaviour. It owns the form's controls: another screen changes them only
 // through the owner's methods.

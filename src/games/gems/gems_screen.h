@@ -19,13 +19,6 @@ class GemsScreen final : public Screen {
 
   GemsScreen(App& app, ui::Form& form);
 
-  // --- Screen state (never saved) ---
-  std::array<std::int16_t, kGems> GemFound{};
-  std::array<std::int16_t, kGems> PolishCount{};
-  std::array<std::int16_t, kGems> GemHit{};
-  std::int16_t SearchNumber = 0;
-  std::int16_t StoneDraw = 0;
-
   void Load();
   void SearchClick();
   void ExplainClick();
@@ -44,6 +37,15 @@ class GemsScreen final : public Screen {
   std::int16_t& Level(int gem) const;
 
  private:
+  friend struct testing::Probe;
+
+  // --- Screen state (never saved) ---
+  std::array<std::int16_t, kGems> GemFound{};
+  std::array<std::int16_t, kGems> PolishCount{};
+  std::array<std::int16_t, kGems> GemHit{};
+  std::int16_t SearchNumber = 0;
+  std::int16_t StoneDraw = 0;
+
   static constexpr int kStages = kComplete + 1;  // levels 0..5
 
   void HideBars(int gem);

@@ -16,14 +16,15 @@ class HellScreen final : public Screen {
 
   HellScreen(App& app, ui::Form& form);
 
-  std::int32_t RunSpend = 0;  // charged since the last START
-
   void BackClick();
   void StartClick();
   void StopClick();
   void Tick();
 
  private:
+  friend struct testing::Probe;
+
+  std::int32_t RunSpend = 0;  // charged since the last START
   ui::Control& back_;
   ui::Control& start_;
   ui::Control& stop_;

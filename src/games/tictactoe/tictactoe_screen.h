@@ -17,15 +17,6 @@ class TicTacToeScreen final : public Screen {
 
   TicTacToeScreen(App& app, ui::Form& form);
 
-  // --- Form-level variables ---
-  std::array<std::int32_t, 10> BoardCell{};  // 1..9; 0 empty, 1 ○, -1 ×
-  std::int32_t Turn = 0;                     // 1 ○ moves next, 2 × moves next
-  std::int32_t CircleWon = 0;
-  std::int32_t CrossWon = 0;
-  std::int32_t Drawn = 0;
-  std::string PlayerOneName;
-  std::string PlayerTwoName;
-
   void Load();
   void CellClick(int k);  // cell 1..9
   void ClearClick();
@@ -36,6 +27,17 @@ class TicTacToeScreen final : public Screen {
   void RulesClick();
 
  private:
+  friend struct testing::Probe;
+
+  // --- Form-level variables ---
+  std::array<std::int32_t, 10> BoardCell{};  // 1..9; 0 empty, 1 ○, -1 ×
+  std::int32_t Turn = 0;                     // 1 ○ moves next, 2 × moves next
+  std::int32_t CircleWon = 0;
+  std::int32_t CrossWon = 0;
+  std::int32_t Drawn = 0;
+  std::string PlayerOneName;
+  std::string PlayerTwoName;
+
   // The result message after a click on cell k, or nothing.
   void CheckResult(int k);
   bool AnyLineSums(std::int32_t sum) const;

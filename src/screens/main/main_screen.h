@@ -28,18 +28,6 @@ class MainScreen final : public Screen {
  public:
   MainScreen(App& app, ui::Form& form);
 
-  // --- Form-level variables ---
-  std::array<std::array<std::int32_t, 3>, 3> ReelValue{};  // [row][column]
-  bool FirstSpinDone = false;
-  std::int32_t MaxUsed = 0;
-  std::int32_t SequenceStep = 0;
-  std::int32_t MoneyAtStop = 0;
-  std::int16_t WinDirection = 0;
-  std::int32_t MatchedNumber = 0;
-  std::int32_t ZeroMoneyWarned = 0;
-  std::int32_t IntroClicks = 0;
-  std::int32_t PasswordStage = 0;
-
   // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
   void Load();
   void StartClick();
@@ -86,6 +74,20 @@ class MainScreen final : public Screen {
   void AdvanceSequenceOnMax();  // MAX's step 1
 
  private:
+  friend struct testing::Probe;
+
+  // --- Form-level variables ---
+  std::array<std::array<std::int32_t, 3>, 3> ReelValue{};  // [row][column]
+  bool FirstSpinDone = false;
+  std::int32_t MaxUsed = 0;
+  std::int32_t SequenceStep = 0;
+  std::int32_t MoneyAtStop = 0;
+  std::int16_t WinDirection = 0;
+  std::int32_t MatchedNumber = 0;
+  std::int32_t ZeroMoneyWarned = 0;
+  std::int32_t IntroClicks = 0;
+  std::int32_t PasswordStage = 0;
+
   void WireReels();
   void WireCommands();
   void WireHiddenCommand();

@@ -13,9 +13,6 @@ class ShopScreen final : public Screen {
  public:
   ShopScreen(App& app, ui::Form& form);
 
-  // Colours ticked and not yet paid for (codes 1).
-  std::int32_t TickedCount = 0;
-
   void Load();
   void TickToggle(int colour);     // colour 0..6 in kColours order
   void PurchaseClick();
@@ -39,6 +36,11 @@ class ShopScreen final : public Screen {
   void ShowLoaded();
 
  private:
+  friend struct testing::Probe;
+
+  // Colours ticked and not yet paid for (codes 1).
+  std::int32_t TickedCount = 0;
+
   void ShowMoneyAs(const std::string& text);
   // A counted purchase: the tenth one opens the noughts-and-crosses offer.
   void CountPurchase();

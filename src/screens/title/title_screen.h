@@ -9,9 +9,6 @@ class TitleScreen final : public Screen {
  public:
   TitleScreen(App& app, ui::Form& form);
 
-  // True: the next lights tick lights the Label1 group.
-  bool LightsPhase = false;
-
   void Load();
   void StartClick();
   void EndClick();
@@ -21,6 +18,9 @@ class TitleScreen final : public Screen {
 
  private:
   static constexpr int kLightsPerGroup = 20;
+
+  // True: the next lights tick lights the first group.
+  bool LightsPhase = false;
 
   ui::Control& start_;
   ui::Control& end_;
