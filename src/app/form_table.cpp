@@ -21,10 +21,13 @@ namespace tarnivo {
 namespace {
 
 template <typename T>
+std::unique_ptr<Screen> Make(App& app, ui::Form& f) {
+  return std::make_unique<T>(app, f);
+}
+
+template <typename T>
 constexpr FormEntry Entry(int number, void (*describe)(ui::Form&)) {
-  return {number, describe,
-          [](App& app, ui::Form& f) -> std::unique_ptr<Screen> { return std::make_unique<T>(app, f); },
-          &typeid(T)};
+  return {number, describe, &Make<T>, &typeid(T)};
 }
 
 // The first entry is the form the program starts with.

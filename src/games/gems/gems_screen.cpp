@@ -87,7 +87,8 @@ void GemsScreen::HideBars(int gem) {
 // An open column shows exactly one stage label. A load during the run may leave the
 // shown stage out of step with the level, so the others are hidden, not just the one below.
 void GemsScreen::ShowStage(int gem, int level) {
-  for (int l = 0; l < kStages; ++l) stages_[static_cast<std::size_t>(gem)][static_cast<std::size_t>(l)].SetVisible(l == level);
+  const auto& stages = stages_[static_cast<std::size_t>(gem)];
+  for (int l = 0; l < kStages; ++l) stages[static_cast<std::size_t>(l)].SetVisible(l == level);
 }
 
 void GemsScreen::ShowFinished(int gem) {

@@ -207,9 +207,8 @@ void MainScreen::ReelTick(int column) {
     }
     ReelValue[row][column] = ClampTo<std::int32_t>(n);
   }
-  for (int row = 0; row < 3; ++row) {
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].SetCaption(FormatPlain(ReelValue[row][column]));
-  }
+  const auto c = static_cast<std::size_t>(column);
+  for (std::size_t row = 0; row < 3; ++row) cells_[row][c].SetCaption(FormatPlain(ReelValue[row][c]));
   rt.Yield();
 }
 

@@ -31,7 +31,7 @@ class MainScreen final : public Screen {
   // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
   void Load();
   void StartClick();
-  void ReelTick(int column);   // column 0..2
+  void ReelTick(int column);  // column 0..2
   void StopClick(int column);
   void KeyDown(int keyCode);
   void BetClick();

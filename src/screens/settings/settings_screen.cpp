@@ -65,7 +65,9 @@ void SettingsScreen::Mark(int first, int count, int chosen) {
 // An unowned colour moves the mark but paints nothing.
 void SettingsScreen::ThemeClick(int theme) {
   const Scheme& scheme = kSchemes[static_cast<std::size_t>(theme)];
-  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) app_.Get<MainScreen>().ApplyTheme(scheme.theme);
+  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) {
+    app_.Get<MainScreen>().ApplyTheme(scheme.theme);
+  }
   Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
 }
 

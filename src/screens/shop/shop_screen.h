@@ -14,15 +14,15 @@ class ShopScreen final : public Screen {
   ShopScreen(App& app, ui::Form& form);
 
   void Load();
-  void TickToggle(int colour);     // colour 0..6 in kColours order
+  void TickToggle(int colour);  // colour 0..6 in kColours order
   void PurchaseClick();
   void LeaveClick();
   void SettingsClick();
-  void BetLimitClick(int level);   // level 1..4
+  void BetLimitClick(int level);  // level 1..4
   void ReelPlusClick();
   void ReelResetClick();
   void TicTacToeClick();
-  void HintBuyClick(int hint);     // 0 how to, 1 password
+  void HintBuyClick(int hint);  // 0 how to, 1 password
   void HintRevealClick(int hint);
 
   // The main screen's money and this screen's in the "###,##0" form; the end of every
@@ -54,7 +54,7 @@ class ShopScreen final : public Screen {
   // One row per colour, in kColours order.
   ui::ControlArray<7> ticks_;
   ui::ControlArray<7> prices_;
-  ui::ControlArray<7> names_;      // struck through once sold
+  ui::ControlArray<7> names_;  // struck through once sold
   ui::ControlArray<7> sold_outs_;
   ui::Control& purchase_;
   ui::Control& leave_;
