@@ -357,10 +357,10 @@ void MainScreen::FeverEndTick() {
   fever_end_timer_.SetEnabled(false);
 }
 
-// --- Pocket money: Timer8 -> Timer7 -> Timer6, which pays and re-arms Timer8 ---
-// The chain's own steps switch Timer8 off and on, so a switch-off from outside shows
-// only in the PocketMoney flag, which is set together with Timer8. Once it is off the
-// chain winds itself down without paying.
+// --- Pocket money: start -> chain -> pay, which pays and re-arms the start timer ---
+// The chain's own steps switch the start timer off and on, so a switch-off from outside
+// shows only in the PocketMoney flag, which SwitchPocketMoney sets together with the
+// start timer. Once it is off the chain winds itself down without paying.
 
 void MainScreen::StopPocketChain() {
   pocket_pay_timer_.SetEnabled(false);

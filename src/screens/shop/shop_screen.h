@@ -25,17 +25,17 @@ class ShopScreen final : public Screen {
   void HintBuyClick(int hint);  // 0 how to, 1 password
   void HintRevealClick(int hint);
 
-  // The main screen's money and this screen's in the "###,##0" form; the end of every
-  // shop handler.
-  void RefreshMoney();
   // This screen's money label alone.
   void ShowMoneyText(const std::string& text);
-  // "1～" and ReelMax.
-  void ShowReelRange();
   // The offers as a loaded game leaves them; codes 1 become 0 and the ticks are cleared.
   void ShowLoaded();
 
  private:
+  // The main screen's money and this screen's in the "###,##0" form; the end of every
+  // shop handler.
+  void RefreshMoney();
+  // "1～" and ReelMax.
+  void ShowReelRange();
   friend struct testing::Probe;
 
   // Colours ticked and not yet paid for (codes 1).
