@@ -242,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{"ZeroOverTwo", 2, 0, {false, false, true, false}, {true, true, true, false, false}},
                       LimitCase{"OneOverThree", 3, 1, {false, true, false, true}, {true, true, true, true, false}},
                       LimitCase{"TwoOverNone", 0, 2, {false, false, true, false}, {true, true, true, false, false}},
+                      LimitCase{"TwoOverOne", 1, 2, {false, false, true, false}, {true, true, true, false, false}},
                       LimitCase{"ThreeOverOne", 1, 3, {false, false, false, true}, {true, true, true, true, false}},
                       LimitCase{"FourOverTwo", 2, 4, {false, false, false, false}, {true, true, true, true, true}}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
