@@ -31,12 +31,12 @@ class GemsScreen final : public Screen {
 
   // The points text; the main screen calls it after showing this screen.
   void ShowPoints();
+ private:
   // A saved level above 5 counts as complete.
   bool IsComplete(int gem) const;
   bool AllComplete() const;
   std::int16_t& Level(int gem) const;
 
- private:
   friend struct testing::Probe;
 
   // --- Screen state (never saved) ---
