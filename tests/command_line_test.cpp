@@ -152,13 +152,13 @@ TEST_F(SaveLocationTest, UserDataIsMadeByTheFirstSave) {
   FolderSaveSlot slot(r.location);
   EXPECT_EQ(slot.Path(), Dir("data/tarnivo/SaveDate.txt"));
   // Nothing is made just by starting, or by looking for a save.
-  EXPECT_FALSE(slot.Exists());
+  EXPECT_EQ(slot.Read(100).status, SlotContent::Status::Missing);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Dir("data"))));
   ASSERT_TRUE(slot.Write("line\r\n"));
-  EXPECT_EQ(slot.Read(100), "line\r\n");
+  EXPECT_EQ(slot.Read(100).bytes, "line\r\n");
   // The second save finds the folder there.
   EXPECT_TRUE(slot.Write("again\r\n"));
-  EXPECT_EQ(slot.Read(100), "again\r\n");
+  EXPECT_EQ(slot.Read(100).bytes, "again\r\n");
 }
 
 TEST_F(SaveLocationTest, AUserDataFolderThatCannotBeMadeFailsTheSave) {
@@ -168,7 +168,7 @@ TEST_F(SaveLocationTest, AUserDataFolderThatCannotBeMadeFailsTheSave) {
   blocker.close();
   FolderSaveSlot slot(LocateSave(With(SaveFolder::UserData)).location);
   EXPECT_FALSE(slot.Write("line\r\n"));
-  EXPECT_FALSE(slot.Exists());
+  EXPECT_EQ(slot.Read(100).status, SlotContent::Status::Missing);
 }
 
 }  // namespace

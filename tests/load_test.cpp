@@ -257,6 +257,18 @@ TEST_F(LoadTest, TheSideGameOwnedAtTheTenthPurchaseEndsWithItsOfferShown) {
   EXPECT_TRUE(g.Shown(3, "Command16"));
 }
 
+TEST_F(LoadTest, AFileThatCannotBeReadSaysSoAndChangesNothing) {
+  g.S().Money = 1234;
+  const PlayerState before = g.S();
+  g.slot.SetContent(File(kFreshSave));
+  g.slot.SetUnreadable(true);
+  g.Click(1, "Command18");
+  EXPECT_EQ(g.TakeMessages(), Msgs{"セーブデータを読み込めませんでした"});
+  EXPECT_EQ(g.S(), before);
+  EXPECT_TRUE(g.Shown(1, "Command18"));
+  EXPECT_EQ(g.slot.Writes(), 0);
+}
+
 // A refused file changes nothing anywhere: the state, every screen, the file itself.
 class RefusedLoadTest : public ::testing::TestWithParam<FileCase> {};
 

@@ -24,8 +24,7 @@ SaveLocationResult LocateSave(const Options& options);
 class FolderSaveSlot final : public SaveSlot {
  public:
   explicit FolderSaveSlot(SaveLocation location);
-  bool Exists() override { return file_.Exists(); }
-  std::optional<std::string> Read(std::size_t maxBytes) override { return file_.Read(maxBytes); }
+  SlotContent Read(std::size_t maxBytes) override { return file_.Read(maxBytes); }
   // A folder that cannot be made fails the save like any other write.
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return file_.Path(); }

@@ -1,34 +1,130 @@
 #include "state/disk_save_slot.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
+#include <optional>
 
 namespace tarnivo {
 
-bool DiskSaveSlot::Exists() {
-  const QFileInfo info(QString::fromStdString(path_));
-  return info.exists() && info.isFile();
+namespace {
+
+// A temporary file younger than this may be another instance's save in flight.
+constexpr qint64 kLeftoverMinAgeSecs = 10;
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// Where a save goes: the path itself when nothing is there or it is a regular file,
+// the final target of a link to a regular file. Anything else in the way (a device,
+// FIFO, directory, socket or a dangling link) is never written.
+std::optional<QString> SaveTarget(const QString& path) {
+  struct stat st {};
+  if (::lstat(Native(path).constData(), &st) != 0) {
+    if (errno == ENOENT) return path;
+    return std::nullopt;
+  }
+  if (S_ISREG(st.st_mode)) return path;
+  if (!S_ISLNK(st.st_mode)) return std::nullopt;
+  if (::stat(Native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  QString target = QFileInfo(path).canonicalFilePath();
+  if (target.isEmpty()) return std::nullopt;
+  return target;
 }
 
-std::optional<std::string> DiskSaveSlot::Read(std::size_t maxBytes) {
-  QFile file(QString::fromStdString(path_));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  // Read one byte beyond the limit to tell an oversized file from one at the limit.
-  const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
-  if (bytes.size() > static_cast<qsizetype>(maxBytes)) return std::nullopt;
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+// The atomic replace needs a new file in the folder. Only where the folder forbids
+// that but lets the existing file be written is the file written in place.
+bool TempFileForbidden(const QString& target) {
+  const QFileInfo info(target);
+  return info.exists() && ::access(Native(target).constData(), W_OK) == 0 &&
+         ::access(Native(info.absolutePath()).constData(), W_OK) != 0;
+}
+
+// QSaveFile names its temporary file "<name>.XXXXXX" (six letters) beside the target;
+// a crash between linking and renaming it leaves one behind.
+void RemoveLeftovers(const QString& target) {
+  const QFileInfo info(target);
+  const QRegularExpression own(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                               QStringLiteral("\\.[A-Za-z]{6}$"));
+  const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverMinAgeSecs);
+  const QFileInfoList candidates = info.absoluteDir().entryInfoList(
+      {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QFileInfo& f : candidates) {
+    if (own.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < cutoff) QFile::remove(f.filePath());
+  }
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
+  using Status = SlotContent::Status;
+  const QByteArray path = Native(QString::fromStdString(path_));
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0) {
+    // No such name, no folder on the way (the per-user folder before the first save)
+    // or a file in a folder's place: no save. Anything else (no search permission):
+    // unreadable.
+    return {errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable, {}};
+  }
+  // Only a regular file is opened: opening a FIFO would wait for a writer and opening
+  // a device may act on it. O_NONBLOCK and the second look cover a swap in between.
+  if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
+  const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
+
+  // One byte beyond the limit tells an oversized file from one at the limit.
+  std::string bytes(maxBytes + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {Status::Unreadable, {}};
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > maxBytes) return {Status::TooLarge, {}};
+  bytes.resize(got);
+  return {Status::Read, std::move(bytes)};
 }
 
 bool DiskSaveSlot::Write(std::string_view bytes) {
-  QSaveFile file(QString::fromStdString(path_));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  const std::optional<QString> target = SaveTarget(QString::fromStdString(path_));
+  if (!target) return false;
+  QSaveFile file(*target);
+  file.setDirectWriteFallback(TempFileForbidden(*target));
+  // Unbuffered, and flushed and checked here: QSaveFile's commit renames the temporary
+  // file over the old one even when its buffered bytes never reached the disk (full
+  // disk, quota, file-size limit, I/O error).
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
+  if (file.write(bytes.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  if (!file.commit()) return false;
+  RemoveLeftovers(*target);
+  return true;
 }
 
 }  // namespace tarnivo

@@ -5,12 +5,13 @@
 
 namespace tarnivo {
 
-// "SaveDate.txt" (or another name) in the current directory, replaced atomically.
+// "SaveDate.txt" (or another name) in the current directory. A save replaces the file
+// atomically (QSaveFile) and only ever writes a regular file: a link is followed to
+// its target, and a device, FIFO or directory in the file's place is refused.
 class DiskSaveSlot final : public SaveSlot {
  public:
   explicit DiskSaveSlot(std::string path = "SaveDate.txt") : path_(std::move(path)) {}
-  bool Exists() override;
-  std::optional<std::string> Read(std::size_t maxBytes) override;
+  SlotContent Read(std::size_t maxBytes) override;
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return path_; }
 

@@ -8,24 +8,35 @@
 
 namespace tarnivo {
 
+// What reading the slot found.
+struct SlotContent {
+  enum class Status {
+    Read,        // bytes holds the whole file
+    Missing,     // nothing of that name
+    Unreadable,  // something is there but cannot be read: no permission, not a regular file
+    TooLarge,    // a regular file larger than the limit: not a save of this game
+  };
+  Status status = Status::Missing;
+  std::string bytes;
+};
+
 class SaveSlot {
  public:
   virtual ~SaveSlot() = default;
-  virtual bool Exists() = 0;
-  // The file's bytes, or nothing when it cannot be read or is larger than maxBytes.
-  virtual std::optional<std::string> Read(std::size_t maxBytes) = 0;
-  // Replaces the whole file atomically; false when it could not be written, in which
-  // case the previous file is left whole.
+  virtual SlotContent Read(std::size_t maxBytes) = 0;
+  // Replaces the whole file; false when any byte could not be written, in which case
+  // the previous file is left as it was.
   virtual bool Write(std::string_view bytes) = 0;
 };
 
 // A slot in memory: for tests and for the soak run.
 class MemorySaveSlot final : public SaveSlot {
  public:
-  bool Exists() override { return content_.has_value(); }
-  std::optional<std::string> Read(std::size_t maxBytes) override {
-    if (!content_ || content_->size() > maxBytes) return std::nullopt;
-    return content_;
+  SlotContent Read(std::size_t maxBytes) override {
+    if (!content_) return {};
+    if (unreadable_) return {SlotContent::Status::Unreadable, {}};
+    if (content_->size() > maxBytes) return {SlotContent::Status::TooLarge, {}};
+    return {SlotContent::Status::Read, *content_};
   }
   bool Write(std::string_view bytes) override {
     ++writes_;
@@ -36,11 +47,14 @@ class MemorySaveSlot final : public SaveSlot {
   const std::optional<std::string>& Content() const { return content_; }
   void SetContent(std::optional<std::string> c) { content_ = std::move(c); }
   void SetFailWrites(bool f) { failWrites_ = f; }
+  // The content is there but reading it fails (a file without read permission).
+  void SetUnreadable(bool u) { unreadable_ = u; }
   int Writes() const { return writes_; }
 
  private:
   std::optional<std::string> content_;
   bool failWrites_ = false;
+  bool unreadable_ = false;
   int writes_ = 0;
 };
 

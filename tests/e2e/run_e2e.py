@@ -9,6 +9,8 @@ case and "N passed, M failed"; exits non-zero when a case fails.
 """
 import os
 import signal
+import stat
+import subprocess
 import sys
 import time
 import traceback
@@ -300,6 +302,48 @@ def case_load_refuses_a_broken_file(t):
     check_eq(g.read_save(), broken, "the broken file after the refused load")
 
 
+def case_save_on_a_full_disk_fails_and_keeps_the_old_save(t):
+    # A 64 KiB tmpfs as the working directory, filled to the last byte. Needs root.
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", t.workdir],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        print("  (no tmpfs could be mounted: skipped)", flush=True)
+        return
+    try:
+        old = b"3,123456,0,1,9,2,0,0,0,0,0,0,0,0,200,1,0,0,0,0,0,0,0\r\n"
+        with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+            f.write(old)
+        with open(os.path.join(t.workdir, "filler"), "wb", buffering=0) as f:
+            try:
+                while True:
+                    f.write(b"f" * 512)
+            except OSError:
+                pass
+            try:
+                while True:
+                    f.write(b"f")
+            except OSError:
+                pass
+        g = t.to_main()
+        g.click(MAIN, "セーブ")
+        g.expect_box("セーブに失敗しました")
+        check_eq(g.read_save(), old, "the old save after a save on a full disk")
+        check_eq(sorted(os.listdir(t.workdir)), ["SaveDate.txt", "filler"], "files left on the full disk")
+    finally:
+        t.close()
+        subprocess.run(["umount", "-l", t.workdir], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def case_load_of_a_fifo_answers_at_once(t):
+    os.mkfifo(os.path.join(t.workdir, "SaveDate.txt"))
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("セーブデータを読み込めませんでした")
+    g.wait_text(MAIN, *MONEY, "$80,000")
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブに失敗しました")
+    check(stat.S_ISFIFO(os.lstat(g.path()).st_mode), "the FIFO was replaced by a save")
+
+
 def case_hidden_title_button_by_keyboard(t):
     # The title screen's 設定 lies outside its window: only Tab and Space reach it.
     g = t.launch()
@@ -360,6 +404,8 @@ CASES = [
     case_load_rebuilds_the_shop,
     case_load_without_file,
     case_load_refuses_a_broken_file,
+    case_save_on_a_full_disk_fails_and_keeps_the_old_save,
+    case_load_of_a_fifo_answers_at_once,
     case_hidden_title_button_by_keyboard,
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,

@@ -100,13 +100,17 @@ void MainScreen::IntroClick() {
 // The file is checked whole before anything changes, so a refused file leaves the
 // game, its screens and the file as they were.
 void MainScreen::LoadClick() {
-  SaveSlot& slot = app_.Slot();
-  if (!slot.Exists()) {
+  const SlotContent file = app_.Slot().Read(kSaveFileMaxBytes);
+  if (file.status == SlotContent::Status::Missing) {
     app_.Rt().MsgBox("セーブデータがありません");
     return;
   }
-  const std::optional<std::string> bytes = slot.Read(kSaveFileMaxBytes);
-  const std::optional<PlayerState> loaded = bytes ? ParseSave(*bytes, app_.State()) : std::nullopt;
+  if (file.status == SlotContent::Status::Unreadable) {
+    app_.Rt().MsgBox("セーブデータを読み込めませんでした");
+    return;
+  }
+  const std::optional<PlayerState> loaded =
+      file.status == SlotContent::Status::Read ? ParseSave(file.bytes, app_.State()) : std::nullopt;
   if (!loaded) {
     app_.Rt().MsgBox("セーブデータが壊れています");
     return;

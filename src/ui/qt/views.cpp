@@ -1,8 +1,10 @@
 #include "ui/qt/views.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -412,6 +414,11 @@ void CheckView::focusInEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------- LineEditView
 
 namespace {
+// Only text is pasted into a text box; empty or non-text clipboard data is ignored.
+bool HasPasteText(const QMimeData* source) {
+  return source != nullptr && source->hasText() && !source->text().isEmpty();
+}
+
 void ApplyTextColours(QWidget* w, const Control& c) {
   QPalette pal = w->palette();
   const QPalette base = QGuiApplication::palette();
@@ -443,6 +450,15 @@ void LineEditView::focusInEvent(QFocusEvent* e) {
   host_->FocusIn(*control_);
 }
 
+void LineEditView::keyPressEvent(QKeyEvent* e) {
+  // Qt would replace the selection with nothing; a paste of nothing changes nothing.
+  if (e->matches(QKeySequence::Paste) && !HasPasteText(QGuiApplication::clipboard()->mimeData())) {
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
 TextAreaView::TextAreaView(Control& c, Host& host, QWidget* parent) : QPlainTextEdit(parent), ControlView(c, host) {
   setFocusPolicy(Qt::StrongFocus);
   setTabChangesFocus(true);
@@ -471,6 +487,14 @@ void TextAreaView::Apply() {
 void TextAreaView::focusInEvent(QFocusEvent* e) {
   QPlainTextEdit::focusInEvent(e);
   host_->FocusIn(*control_);
+}
+
+// Qt 6.4's own insertion reads the first format of the data unchecked and crashes on
+// an empty clipboard (as X11 hands over when no program owns it).
+bool TextAreaView::canInsertFromMimeData(const QMimeData* source) const { return HasPasteText(source); }
+
+void TextAreaView::insertFromMimeData(const QMimeData* source) {
+  if (HasPasteText(source)) insertPlainText(source->text());
 }
 
 // ---------------------------------------------------------------- LineView

@@ -146,6 +146,7 @@ class LineEditView final : public QLineEdit, public ControlView {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TextAreaView final : public QPlainTextEdit, public ControlView {
@@ -156,6 +157,9 @@ class TextAreaView final : public QPlainTextEdit, public ControlView {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  // Every paste and drop comes here: only text is taken, as plain text.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   bool applying_ = false;
