@@ -245,13 +245,13 @@ TEST_F(DiskSlotTest, ASaveRemovesLeftoversOfInterruptedSavesOnly) {
   put("SaveDate.txt.Ab3dEf", true);   // not a name QSaveFile makes
   put("SaveDate.txt.AbcdEfg", true);
   put("Other.txt.WlnFnW", true);
-  put("SaveDate.txt.QwErTy", false);  // young: may be another instance's save in flight
+  put("SaveDate.txt.QwErTy", false);  // just left: a leftover all the same
   ASSERT_TRUE(QDir(dir.path()).mkdir("SaveDate.txt.DirDir"));
 
   DiskSaveSlot slot(SavePath());
   ASSERT_TRUE(slot.Write(kFreshLine));
   EXPECT_EQ(Entries(), (QStringList{"Other.txt.WlnFnW", "SaveDate.txt", "SaveDate.txt.Ab3dEf", "SaveDate.txt.AbcdEfg",
-                                    "SaveDate.txt.DirDir", "SaveDate.txt.QwErTy", "SaveDate.txt.bak"}));
+                                    "SaveDate.txt.DirDir", "SaveDate.txt.bak"}));
 }
 
 // Runs fn as an unprivileged user (nobody) in a child process when we are root, since

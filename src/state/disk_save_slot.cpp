@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +15,6 @@
 namespace tarnivo {
 
 namespace {
-
-// A temporary file younger than this may be another instance's save in flight.
-constexpr qint64 kLeftoverMinAgeSecs = 10;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -53,11 +49,10 @@ void RemoveLeftovers(const QString& target) {
   const QFileInfo info(target);
   const QRegularExpression own(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
                                QStringLiteral("\\.[A-Za-z]{6}$"));
-  const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverMinAgeSecs);
   const QFileInfoList candidates = info.absoluteDir().entryInfoList(
       {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
   for (const QFileInfo& f : candidates) {
-    if (own.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < cutoff) QFile::remove(f.filePath());
+    if (own.match(f.fileName()).hasMatch()) QFile::remove(f.filePath());
   }
 }
 
