@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libbenchmark-dev
+PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libgtest-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
-          xvfb xdotool x11-utils python3 python3-pyatspi at-spi2-core dbus-x11
+          xvfb xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus-x11
           clang libclang-rt-14-dev
           dpkg-dev file appstream desktop-file-utils man-db groff-base)
 missing=()

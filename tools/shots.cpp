@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  tarnivo::ui::QtPlatform platform(tarnivo::ui::QtOptions{.answerModalsAtOnce = true});
+  tarnivo::ui::QtPlatform platform(tarnivo::ui::QtOptions{.answerModalsAtOnce = true, .fitToScreen = false});
   tarnivo::MemorySaveSlot slot;
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());

@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include <utility>
+
 #include "ui/form.h"
 #include "ui/runtime.h"
 
@@ -161,6 +163,14 @@ Control& Control::WithInterval(int ms, bool enabled) {
 }
 Control& Control::AlignedToClock() {
   clock_aligned_ = true;
+  return *this;
+}
+Control& Control::WithAccessibleName(std::string name) {
+  accessible_name_ = std::move(name);
+  return *this;
+}
+Control& Control::Decorative() {
+  decorative_ = true;
   return *this;
 }
 

@@ -75,6 +75,10 @@ class Control {
   int Interval() const { return interval_; }
   int BorderWidth() const { return border_width_; }
   bool ClockAligned() const { return clock_aligned_; }
+  // What a screen reader calls the control; empty: its caption.
+  const std::string& AccessibleName() const { return accessible_name_; }
+  // Lines, lights and shapes: nothing a player reads or uses.
+  bool IsDecorative() const { return decorative_ || kind_ == Kind::Line; }
 
   // Fluent setters used by the form descriptions.
   Control& At(int left, int top, int width, int height);
@@ -98,6 +102,8 @@ class Control {
   // Ticks whose only effect is showing the clock: a view may deliver them when the
   // shown second changes rather than every interval.
   Control& AlignedToClock();
+  Control& WithAccessibleName(std::string name);
+  Control& Decorative();
 
   // --- Events: the behaviour classes set these ---
   std::function<void()> onClick;
@@ -137,6 +143,8 @@ class Control {
   int interval_ = 0;
   int border_width_ = 1;
   bool clock_aligned_ = false;
+  std::string accessible_name_;
+  bool decorative_ = false;
 };
 
 }  // namespace tarnivo::ui

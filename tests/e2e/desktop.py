@@ -131,7 +131,8 @@ def _read_line_from_fd(fd, timeout, what):
 class Desktop:
     """Xvfb + D-Bus session + AT-SPI bus, shared by all cases of one run."""
 
-    def __init__(self):
+    def __init__(self, screen=(1280, 1024), window_manager=None):
+        self.screen, self.window_manager = screen, window_manager
         self.procs = []
         _become_subreaper()
         self.root = tempfile.mkdtemp(prefix="tarnivo-e2e-")
@@ -148,6 +149,8 @@ class Desktop:
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
         try:
             self._start_x()
+            if window_manager:
+                self._start_window_manager()
             self._start_dbus()
             self._start_atspi()
         except BaseException:
@@ -165,10 +168,23 @@ class Desktop:
     def _start_x(self):
         r, w = os.pipe()
         # -displayfd lets the server pick a free display itself: no race with other servers.
-        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        size = f"{self.screen[0]}x{self.screen[1]}x24"
+        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", size, "-nolisten", "tcp",
                      "-noreset"], "xvfb.log", pass_fds=(w,))
         os.close(w)
         self.env["DISPLAY"] = ":" + _read_line_from_fd(r, 15, "Xvfb")
+
+    def _start_window_manager(self):
+        """A real window manager frames the windows, as on a player's desktop."""
+        if shutil.which(self.window_manager) is None:
+            raise E2EFailure(f"{self.window_manager} not found (tools/setup.sh installs it)")
+        self._spawn([self.window_manager], "wm.log")
+
+        def managed():
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True, timeout=5)
+            return r.returncode == 0 and "window id" in r.stdout
+        wait_for(managed, 15, f"{self.window_manager} to manage the screen")
 
     def _start_dbus(self):
         r, w = os.pipe()
@@ -232,7 +248,7 @@ class Desktop:
         self.xdo("mousemove", x, y, "click", "1")
 
     def focus(self, wid):
-        # No window manager runs, so the input focus is set directly.
+        # Without a window manager the input focus is set directly; with one, too.
         self.xdo("windowfocus", "--sync", wid)
 
     def key(self, *keys):

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """End-to-end cases of the real game binary on a private X server.
 
-Usage: run_e2e.py PATH/TO/tarnivo [CASE-NAME...]
+Usage: run_e2e.py [--small-screen] PATH/TO/tarnivo [CASE-NAME...]
+
+With --small-screen the cases of a small screen run instead: an 800x600 X server
+with a window manager (openbox), where the larger forms are shown scaled down.
 
 Each case starts the binary in a fresh working directory, drives it with real
 pointer and key events and reads its texts through AT-SPI. Prints one line per
@@ -36,6 +39,7 @@ import game as game_mod  # noqa: E402
 from game import Game  # noqa: E402
 
 TITLE, MAIN, SHOP = "START", "Tarnivo", "Shop"
+STOPS = ("STOP（左）", "STOP（中）", "STOP（右）")  # the STOP buttons, by their accessible names
 SECRET = "シュイィィィィィィィィィィィィィンwwwwシュポwwwww" + "  " + "\u3000" * 28 + " " + "作者紹介"
 FRESH_LINE = b"0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"
 
@@ -123,7 +127,7 @@ def case_start_shows_main(t):
     g.wait_text(MAIN, *MONEY, "$80,000")
     buttons = g.showing_buttons(MAIN)
     check({"BET", "MAX", "CLEAR", "END", "Shop", "セーブ", "ロード"} <= buttons, f"main screen buttons {sorted(buttons)}")
-    check("START" not in buttons and "STOP" not in buttons, f"START or STOP shown before a bet: {sorted(buttons)}")
+    check("START" not in buttons and not buttons & set(STOPS), f"START or STOP shown before a bet: {sorted(buttons)}")
 
 
 def case_save_writes_the_line(t):
@@ -142,7 +146,7 @@ def case_save_writes_the_line(t):
 
 
 def _spinning(g):
-    wait_for(lambda: "STOP" in g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
+    wait_for(lambda: set(STOPS) <= g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
              "the STOP buttons")
 
 
@@ -151,7 +155,7 @@ def _judged(g, money_before):
     returns the money after it."""
     wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
     win = g.window(MAIN)
-    check("STOP" not in win.names("push button"), "STOP still shown after the third stop")
+    check(not set(STOPS) & set(win.names("push button")), "STOP still shown after the third stop")
     cells = [win.at_twips(x, y).name for x, y in MIDDLE_ROW]
     check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
     n = int(cells[0])
@@ -183,8 +187,10 @@ def _saved_money_matches(g, money):
 
 
 def _click_stops(g):
-    stops = sorted(g.window(MAIN).find(role="push button", name="STOP"), key=lambda b: b.x)
+    win = g.window(MAIN)
+    stops = [b for name in STOPS for b in win.find(role="push button", name=name)]
     check_eq(len(stops), 3, "STOP buttons shown")
+    check(stops == sorted(stops, key=lambda b: b.x), "the STOP buttons are not named left to right")
     for b in stops:
         g.d.click(b.x + b.w // 2, b.y + b.h // 2)
 
@@ -394,6 +400,91 @@ def case_end_on_title_exits_without_saving(t):
     check(not os.path.exists(g.path()), "END on the title screen wrote a save file")
 
 
+def _dump(node):
+    return "\n".join(f"{'  ' * depth}{n.role} {n.name!r}" for n, depth in _walk_depth(node))
+
+
+def _walk_depth(node, depth=0):
+    yield node, depth
+    for c in node.children:
+        yield from _walk_depth(c, depth + 1)
+
+
+def _check_named_frame(top, what):
+    """A game window: a frame whose showing controls all have names, with nothing
+    decorative (the lines were unnamed fillers, the title's lights "●" labels)."""
+    check_eq(top.role, "frame", f"role of {what}")
+    nodes = [n for n in top.walk() if n is not top]
+    unnamed = [n for n in nodes if not n.name and n.role in ("push button", "check box", "text", "filler")]
+    check(not unnamed, f"unnamed controls in {what}: {unnamed}\n{_dump(top)}")
+    check(not [n for n in nodes if n.name == "●"], f"lights in the tree of {what}:\n{_dump(top)}")
+
+
+def case_screen_reader_names(t):
+    g = t.launch()
+    title = g.window(TITLE)
+    _check_named_frame(title, "the title")
+    check({"START", "END"} <= set(title.names("push button")), f"title buttons {title.names('push button')}")
+    g.click(TITLE, "START")
+    main = g.window(MAIN)
+    g.main_wid = g.wait_x_window(MAIN)[0]
+    _check_named_frame(main, "the main screen")
+    # START, then the spin: the three STOP buttons by column, the keys' holder named.
+    g.click(MAIN, "BET")
+    g.wait_text(MAIN, *STAKE, "100")
+    g.click(MAIN, "START")
+    _spinning(g)
+    spinning = g.window(MAIN)
+    _check_named_frame(spinning, "the spinning main screen")
+    focused = [n for n in spinning.walk() if n.focused]
+    check(focused and focused[0].name == "リール", f"focus during the spin: {focused}")
+    _click_stops(g)
+    _judged(g, 79900)
+    # The shop: its colour check boxes by their rows.
+    g.click(MAIN, "Shop")
+    shop = g.window(SHOP)
+    _check_named_frame(shop, "the shop")
+    boxes = sorted(shop.names("check box"))
+    want = sorted(["背景（赤）", "背景（青）", "背景（黄）", "背景（緑）", "背景（紫）", "背景（水）", "背景（白）"])
+    check_eq(boxes, want, "the shop's check boxes")
+    # A message box is an alert or a dialog, titled by the game.
+    g.click(SHOP, "出る")
+    g.window(MAIN)
+    g.click(MAIN, "セーブ")
+    box = wait_for(g._box, 5, "a message box")
+    check(box.role in game_mod.BOX_ROLES, f"message box role {box.role!r}")
+    g.expect_box("セーブしました")
+
+
+# ---- a small screen -------------------------------------------------------------
+
+SMALL_SCREEN = (800, 600)
+
+
+def _inside_screen(d, wid, what):
+    x, y, w, h = d.geometry(wid)
+    sw, sh = SMALL_SCREEN
+    check(x >= 0 and y >= 0 and x + w <= sw and y + h <= sh,
+          f"{what} at {x},{y} {w}x{h} runs off the {sw}x{sh} screen")
+
+
+def case_small_screen_start_and_end(t):
+    g = t.launch()
+    g.window(TITLE)
+    _inside_screen(t.d, g.wait_x_window(TITLE)[0], "the title")
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    g.main_wid = g.wait_x_window(MAIN)[0]
+    _inside_screen(t.d, g.main_wid, "the main screen")
+    g.wait_gone(TITLE)
+    g.click(MAIN, "END")
+    g.expect_box("実際の場合、日本円で約7200000円獲得しています。おめでとう!!")
+    check_eq(g.wait_exit(), 0, "exit status after END")
+    check_eq(g.read_save(), FRESH_LINE, "file written by END")
+
+
+SMALL_CASES = [case_small_screen_start_and_end]
+
 CASES = [
     case_title_window,
     case_start_shows_main,
@@ -409,6 +500,7 @@ CASES = [
     case_hidden_title_button_by_keyboard,
     case_end_on_main_saves_and_exits,
     case_end_on_title_exits_without_saving,
+    case_screen_reader_names,
     case_user_data_save,
 ]
 
@@ -420,6 +512,11 @@ def _terminated(signum, _frame):
 def main(argv):
     if len(argv) < 2:
         sys.exit(__doc__)
+    small = argv[1] == "--small-screen"
+    if small:
+        argv = argv[1:]
+    if len(argv) < 2:
+        sys.exit(__doc__)
     binary = os.path.abspath(argv[1])
     wanted = argv[2:]
     if not os.access(binary, os.X_OK):
@@ -428,12 +525,12 @@ def main(argv):
     # A terminated run still tears its desktop down (the finally clauses below).
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, _terminated)
-    cases = [c for c in CASES if not wanted or c.__name__[5:] in wanted]
+    cases = [c for c in (SMALL_CASES if small else CASES) if not wanted or c.__name__[5:] in wanted]
     started = time.monotonic()
     passed = failed = 0
     desktop = None
     try:
-        desktop = Desktop()
+        desktop = Desktop(screen=SMALL_SCREEN, window_manager="openbox") if small else Desktop()
         desktop.activate_env()
         game_mod.init_accessibility()
         for c in cases:

@@ -19,7 +19,7 @@ struct QtGame : ::testing::Test {
   App app{platform, slot};
 };
 
-TEST_F(QtGame, EveryFormRendersAtItsSize) {
+TEST_F(QtGame, EveryFormRendersWhole) {
   for (const FormEntry& e : FormTable()) {
     const int n = e.number;
     app.Rt().Run([this, n] { app.Form(n); });
@@ -31,7 +31,7 @@ TEST_F(QtGame, EveryFormRendersAtItsSize) {
     platform.Flush();
     const QPixmap shot = window->grab();
     EXPECT_FALSE(shot.isNull()) << "Form" << n;
-    EXPECT_EQ(shot.size(), QSize(qtlook::Px(form.Width()), qtlook::Px(form.Height()))) << "Form" << n;
+    EXPECT_EQ(shot.size(), window->size()) << "Form" << n;  // the sizes: fit_screen_test.cpp
     EXPECT_FALSE(window->windowTitle().isEmpty()) << "Form" << n;
     window->hide();
   }
@@ -43,22 +43,30 @@ TEST_F(QtGame, TheTitleScreenComesFirst) {
   platform.WindowOf(app.Form(6))->hide();
 }
 
-struct ZoneCase {
+struct SecondsCase {
   const char* format;
   const char* expected;
 };
 
-class TimeFormats : public ::testing::TestWithParam<ZoneCase> {};
+class TimeFormats : public ::testing::TestWithParam<SecondsCase> {};
 
-TEST_P(TimeFormats, DropTheZoneAndKeepTheSeconds) {
-  EXPECT_EQ(qtlook::WithoutZone(QString::fromUtf8(GetParam().format)), QString::fromUtf8(GetParam().expected));
+TEST_P(TimeFormats, GainSecondsAfterTheMinutes) {
+  EXPECT_EQ(qtlook::WithSeconds(QString::fromUtf8(GetParam().format)), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TimeFormats,
-                         ::testing::Values(ZoneCase{"HH:mm:ss t", "HH:mm:ss"}, ZoneCase{"h:mm:ss AP t", "h:mm:ss AP"},
-                                           ZoneCase{"H時mm分ss秒 t", "H時mm分ss秒"},
-                                           ZoneCase{"t HH:mm:ss", "HH:mm:ss"},
-                                           ZoneCase{"HH'h'mm:ss 'at' t", "HH'h'mm:ss 'at'"}));
+                         ::testing::Values(SecondsCase{"HH:mm", "HH:mm:ss"}, SecondsCase{"h:mm AP", "h:mm:ss AP"},
+                                           SecondsCase{"AP h:mm", "AP h:mm:ss"}, SecondsCase{"HH:mm:ss", "HH:mm:ss"},
+                                           SecondsCase{"HH'h'mm", "HH'h'mm:ss"}, SecondsCase{"'um' H 'Uhr'", "'um' H 'Uhr':ss"}));
+
+TEST(QtServices, ClockTextsFollowTheLocale) {
+  const QTime t(11, 16, 8);
+  const QDate d(2026, 12, 23);
+  EXPECT_EQ(qtlook::ClockTime(QLocale(QStringLiteral("ja_JP")), t), QStringLiteral("11:16:08"));
+  EXPECT_EQ(qtlook::ClockTime(QLocale(QStringLiteral("en_US")), t), QStringLiteral("11:16:08 AM"));
+  EXPECT_EQ(qtlook::ClockTime(QLocale(QStringLiteral("de_DE")), t), QStringLiteral("11:16:08"));
+  EXPECT_EQ(qtlook::ClockDate(QLocale(QStringLiteral("ja_JP")), d), QStringLiteral("2026/12/23"));
+}
 
 TEST(QtServices, TheClockShowsSeconds) {
   QtPlatform platform;

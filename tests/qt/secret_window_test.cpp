@@ -3,28 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/app.h"
-#include "qt_fixture.h"
-#include "state/save_slot.h"
+#include "game_fixture.h"
 #include "ui/qt/look.h"
 
 namespace tarnivo::ui::testing {
 namespace {
 
-struct QtSecretWindow : ::testing::Test {
-  QtSecretWindow() {
-    platform.Attach(app.Rt());
-    app.Start();
-  }
-  ~QtSecretWindow() override {
-    for (const FormEntry& e : FormTable()) {
-      if (app.Exists(e.number)) platform.WindowOf(app.Form(e.number))->hide();
-    }
-  }
-  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
-  MemorySaveSlot slot;
-  App app{platform, slot};
-};
+using QtSecretWindow = QtGameTest;
 
 TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   // The title screen's off-window 設定 button.

@@ -108,12 +108,13 @@ void AddDirectionMarks(ui::Form& f) {
     const char* number;
     const char* caption;
     int numberLeft, numberTop;
+    const char* spoken;  // the marker's name for screen readers
   };
   const Direction directions[8] = {
-      {600, 4080, "Label24", "１", 360, 4200},   {600, 5640, "Label26", "２", 480, 5760},
-      {600, 2520, "Label27", "３", 360, 2640},   {3240, 1320, "Label28", "４", 3840, 1440},
-      {1800, 1320, "Label29", "５", 2520, 1440}, {4680, 1320, "Label30", "６", 5280, 1440},
-      {840, 1560, "Label31", "７", 1080, 1320},  {5640, 1440, "Label32", "８", 6000, 1320},
+      {600, 4080, "Label24", "１", 360, 4200, "方向１"},   {600, 5640, "Label26", "２", 480, 5760, "方向２"},
+      {600, 2520, "Label27", "３", 360, 2640, "方向３"},   {3240, 1320, "Label28", "４", 3840, 1440, "方向４"},
+      {1800, 1320, "Label29", "５", 2520, 1440, "方向５"}, {4680, 1320, "Label30", "６", 5280, 1440, "方向６"},
+      {840, 1560, "Label31", "７", 1080, 1320, "方向７"},  {5640, 1440, "Label32", "８", 6000, 1320, "方向８"},
   };
   for (const Direction& d : directions) {
     f.Add(Kind::Label, d.number).At(d.numberLeft, d.numberTop, 255, 255).WithCaption(d.caption).Fore(kWhite).TransparentBack();
@@ -127,6 +128,7 @@ void AddDirectionMarks(ui::Form& f) {
         .Fore(kRed)
         .TransparentBack()
         .Centered()
+        .WithAccessibleName(d.spoken)
         .Hidden();
   }
 }
@@ -152,20 +154,21 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command6").At(6000, 4320, 1695, 615).WithCaption("MAX").WithFont(20.25, true).Back(0x003333FF).GraphicalStyle();
   f.Add(Kind::CommandButton, "Command1").At(6000, 5160, 1695, 615).WithCaption("START").WithFont(20.25).Back(0x00C0C000).GraphicalStyle().Hidden();
   f.Add(Kind::CommandButton, "Command14").At(6000, 6000, 1695, 615).WithCaption("CLEAR").WithFont(20.25);
-  f.Add(Kind::CommandButton, "Command2").At(1680, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().Hidden();
-  f.Add(Kind::CommandButton, "Command3").At(3120, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().Hidden();
-  f.Add(Kind::CommandButton, "Command4").At(4560, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().Hidden();
+  f.Add(Kind::CommandButton, "Command2").At(1680, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().WithAccessibleName("STOP（左）").Hidden();
+  f.Add(Kind::CommandButton, "Command3").At(3120, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().WithAccessibleName("STOP（中）").Hidden();
+  f.Add(Kind::CommandButton, "Command4").At(4560, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().WithAccessibleName("STOP（右）").Hidden();
   f.Add(Kind::CommandButton, "Command10").At(8040, 720, 2535, 495).WithCaption("～ゲーム紹介～");
   // The face colour is stored but a standard button does not paint it.
   f.Add(Kind::CommandButton, "Command8").At(8400, 1680, 1815, 735).WithCaption("Shop").WithFont(21.75, true).Back(0x0000FF00);
   f.Add(Kind::CommandButton, "Command13").At(8400, 2640, 1815, 735).WithCaption("旅に出る").WithFont(18, true);
   f.Add(Kind::CommandButton, "Command7").At(120, 8280, 1335, 495).WithCaption("END").WithFont(15.75, true);
-  f.Add(Kind::TextBox, "Text1").At(600, 8880, 2655, 495).Hidden();
+  f.Add(Kind::TextBox, "Text1").At(600, 8880, 2655, 495).WithAccessibleName("コマンド入力").Hidden();
   f.Add(Kind::CommandButton, "Command11").At(3240, 8880, 615, 495).WithCaption("決定").Hidden();
   f.Add(Kind::CommandButton, "Command12").At(6120, 8760, 975, 495).WithCaption("セーブ").WithFont(14.25);
   f.Add(Kind::CommandButton, "Command18").At(7320, 8760, 975, 495).WithCaption("ロード").WithFont(14.25);
   f.Add(Kind::CommandButton, "Command9").At(8880, 8760, 975, 495).WithCaption("設定");
-  f.Add(Kind::PictureBox, "Picture1").At(6120, 2760, 15, 375).Back(kWhite).Border(false);
+  // The focus holder that takes the spin's keys.
+  f.Add(Kind::PictureBox, "Picture1").At(6120, 2760, 15, 375).Back(kWhite).Border(false).WithAccessibleName("リール");
 }
 
 void AddTimers(ui::Form& f) {

@@ -17,15 +17,16 @@ struct ColourRow {
   ui::Color priceText;  // kDefaultColor: the toolkit's own
   ui::Color nameText;
   ui::Color soldOutText;
+  const char* colour;  // the row's check box as screen readers name it
 };
 constexpr ColourRow kRows[] = {
-    {"背景（赤）…$4500", "背景（赤)", 0, kRed, ui::kDefaultColor, kBlack, ui::kDefaultColor},
-    {"背景（青）…$4500", "背景（青)", 6, kBlue, kWhite, kWhite, kWhite},
-    {"背景（黄）…$4500", "背景（黄)", 4, kYellow, kBlack, kBlack, kBlack},
-    {"背景（緑）…$4500", "背景（緑)", 3, kGreen, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor},
-    {"背景（紫）…$4500", "背景（紫)", 2, kPurple, kWhite, kWhite, kWhite},
-    {"背景(水）…$4500", "背景（水)", 1, kAqua, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor},
-    {"背景（白）…$4500", "背景（白)", 5, kWhite, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor},
+    {"背景（赤）…$4500", "背景（赤)", 0, kRed, ui::kDefaultColor, kBlack, ui::kDefaultColor, "背景（赤）"},
+    {"背景（青）…$4500", "背景（青)", 6, kBlue, kWhite, kWhite, kWhite, "背景（青）"},
+    {"背景（黄）…$4500", "背景（黄)", 4, kYellow, kBlack, kBlack, kBlack, "背景（黄）"},
+    {"背景（緑）…$4500", "背景（緑)", 3, kGreen, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, "背景（緑）"},
+    {"背景（紫）…$4500", "背景（紫)", 2, kPurple, kWhite, kWhite, kWhite, "背景（紫）"},
+    {"背景(水）…$4500", "背景（水)", 1, kAqua, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, "背景（水）"},
+    {"背景（白）…$4500", "背景（白)", 5, kWhite, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, "背景（白）"},
 };
 }  // namespace
 
@@ -52,7 +53,8 @@ void DescribeForm2(ui::Form& f) {
     const ColourRow& r = kRows[k];
     const int top = 720 + 600 * k;
     const std::string n = std::to_string(k + 1);
-    f.Add(Kind::CheckBox, "Check" + n).WithCaption("Check" + n).At(240, 840 + 600 * k, 255, 255);
+    f.Add(Kind::CheckBox, "Check" + n).WithCaption("Check" + n).At(240, 840 + 600 * k, 255, 255)
+        .WithAccessibleName(r.colour);
     f.Add(Kind::Label, "Label" + n).WithCaption(r.price).At(720, top, 2415, 495).Back(r.back).Fore(r.priceText);
     f.Add(Kind::Label, "Label8", r.soldOut).WithCaption(r.name).At(720, top, 855, 495).Back(r.back)
         .Fore(r.nameText).Strike().Hidden();

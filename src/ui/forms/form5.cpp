@@ -23,6 +23,8 @@ void DescribeForm5(ui::Form& f) {
       .TransparentBack()
       .Fore(ui::kSysHighlightText);
   // The board, cell k = Label<k>, numbered row by row from the top left.
+  static constexpr const char* kCellNames[9] = {"マス（左上）", "マス（上）", "マス（右上）", "マス（左）", "マス（中央）",
+                                                "マス（右）", "マス（左下）", "マス（下）", "マス（右下）"};
   for (int k = 1; k <= 9; ++k) {
     const int column = (k - 1) % 3;
     const int row = (k - 1) / 3;
@@ -31,7 +33,8 @@ void DescribeForm5(ui::Form& f) {
         .Back(ui::kSysHighlightText)
         .Border()
         .Centered()
-        .WithFont(21.75);
+        .WithFont(21.75)
+        .WithAccessibleName(kCellNames[k - 1]);
   }
   f.Add(ui::Kind::Label, "Label13")
       .At(120, 2520, 4575, 495)

@@ -39,7 +39,7 @@ void DescribeForm6(ui::Form& f) {
       .WithMinMax(false, false)
       .Movable(false);
   for (int i = 0; i < 20; ++i) {
-    f.Add(Kind::Label, "Label1", i).At(kLabel1Places[i].x, kLabel1Places[i].y, 735, 735).WithCaption("●").WithFont(36).TransparentBack();
+    f.Add(Kind::Label, "Label1", i).At(kLabel1Places[i].x, kLabel1Places[i].y, 735, 735).WithCaption("●").WithFont(36).TransparentBack().Decorative();
   }
   for (int i = 0; i < 20; ++i) {
     f.Add(Kind::Label, "Label2", i)
@@ -47,7 +47,8 @@ void DescribeForm6(ui::Form& f) {
         .WithCaption("●")
         .WithFont(36)
         .Fore(kLightYellow)
-        .TransparentBack();
+        .TransparentBack()
+        .Decorative();
   }
   // rogo(0) is the shadow, 120 twips up and left of the two coloured copies.
   f.Add(Kind::Label, "rogo", 0).At(1200, 840, 10335, 4095).WithCaption("Tarnivo").WithFont(99.75).Fore(0x00000000).TransparentBack();

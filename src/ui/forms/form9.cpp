@@ -146,14 +146,17 @@ void DescribeForm9(ui::Form& f) {
 
   // Windowed controls, above the labels.
   f.Add(ui::Kind::CommandButton, "Command6").At(120, 1080, 1095, 495).WithCaption("説明");
-  f.Add(ui::Kind::TextBox, "Text2").At(120, 1920, 1095, 3015).MultiLine().Border(false).Back(0x00E0E0E0);
-  f.Add(ui::Kind::TextBox, "Text1").At(120, 1920, 1095, 3015).MultiLine().Border().WithCaption(GemsExplanationText()).Hidden();
+  f.Add(ui::Kind::TextBox, "Text2").At(120, 1920, 1095, 3015).MultiLine().Border(false).Back(0x00E0E0E0)
+      .WithAccessibleName("メッセージ欄");
+  f.Add(ui::Kind::TextBox, "Text1").At(120, 1920, 1095, 3015).MultiLine().Border().WithCaption(GemsExplanationText())
+      .WithAccessibleName("説明").Hidden();
   f.Add(ui::Kind::TextBox, "Text3")
       .At(120, 1920, 1095, 3015)
       .MultiLine()
       .Border()
       .WithFont(11.25)
       .WithCaption(GemsListText())
+      .WithAccessibleName("宝石の一覧")
       .Hidden();
   f.Add(ui::Kind::TextBox, "Text4")
       .At(120, 1920, 1095, 3015)
@@ -161,6 +164,7 @@ void DescribeForm9(ui::Form& f) {
       .Border()
       .WithFont(12, true)
       .WithCaption(GemsSighText())
+      .WithAccessibleName("ひとこと")
       .Hidden();
   f.Add(ui::Kind::CommandButton, "Command9").At(240, 5520, 855, 735).WithCaption("探索");
   f.Add(ui::Kind::CommandButton, "Command1").At(360, 7800, 855, 735).WithCaption("出る");

@@ -1,11 +1,37 @@
 #include "ui/qt/look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace tarnivo::ui::qtlook {
 
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QIcon GameIcon() { return QIcon(QStringLiteral(":/tarnivo/icon.svg")); }
+
+int BoxWidthForTitle(const QString& title) {
+  // Title bars use a larger, often bold font than the box, and keep room for the icon
+  // and the close button; measure generously rather than guess one window manager.
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  font.setPixelSize(std::max(16, font.pixelSize()));
+  constexpr int kDecorations = 160;
+  return QFontMetrics(font).horizontalAdvance(title) + kDecorations;
+}
+
+int Px(int twips, double scale) { return static_cast<int>(std::lround(twips / 15.0 * scale)); }
+
+double FitScale(QSize client, QSize frame, QRect available) {
+  if (client.isEmpty() || available.isEmpty()) return 1;
+  const double byWidth = static_cast<double>(available.width() - frame.width()) / client.width();
+  const double byHeight = static_cast<double>(available.height() - frame.height()) / client.height();
+  // A floor keeps a form on an absurdly small screen legible at least in part.
+  constexpr double kLeast = 0.25;
+  return std::clamp(std::min(byWidth, byHeight), kLeast, 1.0);
+}
+
+QSize FrameAllowance(bool toolWindow) { return toolWindow ? QSize(12, 32) : QSize(16, 44); }
 
 namespace {
 
@@ -13,13 +39,16 @@ struct Substitution {
   const char* face;
   const char* ipa;
   const char* kind;  // which other Japanese fonts fit best: "Gothic" or "Mincho"
+  bool boldFace;     // the face is a bold cut; its substitute is drawn with synthesised bold
 };
 
 constexpr Substitution kSubstitutions[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Gothic"},
-    {"MS UI Gothic", "IPAPGothic", "Gothic"},
-    {"HGP明朝B", "IPAPMincho", "Mincho"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "Gothic", false},
+    {"MS UI Gothic", "IPAPGothic", "Gothic", false},
+    {"HGP明朝B", "IPAPMincho", "Mincho", true},
 };
+
+
 
 // Another installed Japanese font, preferring one of the same kind.
 QString JapaneseFallback(const QString& ipa, const QString& kind) {
@@ -51,12 +80,21 @@ void InstallFontSubstitutions() {
   }
 }
 
+bool IsBoldFace(const std::string& face) {
+  for (const Substitution& s : kSubstitutions) {
+    if (s.boldFace && face == s.face) return true;
+  }
+  return false;
+}
+
 QStringList SubstitutesOf(const QString& face) { return QFont::substitutes(face); }
 
-QFont ToQFont(const Font& f) {
+QFont ToQFont(const Font& f, double scale) {
   QFont q(QString::fromStdString(f.face));
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0))));
-  q.setBold(f.bold);
+  // Scaled down, the size rounds down too, so text keeps inside its scaled label.
+  const double px = f.points * 96.0 / 72.0 * scale;
+  q.setPixelSize(std::max(1, static_cast<int>(scale < 1 ? std::floor(px + 1e-9) : std::lround(px))));
+  q.setBold(f.bold || IsBoldFace(f.face));
   q.setItalic(f.italic);
   q.setStrikeOut(f.strike);
   return q;
@@ -112,15 +150,26 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   }
 }
 
-QString WithoutZone(const QString& timeFormat) {
-  QString out;
+QString WithSeconds(const QString& timeFormat) {
   bool quoted = false;
-  for (QChar ch : timeFormat) {
+  qsizetype afterMinutes = -1;
+  for (qsizetype i = 0; i < timeFormat.size(); ++i) {
+    const QChar ch = timeFormat[i];
     if (ch == QLatin1Char('\'')) quoted = !quoted;
-    if (!quoted && ch == QLatin1Char('t')) continue;
-    out += ch;
+    if (quoted) continue;
+    if (ch == QLatin1Char('s')) return timeFormat;
+    if (ch == QLatin1Char('m')) afterMinutes = i + 1;
   }
-  return out.simplified();
+  if (afterMinutes < 0) return timeFormat + QStringLiteral(":ss");
+  QString out = timeFormat;
+  out.insert(afterMinutes, QStringLiteral(":ss"));
+  return out;
 }
+
+QString ClockTime(const QLocale& locale, const QTime& time) {
+  return locale.toString(time, WithSeconds(locale.timeFormat(QLocale::ShortFormat)));
+}
+
+QString ClockDate(const QLocale& locale, const QDate& date) { return locale.toString(date, QLocale::ShortFormat); }
 
 }  // namespace tarnivo::ui::qtlook

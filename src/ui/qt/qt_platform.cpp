@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmapCache>
@@ -45,15 +47,35 @@ std::uint64_t SplitMix64(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// A spacer in the box's layout holds it wide enough for its title: message and input
+// boxes size themselves to their contents and override a minimum width.
+void HoldWideForTitle(QWidget& box) {
+  QLayout* layout = box.layout();
+  if (layout == nullptr) {
+    // An input box builds its layout when shown, around a label that exists already.
+    if (auto* label = box.findChild<QLabel*>()) label->setMinimumWidth(qtlook::BoxWidthForTitle(box.windowTitle()));
+    return;
+  }
+  auto* spacer = new QSpacerItem(qtlook::BoxWidthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+  } else {
+    layout->addItem(spacer);
+  }
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   qtlook::InstallFontSubstitutions();
+  InstallAccessibility();
   // The run ends through End only, not when the last window (a message box shown while
   // every form is hidden, say) closes.
   QApplication::setQuitOnLastWindowClosed(false);
   // Message and input boxes in the Japanese system font's substitute.
   QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
+  // Windows and boxes take the application's icon unless they have their own.
+  QApplication::setWindowIcon(qtlook::GameIcon());
   // Room for every look of the reels and lights (see LabelView::paintEvent).
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
@@ -87,7 +109,7 @@ bool QtPlatform::Live() const { return rt_ != nullptr && !quitting_ && !rt_->End
 
 void QtPlatform::FormCreated(Form& form) {
   Host& host = *this;
-  auto window = std::make_unique<FormWindow>(form, host);
+  auto window = std::make_unique<FormWindow>(form, host, options_.fitToScreen);
   formViews_[&form] = window.get();
   windows_.push_back(std::move(window));
   // The controls get their widgets when the form is first shown or one of them is
@@ -311,6 +333,8 @@ void QtPlatform::ShowMessage(const std::string& text) {
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setAccessibleDescription(box.text());
+    // A message box sizes itself to its text and ignores a minimum width.
+    HoldWideForTitle(box);
     box.exec();
   }
   --modalDepth_;
@@ -333,6 +357,7 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    HoldWideForTitle(dialog);
     if (dialog.exec() == QDialog::Accepted) answer = dialog.textValue().toStdString();
   }
   --modalDepth_;
@@ -361,13 +386,11 @@ void QtPlatform::Quit() {
 }
 
 std::string QtPlatform::DateText() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  return qtlook::ClockDate(QLocale::system(), QDate::currentDate()).toStdString();
 }
 
 std::string QtPlatform::TimeText() {
-  const QLocale locale = QLocale::system();
-  return locale.toString(QTime::currentTime(), qtlook::WithoutZone(locale.timeFormat(QLocale::LongFormat)))
-      .toStdString();
+  return qtlook::ClockTime(QLocale::system(), QTime::currentTime()).toStdString();
 }
 
 void QtPlatform::Reseed() {

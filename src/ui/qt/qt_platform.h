@@ -23,6 +23,9 @@ struct QtOptions {
   // Modal boxes return at once (message boxes as if OK was pressed, input boxes as if
   // cancelled); their texts are kept in QtPlatform::Answered(). For tools.
   bool answerModalsAtOnce = false;
+  // Forms larger than the screen's available area are shown scaled down to fit. Off
+  // for pictures of the forms as described, whatever the screen.
+  bool fitToScreen = true;
 };
 
 class QtPlatform final : public Platform, private qtview::Host {

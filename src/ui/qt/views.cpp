@@ -1,5 +1,7 @@
 #include "ui/qt/views.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QPixmap>
@@ -16,6 +19,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 #include "ui/qt/look.h"
@@ -44,6 +48,62 @@ QString Lines(QString s) {
   return s;
 }
 
+// Text in device pixels when the painter scales (high-DPI screens): Qt draws a font
+// scaled by the painter without its synthesised bold, so bold captions in a face
+// without a bold cut would come out regular at 2x.
+void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text) {
+  const QTransform t = p.deviceTransform();
+  const qreal s = t.m11();
+  const bool scaled = t.type() == QTransform::TxScale && s == t.m22() && s > 0 && s != 1;
+  if (!scaled) {
+    p.drawText(r, flags, text);
+    return;
+  }
+  QFont f = p.font();
+  if (f.pixelSize() > 0) {
+    f.setPixelSize(std::max(1, qRound(f.pixelSize() * s)));
+  } else {
+    f.setPointSizeF(f.pointSizeF() * s);
+  }
+  p.save();
+  // The world transform that cancels the device's scale: text is laid out in device pixels.
+  p.setWorldTransform(p.worldTransform() * t.inverted());
+  p.setFont(f);
+  p.drawText(t.mapRect(QRectF(r)), flags, text);
+  p.restore();
+}
+
+// Single-line text drawn as outlines widened by a stroke, as FreeType emboldens: Qt
+// draws glyphs of 64 device pixels and more as outlines and emboldens only the smaller
+// ones, so a large title in a bold face without a bold cut would come out thin.
+void DrawEmboldened(QPainter& p, const QRect& r, int flags, const QString& text) {
+  const QFontMetricsF fm(p.font());
+  const qreal width = fm.horizontalAdvance(text);
+  qreal x = r.left();
+  if (flags & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
+  if (flags & Qt::AlignRight) x = r.left() + r.width() - width;
+  const qreal px = p.font().pixelSize() > 0 ? p.font().pixelSize() : p.font().pointSizeF() * 96 / 72;
+  // Raised by half the stroke, so the widened glyphs end where the plain ones did.
+  QPainterPath path;
+  path.addText(QPointF(x, r.top() + fm.ascent() - px / 48), p.font(), text);
+  const QColor colour = p.pen().color();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour, px / 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(colour);
+  p.drawPath(path);
+  p.restore();
+}
+
+// A one-pixel frame just inside r. Filled rather than stroked: a stroked rectangle at
+// 1.5x lands half a device pixel inside the edge and leaves a hairline of the fill.
+void DrawFrame(QPainter& p, const QRect& r, const QColor& colour) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+
 Qt::WindowFlags FlagsOf(const Form& f) {
   Qt::WindowFlags flags;
   if (f.Border() == BorderStyle::FixedToolWindow) {
@@ -62,14 +122,70 @@ Qt::WindowFlags FlagsOf(const Form& f) {
   return flags;
 }
 
+// What a screen reader calls the control: its own accessible name, else the caption.
+QString SpokenName(const Control& c, const QString& caption) {
+  return c.AccessibleName().empty() ? caption : ToQ(c.AccessibleName());
+}
+
+constexpr char kDecorative[] = "tarnivo-decorative";
+
+// A game window as screen readers see it: a frame, whose decorative controls are left
+// out of its children.
+class FormAccessible final : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> kids = Children();
+    return index >= 0 && index < kids.size() ? QAccessible::queryAccessibleInterface(kids.at(index)) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == nullptr ? -1 : static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> Children() const {
+    QList<QWidget*> kids;
+    for (QObject* o : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w != nullptr && !w->isWindow() && !w->property(kDecorative).toBool()) kids << w;
+    }
+    return kids;
+  }
+};
+
+QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* object) {
+  if (auto* form = dynamic_cast<FormWindow*>(object)) return new FormAccessible(form);
+  return nullptr;
+}
+
 }  // namespace
+
+void InstallAccessibility() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  QAccessible::installFactory(AccessibleFor);
+}
 
 // ---------------------------------------------------------------- FormWindow
 
-FormWindow::FormWindow(Form& form, Host& host) : QWidget(nullptr, FlagsOf(form)), form_(&form), host_(&host) {
+namespace {
+QRect AvailableArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? QRect() : screen->availableGeometry();
+}
+}  // namespace
+
+FormWindow::FormWindow(Form& form, Host& host, bool fitToScreen)
+    : QWidget(nullptr, FlagsOf(form)), form_(&form), host_(&host) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  const QSize client(Px(form.Width()), Px(form.Height()));
+  if (fitToScreen) {
+    scale_ = qtlook::FitScale(QSize(Px(form.Width()), Px(form.Height())),
+                              qtlook::FrameAllowance(form.Border() == BorderStyle::FixedToolWindow), AvailableArea());
+  }
+  const QSize client(Px(form.Width(), scale_), Px(form.Height(), scale_));
   if (form.Border() == BorderStyle::Sizable) {
     resize(client);
   } else {
@@ -91,13 +207,6 @@ void FormWindow::Apply() {
   }
 }
 
-namespace {
-QRect AvailableArea() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen == nullptr ? QRect() : screen->availableGeometry();
-}
-}  // namespace
-
 void FormWindow::PlaceBeforeFirstShow() {
   if (placed_) return;
   placed_ = true;
@@ -108,7 +217,7 @@ void FormWindow::PlaceBeforeFirstShow() {
     client.moveCenter(avail.center());
     setGeometry(client);
   } else {
-    move(Px(form_->Left()), Px(form_->Top()));
+    move(Px(form_->Left(), scale_), Px(form_->Top(), scale_));
   }
 }
 
@@ -139,10 +248,18 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 // ---------------------------------------------------------------- ControlView
 
+double ControlView::ScaleOf(const QWidget* w) {
+  const auto* form = w == nullptr ? nullptr : dynamic_cast<const FormWindow*>(w->parentWidget());
+  return form == nullptr ? 1 : form->Scale();
+}
+
 void ControlView::Setup(QWidget* w) {
   const Control& c = *control_;
-  w->setGeometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
-  w->setFont(qtlook::ToQFont(c.GetFont()));
+  const double s = ScaleOf(w);
+  w->setGeometry(Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s));
+  w->setFont(qtlook::ToQFont(c.GetFont(), s));
+  if (c.IsDecorative()) w->setProperty(kDecorative, true);
+  if (!c.AccessibleName().empty()) w->setAccessibleName(ToQ(c.AccessibleName()));
   ApplyCommon(w);
 }
 
@@ -167,7 +284,12 @@ void LabelView::Apply() {
   const QString caption = ToQ(c.Caption());
   if (text() != caption) {
     setText(caption);
-    setAccessibleName(caption);
+    // A label named for what it is (a board cell) tells its caption as its description.
+    if (c.AccessibleName().empty()) {
+      setAccessibleName(caption);
+    } else {
+      setAccessibleDescription(caption);
+    }
     Refit();
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
@@ -193,50 +315,69 @@ constexpr qsizetype kMaxFits = 256;
 void LabelView::Refit() {
   // The reels cycle through a few captions many times a second: remember each fit.
   const QString& caption = text();
-  auto known = stretchOf_.constFind(caption);
-  int stretch = 100;
-  if (known != stretchOf_.constEnd()) {
-    stretch = *known;
+  auto known = fitOf_.constFind(caption);
+  Fit fit;
+  if (known != fitOf_.constEnd()) {
+    fit = *known;
   } else {
-    QRect r = TextRect();
-    // Fit to the part of the label inside its form: a label may run past the form's edge.
-    if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
-      r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
-    }
-    if (!caption.isEmpty() && r.width() > 0) {
-      const QFontMetrics fm(font());
-      const QString lines = Lines(caption);
-      const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
-      if (wrapped.width() > r.width()) stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
-      // Text that wraps past the bottom of a label one line high is squeezed onto that
-      // line instead, so none of it is cut off (the substitute fonts run a little wider).
-      if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
-        const int oneLine = fm.horizontalAdvance(lines) + 1;
-        if (oneLine > r.width()) stretch = std::min(stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
-      }
-    }
-    if (stretchOf_.size() >= kMaxFits) stretchOf_.clear();
-    stretchOf_.insert(caption, stretch);
+    fit = Measure(caption);
+    if (fitOf_.size() >= kMaxFits) fitOf_.clear();
+    fitOf_.insert(caption, fit);
   }
-  if (stretch == lastStretch_) return;
-  lastStretch_ = stretch;
+  if (fit == lastFit_) return;
+  lastFit_ = fit;
   drawFont_ = font();
-  if (stretch != 100) drawFont_.setStretch(stretch);
+  if (fit.stretch != 100) drawFont_.setStretch(fit.stretch);
+  if (fit.pixels > 0) drawFont_.setPixelSize(fit.pixels);
   fontKey_ = drawFont_.key();
   lookPrefix_.clear();
+}
+
+LabelView::Fit LabelView::Measure(const QString& caption) const {
+  Fit fit;
+  QRect r = TextRect();
+  // Fit to the part of the label inside its form: a label may run past the form's edge.
+  if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
+    r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+  }
+  if (caption.isEmpty() || r.width() <= 0) return fit;
+  const QFontMetrics fm(font());
+  const QString lines = Lines(caption);
+  const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines);
+  if (wrapped.width() > r.width()) fit.stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
+  // Text that wraps past the bottom of a label one line high is squeezed onto that
+  // line instead, so none of it is cut off (the substitute fonts run a little wider).
+  if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
+    const int oneLine = fm.horizontalAdvance(lines) + 1;
+    if (oneLine > r.width()) {
+      fit.stretch = std::min(fit.stretch, std::max(kMinStretch, r.width() * 100 / oneLine - 1));
+      // Beyond what condensing can take (a clock in a wordy locale), a smaller size.
+      if (oneLine * kMinStretch / 100 > r.width() && font().pixelSize() > 0) {
+        QFont f = font();
+        f.setStretch(kMinStretch);
+        int px = std::max(1, font().pixelSize() * r.width() * 100 / (oneLine * kMinStretch));
+        for (f.setPixelSize(px); px > 1 && QFontMetrics(f).horizontalAdvance(lines) >= r.width(); f.setPixelSize(--px)) {
+        }
+        fit.pixels = px;
+      }
+    }
+  }
+  return fit;
 }
 
 void LabelView::Render(QPainter& p) const {
   const Control& c = *control_;
   if (!c.Transparent()) p.fillRect(rect(), back_);
-  if (c.HasBorder()) {
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (c.HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
   if (text().isEmpty()) return;
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
   p.setFont(drawFont_);
-  p.drawText(TextRect(), LabelFlags(c), Lines(text()));
+  const QString lines = Lines(text());
+  if (qtlook::IsBoldFace(c.GetFont().face) && !lines.contains(QLatin1Char('\n'))) {
+    DrawEmboldened(p, TextRect(), LabelFlags(c), lines);
+  } else {
+    DrawTextCrisp(p, TextRect(), LabelFlags(c), lines);
+  }
 }
 
 bool LabelView::KeepsLooks() const {
@@ -314,7 +455,7 @@ void ButtonView::Apply() {
   const QString caption = ToQ(c.Caption());
   if (text() != caption) {
     setText(caption);
-    setAccessibleName(caption);
+    setAccessibleName(SpokenName(c, caption));
   }
   if (c.Graphical()) {
     // Only graphical buttons paint their BackColor; standard ones keep the system's.
@@ -329,9 +470,11 @@ void ButtonView::Apply() {
 
 void ButtonView::paintEvent(QPaintEvent* e) {
   if (!control_->Graphical()) {
-    // A caption wider than the button wraps onto more lines, as classic buttons do.
+    // A caption wider than the button wraps onto more lines, as classic buttons do; on
+    // a scaled screen the caption is drawn here too, so that bold stays bold.
     const QRect textRect = rect().adjusted(3, 3, -3, -3);
-    if (fontMetrics().horizontalAdvance(text()) <= textRect.width()) {
+    const bool wraps = fontMetrics().horizontalAdvance(text()) > textRect.width();
+    if (!wraps && devicePixelRatioF() == 1) {
       QPushButton::paintEvent(e);
       return;
     }
@@ -340,7 +483,15 @@ void ButtonView::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     opt.text.clear();
     sp.drawControl(QStyle::CE_PushButton, opt);
-    DrawCaption(sp, textRect);
+    QRect r = textRect;
+    if (!wraps) {
+      r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+      if (isDown()) {
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+      }
+    }
+    DrawCaption(sp, r);
     return;
   }
   QPainter p(this);
@@ -361,7 +512,8 @@ void ButtonView::paintEvent(QPaintEvent* e) {
 
 void ButtonView::DrawCaption(QPainter& p, const QRect& r) const {
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  p.setFont(font());
+  DrawTextCrisp(p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {
@@ -394,7 +546,7 @@ void CheckView::Apply() {
   const QString caption = ToQ(c.Caption());
   if (text() != caption) {
     setText(caption);
-    setAccessibleName(caption);
+    setAccessibleName(SpokenName(c, caption));
   }
   const bool checked = c.Value() != 0;
   if (isChecked() != checked) setChecked(checked);
@@ -502,9 +654,12 @@ void TextAreaView::insertFromMimeData(const QMimeData* source) {
 LineView::LineView(Control& c, Host& host, QWidget* parent) : QWidget(parent), ControlView(c, host) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  const QPoint a(Px(c.X1()), Px(c.Y1()));
-  const QPoint b(Px(c.X2()), Px(c.Y2()));
-  const int margin = std::max(1, c.BorderWidth()) / 2 + 1;
+  setProperty(kDecorative, true);
+  const double s = ScaleOf(this);
+  const QPoint a(Px(c.X1(), s), Px(c.Y1(), s));
+  const QPoint b(Px(c.X2(), s), Px(c.Y2(), s));
+  penWidth_ = std::max(1, static_cast<int>(std::lround(std::max(1, c.BorderWidth()) * s)));
+  const int margin = penWidth_ / 2 + 1;
   const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
   setGeometry(box);
   p1_ = a - box.topLeft();
@@ -525,7 +680,7 @@ void LineView::Apply() {
 void LineView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(colour_, std::max(1, control_->BorderWidth()), Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(colour_, penWidth_, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(p1_, p2_);
 }
 
@@ -550,10 +705,7 @@ void PictureView::Apply() {
 void PictureView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.fillRect(rect(), back_);
-  if (control_->HasBorder()) {
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (control_->HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
 }
 
 void PictureView::keyPressEvent(QKeyEvent* e) {

@@ -29,6 +29,10 @@ class Host {
   virtual void Close(Form& f) = 0;
 };
 
+// Makes game windows frames to screen readers and leaves decorative controls out of
+// their children. Idempotent; needs a QApplication.
+void InstallAccessibility();
+
 // A model object with a widget that is refreshed from it.
 class View {
  public:
@@ -41,7 +45,10 @@ class View {
 
 class FormWindow final : public QWidget, public View {
  public:
-  FormWindow(Form& form, Host& host);
+  // fitToScreen: a form larger than the screen's available area is scaled down.
+  FormWindow(Form& form, Host& host, bool fitToScreen = true);
+  // The factor of every place, size, font and line of the form (1: as described).
+  double Scale() const { return scale_; }
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }
@@ -59,6 +66,7 @@ class FormWindow final : public QWidget, public View {
  private:
   Form* form_;
   Host* host_;
+  double scale_ = 1;
   QColor back_;
   bool placed_ = false;
   bool checked_ = false;
@@ -72,6 +80,8 @@ class ControlView : public View {
 
  protected:
   void Setup(QWidget* w);        // geometry, font, start state
+  // The scale of the form window the control lies on.
+  static double ScaleOf(const QWidget* w);
   void ApplyCommon(QWidget* w);  // visible, enabled
   Control* control_;
   Host* host_;
@@ -97,14 +107,20 @@ class LabelView final : public QLabel, public ControlView {
   // A word that cannot wrap and is wider than the label (the substitute fonts have
   // wider digits than the originals) is drawn condensed rather than cut off.
   void Refit();
+  struct Fit {
+    int stretch = 100;
+    int pixels = 0;  // a smaller pixel size, or 0 for the font's own
+    bool operator==(const Fit&) const = default;
+  };
+  Fit Measure(const QString& caption) const;
   QColor fore_, back_;
   QFont drawFont_;
   QString fontKey_;
   QString lookPrefix_;  // the pixmap cache key without the caption
   bool prefixEnabled_ = true;
   qreal prefixDpr_ = 1;
-  int lastStretch_ = -1;
-  QHash<QString, int> stretchOf_;
+  Fit lastFit_{-1, 0};
+  QHash<QString, Fit> fitOf_;
   bool pressed_ = false;
 };
 
@@ -177,6 +193,7 @@ class LineView final : public QWidget, public ControlView {
 
  private:
   QPoint p1_, p2_;
+  int penWidth_ = 1;
   QColor colour_;
 };
 

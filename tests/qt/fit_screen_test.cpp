@@ -1,0 +1,77 @@
+// Forms on the screen at hand: one larger than the available area is shown scaled down
+// as a whole and stays usable; one that fits stays as described. The suite runs on the
+// default offscreen screen and again on 800x600 and on 1920x1080 at 200 % (see
+// CMakeLists.txt), where the main screen and the title do not fit.
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "game_fixture.h"
+#include "ui/qt/look.h"
+
+namespace tarnivo::ui::testing {
+namespace {
+
+class FitScreen : public QtGameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static QRect Avail() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  // Whether the described client area with a frame around it fits the screen.
+  bool FitsAsDescribed(const Form& f) const {
+    const QSize frame = qtlook::FrameAllowance(f.Border() == BorderStyle::FixedToolWindow);
+    return qtlook::Px(f.Width()) + frame.width() <= Avail().width() &&
+           qtlook::Px(f.Height()) + frame.height() <= Avail().height();
+  }
+};
+
+TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
+  QWidget* w = Window(GetParam());
+  const Form& f = app.Form(GetParam());
+  w->show();
+  const QSize described(qtlook::Px(f.Width()), qtlook::Px(f.Height()));
+  if (FitsAsDescribed(f)) {
+    EXPECT_EQ(w->size(), described);
+    return;
+  }
+  const QSize frame = qtlook::FrameAllowance(f.Border() == BorderStyle::FixedToolWindow);
+  EXPECT_LE(w->width() + frame.width(), Avail().width());
+  EXPECT_LE(w->height() + frame.height(), Avail().height());
+  const double s = static_cast<double>(w->width()) / described.width();
+  EXPECT_NEAR(w->height(), described.height() * s, 1.5) << "scaled unevenly";
+  // Every control by the same factor: places, sizes and fonts.
+  for (const Control& c : f.Controls()) {
+    if (c.GetKind() == Kind::Timer || c.GetKind() == Kind::Line) continue;
+    const QWidget* cw = platform.WidgetOf(c);
+    ASSERT_NE(cw, nullptr);
+    EXPECT_NEAR(cw->x(), qtlook::Px(c.Left()) * s, 1.5) << c.QualifiedName();
+    EXPECT_NEAR(cw->width(), qtlook::Px(c.Width()) * s, 1.5) << c.QualifiedName();
+    EXPECT_NEAR(cw->font().pixelSize(), c.GetFont().points * 96 / 72 * s, 1.0) << c.QualifiedName();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::Range(1, 10));
+
+// On a screen too small for them, the title's START and the main screen's END are
+// inside their windows and answer a real click.
+TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
+  QWidget* title = Window(6);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+  QWidget* start = platform.WidgetOf(app.Form(6)["Command1"]);
+  EXPECT_TRUE(title->rect().contains(start->geometry()));
+  QTest::mouseClick(start, Qt::LeftButton);
+  QWidget* main = platform.WindowOf(app.Form(1));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(avail.contains(main->frameGeometry())) << main->frameGeometry().width() << "x" << main->frameGeometry().height();
+  // END itself would end the run, and with it Qt's event loops for the tests after
+  // this one: the click only has to reach it.
+  Control& endButton = app.Form(1)["Command7"];
+  bool ended = false;
+  endButton.onClick = [&ended] { ended = true; };
+  QWidget* end = platform.WidgetOf(endButton);
+  EXPECT_TRUE(main->rect().contains(end->geometry()));
+  QTest::mouseClick(end, Qt::LeftButton);
+  EXPECT_TRUE(ended);
+}
+
+}  // namespace
+}  // namespace tarnivo::ui::testing

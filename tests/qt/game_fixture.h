@@ -1,0 +1,30 @@
+#pragma once
+// The whole game on the Qt platform, its boxes answered at once.
+#include "app/app.h"
+#include "qt_fixture.h"
+#include "state/save_slot.h"
+
+namespace tarnivo::ui::testing {
+
+class QtGameTest : public ::testing::Test {
+ protected:
+  QtGameTest() {
+    platform.Attach(app.Rt());
+    app.Start();
+  }
+  ~QtGameTest() override {
+    for (const FormEntry& e : FormTable()) {
+      if (app.Exists(e.number)) platform.WindowOf(app.Form(e.number))->hide();
+    }
+  }
+  // The form's window, the form created first if need be.
+  QWidget* Window(int n) {
+    app.Rt().Run([this, n] { app.Form(n); });
+    return platform.WindowOf(app.Form(n));
+  }
+  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
+  MemorySaveSlot slot;
+  App app{platform, slot};
+};
+
+}  // namespace tarnivo::ui::testing
