@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -65,15 +66,46 @@ TEST_F(CommandsTest, EndAtZeroFirstWarnsThenSaysGoodbye) {
   EXPECT_TRUE(g.slot.Content());
 }
 
-TEST_F(CommandsTest, EndKeepsTheGameOpenWhenTheSaveFails) {
+// After a failed save END asks; はい leaves without saving, いいえ (also the answer of
+// Escape and the close box) goes back to the game with nothing changed.
+struct FailedEndCase {
+  const char* name;
+  std::deque<bool> answers;
+  bool ended;
+};
+
+class FailedEndTest : public CommandsTest, public ::testing::WithParamInterface<FailedEndCase> {};
+
+TEST_P(FailedEndTest, AsksWhetherToLeaveWithoutSaving) {
   g.slot.SetContent(std::string("earlier"));
   g.slot.SetFailWrites(true);
+  g.platform.yesNoAnswers = GetParam().answers;
+  const std::int32_t money = g.S().Money;
   g.Click(1, "Command7");
-  EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!", "セーブに失敗しました"}));
-  EXPECT_FALSE(g.Ended());
+  EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!", "セーブに失敗しました",
+                                    "セーブせずに終了しますか？"}));
+  EXPECT_EQ(g.Ended(), GetParam().ended);
+  EXPECT_EQ(g.platform.QuitCalled(), GetParam().ended);
   EXPECT_EQ(g.slot.Content(), "earlier");
+  EXPECT_EQ(g.S().Money, money);
+  if (GetParam().ended) return;
+  EXPECT_TRUE(g.F(1).Visible());
   g.slot.SetFailWrites(false);  // room on the disk again
   g.Click(1, "Command7");
+  EXPECT_EQ(g.TakeMessages(), Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!"});
+  EXPECT_TRUE(g.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedEndTest,
+                         ::testing::Values(FailedEndCase{"Yes", {true}, true}, FailedEndCase{"No", {false}, false},
+                                           FailedEndCase{"Closed", {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, TheCloseBoxAsksTooAfterAFailedSave) {
+  g.slot.SetFailWrites(true);
+  g.platform.yesNoAnswers = {true};
+  g.app.Rt().UserClose(g.F(1));
+  EXPECT_EQ(g.TakeMessages().back(), "セーブせずに終了しますか？");
   EXPECT_TRUE(g.Ended());
 }
 

@@ -350,6 +350,18 @@ TEST_F(GemsTest, CompletingTheSetOpensTheWayToTheHellLevelAfterTheNextExit) {
   EXPECT_TRUE(g.F(8).Visible());
 }
 
+// The hell level left open behind the main screen, entered again: it comes to the front.
+TEST_F(GemsTest, TheHellLevelEnteredAgainLiesOverTheMainScreen) {
+  Open(80000, {5, 5, 5, 5, 5});
+  g.Click(9, "Command1");
+  for (int entry = 0; entry < 2; ++entry) {
+    g.Click(1, "Command13");  // 旅に出る
+    g.Click(9, "Label19");
+    EXPECT_EQ(g.platform.Front(), &g.F(8)) << "entry " << entry;
+    EXPECT_TRUE(g.F(1).Visible());
+  }
+}
+
 TEST_F(GemsTest, ExitWithAnIncompleteSetKeepsTheLabelHidden) {
   Open(-5000, {5, 5, 5, 5, 0});
   EXPECT_EQ(g.Caption(9, "Label14"), "-50pt");

@@ -164,6 +164,40 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
   EXPECT_FALSE(Timer(5).Enabled());
 }
 
+// The セーブ button's "セーブしました" box, kept open for ms of virtual time.
+void SaveWithBoxOpenFor(Game& g, std::int64_t ms) {
+  g.platform.onMessage = [&g, ms](const std::string& text) {
+    if (text == "セーブしました") g.Advance(ms);
+  };
+  g.Click(1, "Command12");
+  g.platform.onMessage = nullptr;
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"セーブしました"});
+}
+
+TEST_F(MainFeverTest, AFeverThatEndsUnderABoxEndsAsTheBoxCloses) {
+  Bet(1);
+  SpinTo({{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}});
+  g.Advance(20000);
+  SaveWithBoxOpenFor(g, 15000);  // across the fever's 30 s
+  EXPECT_TRUE(g.Shown(1, "Label23"));
+  g.Advance(0);
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"Fever 終了"});
+  EXPECT_FALSE(g.Shown(1, "Label23"));
+  EXPECT_FALSE(Timer(5).Enabled());
+}
+
+TEST_F(MainTest, SpinningReelsTickOnceAfterALongBoxNotInABurst) {
+  Bet(1);
+  g.Click(1, "Command1");
+  g.Advance(10);
+  SaveWithBoxOpenFor(g, 10000);
+  const int reseeds = g.platform.Reseeds();
+  g.Advance(0);
+  EXPECT_EQ(g.platform.Reseeds() - reseeds, 3);  // one tick per column
+  g.Advance(1);
+  EXPECT_EQ(g.platform.Reseeds() - reseeds, 6);
+}
+
 TEST_F(MainFeverTest, InfiniteFeverShowsNoFeverSign) {
   g.S().InfiniteFever = 1;
   Bet(1);
@@ -221,6 +255,18 @@ TEST_P(PocketMoneyTest, NoPaymentAfterSwitchOffAndAFreshStartAfterSwitchOn) {
   EXPECT_EQ(g.S().Money, money);
   SwitchOn();
   EXPECT_EQ(PaymentsDuring(8000), (std::vector<std::int64_t>{5000, 6500, 8000}));
+}
+
+// The payment due at 5 s falls under a box open from 4 s to 7.1 s: it comes as the box
+// closes (the one due at 6.5 s is not added), and the next keeps the 1.5 s rhythm.
+TEST_F(PocketMoneyTest, APaymentDueUnderABoxComesOnceAsTheBoxCloses) {
+  SwitchOn();
+  g.Advance(4000);
+  SaveWithBoxOpenFor(g, 3100);
+  EXPECT_EQ(g.S().Money, 80000);
+  g.Advance(0);
+  EXPECT_EQ(g.S().Money, 81000);
+  EXPECT_EQ(PaymentsDuring(3000), (std::vector<std::int64_t>{900, 2400}));
 }
 
 TEST(PocketMoneySwitchTest, TheSecretSwitchStartsAndStopsThePayments) {

@@ -112,19 +112,25 @@ TEST_F(ToolkitTest, EndInsideAMessageBoxStopsTheHandlerThatOpenedIt) {
   EXPECT_FALSE(continued);
 }
 
-TEST_F(ToolkitTest, NoTimerHandlerRunsWhileAModalBoxIsOpen) {
+TEST_F(ToolkitTest, NoTimerHandlerRunsUnderABoxAndEachDueTimerTicksOnceAsItCloses) {
   form.Show();
   Control& b = form.Add(Kind::CommandButton, "Command1");
-  Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
-  int ticks = 0;
-  t.onTimer = [&] { ++ticks; };
-  t.SetEnabled(true);
+  Control& fast = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
+  Control& slow = form.Add(Kind::Timer, "Timer2").WithInterval(100, false);
+  int fastTicks = 0, slowTicks = 0;
+  fast.onTimer = [&] { ++fastTicks; };
+  slow.onTimer = [&] { ++slowTicks; };
+  fast.SetEnabled(true);
+  slow.SetEnabled(true);
   b.onClick = [&] { rt.MsgBox("wait"); };
-  platform.onMessage = [&](const std::string&) { platform.Advance(50); };  // skipped, not queued
+  platform.onMessage = [&](const std::string&) { platform.Advance(50); };
   rt.UserClick(b);
-  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(fastTicks, 0);
+  platform.Advance(0);  // the box has closed: one tick, not fifty
+  EXPECT_EQ(fastTicks, 1);
+  EXPECT_EQ(slowTicks, 0);  // not due yet
   platform.Advance(1);
-  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(fastTicks, 2);
 }
 
 }  // namespace

@@ -174,4 +174,9 @@ Control& Control::Decorative() {
   return *this;
 }
 
+Control& Control::AutoSize() {
+  auto_sized_ = true;
+  return *this;
+}
+
 }  // namespace tarnivo::ui

@@ -75,6 +75,7 @@ class Control {
   int Interval() const { return interval_; }
   int BorderWidth() const { return border_width_; }
   bool ClockAligned() const { return clock_aligned_; }
+  bool AutoSized() const { return auto_sized_; }
   // What a screen reader calls the control; empty: its caption.
   const std::string& AccessibleName() const { return accessible_name_; }
   // Lines, lights and shapes: nothing a player reads or uses.
@@ -102,6 +103,9 @@ class Control {
   // Ticks whose only effect is showing the clock: a view may deliver them when the
   // shown second changes rather than every interval.
   Control& AlignedToClock();
+  // A label whose size follows its caption (one line, from its left and top); the
+  // description's width and height hold only until the view measures the caption.
+  Control& AutoSize();
   Control& WithAccessibleName(std::string name);
   Control& Decorative();
 
@@ -143,6 +147,7 @@ class Control {
   int interval_ = 0;
   int border_width_ = 1;
   bool clock_aligned_ = false;
+  bool auto_sized_ = false;
   std::string accessible_name_;
   bool decorative_ = false;
 };

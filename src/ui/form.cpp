@@ -9,7 +9,11 @@ namespace tarnivo::ui {
 Form::Form(Runtime& rt, std::string name) : rt_(&rt), name_(std::move(name)) {}
 
 void Form::Show() {
-  if (visible_) return;
+  if (visible_) {
+    // Shown already: bring it to the front, or it may stay under the window shown last.
+    rt_->GetPlatform().FormRaised(*this);
+    return;
+  }
   visible_ = true;
   rt_->GetPlatform().FormVisibilityChanged(*this);
 }

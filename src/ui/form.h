@@ -27,6 +27,7 @@ class Form {
 
   // --- Run-time ---
   bool Visible() const { return visible_; }
+  // Shows the form, or raises and activates it when it is shown already.
   void Show();
   void Hide();
   Color BackColor() const { return back_; }

@@ -15,6 +15,9 @@ class Platform {
   // Modal boxes: return when the player has closed them.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual std::string InputBox(const std::string& prompt) = 0;  // empty when cancelled
+  // A question with はい and いいえ; true for はい. いいえ is the default, and closing the
+  // box answers いいえ too.
+  virtual bool AskYesNo(const std::string& question) = 0;
   // Process pending input and timers (not a forced repaint).
   virtual void Yield() = 0;
   // The run is over: stop the event loop. Called once.
@@ -28,10 +31,14 @@ class Platform {
   // View notifications.
   virtual void FormCreated(Form& /*form*/) {}
   virtual void FormVisibilityChanged(Form& /*form*/) {}
+  virtual void FormRaised(Form& /*form*/) {}  // Show of a shown form
   virtual void FormChanged(Form& /*form*/) {}
   virtual void ControlChanged(Control& /*control*/) {}
   virtual void TimerChanged(Control& timer) = 0;  // Enabled flipped
   virtual void FocusChanged(Control& /*control*/) {}
+  // One event has been handled (a tick when byTimer): a view shows what its handler
+  // left before any window it showed paints.
+  virtual void EventHandled(bool /*byTimer*/) {}
 };
 
 }  // namespace tarnivo::ui

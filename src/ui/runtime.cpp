@@ -33,6 +33,17 @@ std::string Runtime::InputBox(const std::string& prompt) {
   return answer;
 }
 
+bool Runtime::AskYesNo(const std::string& question) {
+  if (ended_) throw EndOfRun{};
+  bool yes = false;
+  {
+    ModalScope scope(modal_depth_);
+    yes = platform_->AskYesNo(question);
+  }
+  if (ended_) throw EndOfRun{};
+  return yes;
+}
+
 void Runtime::Yield() {
   if (ended_) throw EndOfRun{};
   platform_->Yield();
@@ -53,13 +64,14 @@ void Runtime::SetFocus(Control& c) {
   platform_->FocusChanged(c);
 }
 
-bool Runtime::Dispatch(const std::function<void()>& handler) {
+bool Runtime::Dispatch(const std::function<void()>& handler, bool byTimer) {
   if (ended_ || !handler) return false;
   try {
     handler();
   } catch (const EndOfRun&) {
     // The run is over; the handler has been unwound.
   }
+  if (!ended_) platform_->EventHandled(byTimer);
   return true;
 }
 
@@ -100,9 +112,9 @@ bool Runtime::UserClose(Form& f) {
 }
 
 bool Runtime::TimerTick(Control& timer) {
-  // Ticks that fall while a box is open are skipped, not queued.
+  // The scheduler holds ticks while a box is open; this guards any other way in.
   if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
-  return Dispatch(timer.onTimer);
+  return Dispatch(timer.onTimer, true);
 }
 
 }  // namespace tarnivo::ui

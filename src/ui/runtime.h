@@ -23,6 +23,7 @@ class Runtime {
   // --- Services for handlers ---
   void MsgBox(const std::string& text);
   std::string InputBox(const std::string& prompt);
+  bool AskYesNo(const std::string& question);  // true for はい
   void Yield();
   [[noreturn]] void End();
   void Reseed() { platform_->Reseed(); }
@@ -45,7 +46,7 @@ class Runtime {
   bool Clickable(const Control& c) const;
 
  private:
-  bool Dispatch(const std::function<void()>& handler);
+  bool Dispatch(const std::function<void()>& handler, bool byTimer = false);
 
   Platform* platform_;
   bool ended_ = false;

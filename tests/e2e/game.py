@@ -254,18 +254,24 @@ class Game:
         box = wait_for(self._box, timeout, "a message box")
         if box.name != BOX_TITLE:
             raise E2EFailure(f"message box titled {box.name!r}, expected {BOX_TITLE!r}")
-        texts = [t for t in box.tree().names("label") if t]
-        return "\n".join(texts)
+        return self._text_of(box)
+
+    @staticmethod
+    def _text_of(box):
+        return "\n".join(t for t in box.tree().names("label") if t)
 
     def close_box(self, timeout=5.0):
         """Closes the open message box with Return, as a player at the keyboard would."""
         wid = wait_for(self._box_window, timeout, "the message box's X window")
+        before = self.box_text(timeout)
         self.d.focus(wid)
         self.d.key("Return")
 
         def closed():
+            # Gone, or already followed by the next box (END's summary, then its failure).
             try:
-                return self._box() is None
+                box = self._box()
+                return box is None or self._text_of(box) != before
             except E2EFailure:  # the box's handler may end the game (END)
                 return not self.alive()
         wait_for(closed, timeout, "the message box to close")

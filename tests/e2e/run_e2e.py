@@ -392,6 +392,97 @@ def case_end_on_main_saves_and_exits(t):
     check_eq(g.read_save(), FRESH_LINE, "file written by END")
 
 
+class Skip(Exception):
+    """The case cannot run here (says why); counted apart from passes and failures."""
+
+
+def _make_read_only(workdir):
+    """Makes workdir unwritable for the game; returns the undo. Root writes through
+    permissions, so for root it becomes a read-only tmpfs mount."""
+    if os.geteuid() != 0:
+        os.chmod(workdir, 0o555)
+        return lambda: os.chmod(workdir, 0o755)
+    r = subprocess.run(["mount", "-t", "tmpfs", "-o", "ro,size=64k", "tmpfs", workdir], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Skip(f"cannot mount a read-only directory: {r.stderr.strip()}")
+    return lambda: subprocess.run(["umount", workdir], check=False)
+
+
+def _question(g, expect):
+    """Waits for the yes/no box saying expect; returns its buttons by caption."""
+    text = g.box_text()
+    check_eq(text, expect, "question box text")
+    buttons = {b.name: b for b in g._box().tree().find(role="push button")}
+    check_eq(sorted(buttons), ["いいえ", "はい"], "question box buttons")
+    return buttons
+
+
+def case_end_where_the_save_fails_asks_before_leaving(t):
+    undo = _make_read_only(t.workdir)
+    try:
+        g = t.to_main()
+        for answer in ("いいえ", "はい"):
+            g.click(MAIN, "END")
+            g.expect_box("実際の場合、日本円で約7200000円獲得しています。おめでとう!!")
+            g.expect_box("セーブに失敗しました")
+            buttons = _question(g, "セーブせずに終了しますか？")
+            if answer == "いいえ":
+                g.close_box()  # Return: いいえ is the default
+                g.wait_text(MAIN, *MONEY, "$80,000")
+                check(g.alive(), "いいえ ended the game")
+                check("END" in g.showing_buttons(MAIN), "the main screen lost END after いいえ")
+            else:
+                b = buttons["はい"]
+                t.d.click(b.x + b.w // 2, b.y + b.h // 2)
+                check_eq(g.wait_exit(), 0, "exit status after はい")
+        check(not os.path.exists(g.path()), "a save file appeared in the read-only directory")
+    finally:
+        for game in t.games:
+            game.close()
+        undo()
+
+
+def _stacking(d):
+    """Ids of the mapped top-level windows, bottom to top (no window manager runs, so
+    the game's windows are the root's own children)."""
+    r = subprocess.run(["xwininfo", "-root", "-children"], env=d.env, capture_output=True, text=True, timeout=10)
+    ids = [int(line.split()[0], 16) for line in r.stdout.splitlines() if line.strip().startswith("0x")]
+    return list(reversed(ids))  # xwininfo lists the top first
+
+
+def _above(d, upper, lower):
+    order = _stacking(d)
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+HELL, TRAVEL = "スロット　地獄編", "探索"
+COMPLETE = (2040, 4200)  # Form9's Label19
+
+
+def case_hell_level_entered_again_lies_over_the_main_screen(t):
+    done = fields(FRESH_LINE)
+    done[18:23] = [5] * 5  # every gem finished
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write((",".join(map(str, done)) + "\r\n").encode())
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    g.click(MAIN, "旅に出る")
+    g.window(TRAVEL)
+    g.click(TRAVEL, "出る")  # the exit after completion opens the way on
+    g.window(MAIN)
+    for entry in ("first", "second"):
+        g.click(MAIN, "旅に出る")
+        label = wait_for(lambda: g.window(TRAVEL).at_twips(*COMPLETE), 5, "the completion label")
+        t.d.click(label.x + label.w // 2, label.y + label.h // 2)
+        g.wait_gone(TRAVEL)
+        hell = g.wait_x_window(HELL)[0]
+        wait_for(lambda: _above(t.d, hell, g.main_wid), 5, f"the hell level over the main screen ({entry} entry)")
+        # The player brings the main screen forward, the hell level left open behind it.
+        t.d.xdo("windowraise", g.main_wid)
+        wait_for(lambda: _above(t.d, g.main_wid, hell), 5, "the main screen raised over the hell level")
+
+
 def case_end_on_title_exits_without_saving(t):
     g = t.launch()
     g.window(TITLE)
@@ -502,6 +593,8 @@ CASES = [
     case_end_on_title_exits_without_saving,
     case_screen_reader_names,
     case_user_data_save,
+    case_end_where_the_save_fails_asks_before_leaving,
+    case_hell_level_entered_again_lies_over_the_main_screen,
 ]
 
 
@@ -527,7 +620,7 @@ def main(argv):
         signal.signal(sig, _terminated)
     cases = [c for c in (SMALL_CASES if small else CASES) if not wanted or c.__name__[5:] in wanted]
     started = time.monotonic()
-    passed = failed = 0
+    passed = failed = skipped = 0
     desktop = None
     try:
         desktop = Desktop(screen=SMALL_SCREEN, window_manager="openbox") if small else Desktop()
@@ -541,6 +634,9 @@ def main(argv):
             t0 = time.monotonic()
             try:
                 c(t)
+            except Skip as e:
+                skipped += 1
+                print(f"SKIP {name}: {e}", flush=True)
             except Exception as e:
                 failed += 1
                 detail = str(e) if isinstance(e, E2EFailure) else traceback.format_exc()
@@ -561,7 +657,7 @@ def main(argv):
         if desktop is not None:
             desktop.close()
     print(f"took {time.monotonic() - started:.1f}s", flush=True)
-    print(f"e2e: {passed} passed, {failed} failed", flush=True)
+    print(f"e2e: {passed} passed, {failed} failed, {skipped} skipped", flush=True)
     return 1 if failed or not passed else 0
 
 

@@ -1,6 +1,7 @@
 // A form's widgets are built when it is first shown (the main screen is created hidden
 // at start-up); whatever the game changed before that must show from the first frame.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,50 @@ TEST_F(QtTest, ChangesBeforeTheFirstShowAreOnScreenAtOnce) {
   EXPECT_TRUE(static_cast<QCheckBox*>(W(f["Check1"]))->isChecked());
   EXPECT_EQ(static_cast<QLineEdit*>(W(f["Text1"]))->text(), QStringLiteral("bonus"));
 }
+
+// A handler shows a form and then changes it, as the main screen's Shop does: the form's
+// first frame already shows the changes, whether a click or a tick did it.
+class ShownThenChanged : public QtTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
+  const bool byTimer = GetParam();
+  Form& main = MakeForm([](Form& f) {
+    f.Add(Kind::CommandButton, "Command8").At(0, 0, 1500, 450).WithCaption("Shop");
+    f.Add(Kind::Timer, "Timer1").WithInterval(5, false);
+  });
+  Form& shop = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label10").At(0, 0, 3000, 450).WithCaption("$80000");
+    f.Add(Kind::CommandButton, "Command2").At(0, 600, 1500, 450).WithCaption("出る");
+  });
+  const auto enter = [&] {
+    main.Hide();
+    shop.Show();
+    shop["Label10"].SetCaption("$80,000");
+    shop["Command2"].SetVisible(false);
+  };
+  main["Command8"].onClick = enter;
+  main["Timer1"].onTimer = [&] {
+    main["Timer1"].SetEnabled(false);
+    enter();
+  };
+  Show(main);
+  QWidget* window = platform.WindowOf(shop);
+  if (byTimer) {
+    main["Timer1"].SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 1000));
+  } else {
+    QTest::mouseClick(W(main["Command8"]), Qt::LeftButton);
+  }
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(static_cast<QLabel*>(W(shop["Label10"]))->text(), QStringLiteral("$80,000"));
+  EXPECT_FALSE(W(shop["Command2"])->isVisible());
+  const QImage first = window->grab().toImage();
+  RunFor(80);  // frames have run
+  EXPECT_TRUE(first == window->grab().toImage()) << "the first frame differs from a later one";
+}
+
+INSTANTIATE_TEST_SUITE_P(By, ShownThenChanged, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Tick") : std::string("Click"); });
 
 TEST_F(QtTest, TheFocusGivenToAControlOfAHiddenFormHoldsWhenItIsShown) {
   Form& f = MakeForm([](Form& f) {

@@ -43,7 +43,10 @@ TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
     const QWidget* cw = platform.WidgetOf(c);
     ASSERT_NE(cw, nullptr);
     EXPECT_NEAR(cw->x(), qtlook::Px(c.Left()) * s, 1.5) << c.QualifiedName();
-    EXPECT_NEAR(cw->width(), qtlook::Px(c.Width()) * s, 1.5) << c.QualifiedName();
+    // An auto-sized label's width is its scaled caption's, not the description's.
+    if (!c.AutoSized()) {
+      EXPECT_NEAR(cw->width(), qtlook::Px(c.Width()) * s, 1.5) << c.QualifiedName();
+    }
     EXPECT_NEAR(cw->font().pixelSize(), c.GetFont().points * 96 / 72 * s, 1.0) << c.QualifiedName();
   }
 }

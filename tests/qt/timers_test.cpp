@@ -1,14 +1,13 @@
 // The game's timers on Qt: counts that do not restart, no ticks while a box is open,
-// no ticks on their own Yield's stack, repaints at most once a frame; and the deadline
-// scheduler on virtual time.
+// no ticks on their own Yield's stack, repaints at most once a frame.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include "qt_fixture.h"
-#include "ui/qt/tick_scheduler.h"
 
 namespace tarnivo::ui::testing {
 namespace {
@@ -98,6 +97,37 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape));
 
+// A 300 ms timer falls due 300 ms into a box kept open for 500 ms: it ticks once as the
+// box closes, and then at 600 ms as its count says; never a burst.
+TEST_F(QtTest, ATimerDueUnderABoxTicksOnceAsTheBoxCloses) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450);
+    f.Add(Kind::Timer, "Timer1").WithInterval(300, false);
+  });
+  QElapsedTimer clock;
+  std::vector<qint64> ticks;
+  f["Timer1"].onTimer = [&] { ticks.push_back(clock.elapsed()); };
+  f["Command1"].onClick = [&] { rt.MsgBox("セーブしました"); };
+  Show(f);
+  qint64 closedAt = -1;
+  QTimer::singleShot(500, [&] {
+    closedAt = clock.elapsed();
+    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+  });
+  clock.start();
+  f["Timer1"].SetEnabled(true);
+  QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
+  EXPECT_TRUE(ticks.empty());
+  RunFor(50);
+  ASSERT_EQ(ticks.size(), 1U);
+  EXPECT_GE(ticks[0], closedAt);
+  EXPECT_LT(ticks[0], closedAt + 50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() == 2; }, 1000));
+  f["Timer1"].SetEnabled(false);
+  EXPECT_GE(ticks[1], 599);
+  EXPECT_LT(ticks[1], 680);
+}
+
 TEST_F(QtTest, ClosingABoxWhileNoFormIsShownDoesNotEndTheApplication) {
   MakeForm([](Form&) {});
   bool stillRunning = false;
@@ -145,6 +175,55 @@ TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
 INSTANTIATE_TEST_SUITE_P(Answers, InputBoxes,
                          ::testing::Values(InputCase{"Typed", "money", Qt::Key_Return, "money"},
                                            InputCase{"Cancelled", "money", Qt::Key_Escape, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Answer { ReturnKey, EscapeKey, CloseBox, ClickYes, ClickNo };
+
+struct QuestionCase {
+  const char* name;
+  Answer act;
+  bool yes;
+};
+
+class QuestionBoxes : public QtTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
+  Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
+  int answer = -1;
+  f["Command1"].onClick = [&] { answer = rt.AskYesNo("セーブせずに終了しますか？") ? 1 : 0; };
+  Show(f);
+  QString title, text, defaultCaption;
+  QStringList captions;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+    captions.sort();
+    defaultCaption = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+    switch (GetParam().act) {
+      case Answer::ReturnKey: QTest::keyClick(box, Qt::Key_Return); break;
+      case Answer::EscapeKey: QTest::keyClick(box, Qt::Key_Escape); break;
+      case Answer::CloseBox: box->close(); break;
+      case Answer::ClickYes: box->button(QMessageBox::Yes)->click(); break;
+      case Answer::ClickNo: box->button(QMessageBox::No)->click(); break;
+    }
+  });
+  QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
+  EXPECT_EQ(title, QStringLiteral("Tarnivo"));
+  EXPECT_EQ(text, QString::fromUtf8("セーブせずに終了しますか？"));
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf8("いいえ"), QString::fromUtf8("はい")}));
+  EXPECT_EQ(defaultCaption, QString::fromUtf8("いいえ"));
+  EXPECT_EQ(answer, GetParam().yes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuestionBoxes,
+                         ::testing::Values(QuestionCase{"Return", Answer::ReturnKey, false},
+                                           QuestionCase{"Escape", Answer::EscapeKey, false},
+                                           QuestionCase{"Closed", Answer::CloseBox, false},
+                                           QuestionCase{"Hai", Answer::ClickYes, true},
+                                           QuestionCase{"Iie", Answer::ClickNo, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtTest, CaptionsChangingEveryMillisecondRepaintAtMostOncePerFrame) {
@@ -206,103 +285,6 @@ TEST_F(QtTest, AfterEndNothingReachesTheGame) {
   // An application loop clears the quit request for the tests that follow.
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   QCoreApplication::exec();
-}
-
-// --- the scheduler on virtual time ---
-
-class SchedulerTest : public ::testing::Test {
- protected:
-  SchedulerTest() : rt(platform), form(rt, "FormS"), scheduler([this] { return 1'000'000 - wallUs % 1'000'000; }) {}
-  Control& Timer(const char* name, int ms, bool aligned = false) {
-    Control& t = form.Add(Kind::Timer, name).WithInterval(ms, false);
-    if (aligned) t.AlignedToClock();
-    return t;
-  }
-  // Runs wakes every stepUs until the time reaches endUs, as a late event loop would.
-  void RunUntil(std::int64_t endUs, std::int64_t stepUs) {
-    while (now < endUs) {
-      now += stepUs;
-      wallUs += stepUs;
-      scheduler.RunDue(now, [this](Control& t) { fired.push_back(t.Name() + "@" + std::to_string(now / 1000)); });
-    }
-  }
-  int Count(const std::string& name) const {
-    int n = 0;
-    for (const auto& s : fired) n += s.rfind(name + "@", 0) == 0 ? 1 : 0;
-    return n;
-  }
-  struct NullPlatform final : Platform {
-    void ShowMessage(const std::string&) override {}
-    std::string InputBox(const std::string&) override { return {}; }
-    void Yield() override {}
-    void Quit() override {}
-    std::string DateText() override { return {}; }
-    std::string TimeText() override { return {}; }
-    void Reseed() override {}
-    double Random() override { return 0; }
-    void TimerChanged(Control&) override {}
-  } platform;
-  Runtime rt;
-  Form form;
-  std::int64_t now = 0;
-  std::int64_t wallUs = 250'000;  // the wall clock is a quarter second into a second
-  TickScheduler scheduler;
-  std::vector<std::string> fired;
-};
-
-TEST_F(SchedulerTest, LateWakesCatchUpWithinABoundAndKeepTheRate) {
-  Control& reel = Timer("Timer1", 1);
-  scheduler.Enable(reel, now);
-  RunUntil(1'000'000, 1'300);  // every wake 0.3 ms late
-  // Every millisecond up to the last wake has had its tick.
-  EXPECT_GE(Count("Timer1"), now / 1000 - 1);
-  EXPECT_LE(Count("Timer1"), now / 1000);
-
-  fired.clear();
-  RunUntil(now + 50'000, 50'000);  // one wake after a 50 ms stall
-  EXPECT_EQ(Count("Timer1"), TickScheduler::kMaxTicksPerWake);
-  fired.clear();
-  RunUntil(now + 1'000, 1'000);  // the missed ticks are skipped, not delivered later
-  EXPECT_EQ(Count("Timer1"), 1);
-}
-
-TEST_F(SchedulerTest, DueTimersFireInDeadlineOrderTiesInEnableOrder) {
-  Control& a = Timer("A", 2);
-  Control& b = Timer("B", 1);
-  Control& c = Timer("C", 2);
-  scheduler.Enable(a, now);
-  scheduler.Enable(b, now);
-  scheduler.Enable(c, now);
-  RunUntil(2'000, 2'000);
-  EXPECT_EQ(fired, (std::vector<std::string>{"B@2", "A@2", "B@2", "C@2"}));
-}
-
-TEST_F(SchedulerTest, AHandlerMayDisableAndRestartTimers) {
-  Control& a = Timer("A", 10);
-  Control& b = Timer("B", 10);
-  scheduler.Enable(a, now);
-  scheduler.Enable(b, now);
-  int aTicks = 0;
-  now = 10'000;
-  scheduler.RunDue(now, [&](Control& t) {
-    if (&t == &a) {
-      ++aTicks;
-      scheduler.Disable(b);  // b was due too, but is now off
-      scheduler.Disable(a);
-      scheduler.Enable(a, now);  // a restarts its count
-    }
-  });
-  EXPECT_EQ(aTicks, 1);
-  EXPECT_FALSE(scheduler.Scheduled(b));
-  EXPECT_EQ(scheduler.NextDeadline(), 20'000);
-}
-
-TEST_F(SchedulerTest, AClockTimerWakesOncePerShownSecond) {
-  Control& clock = Timer("Timer9", 1, true);
-  scheduler.Enable(clock, now);
-  RunUntil(3'000'000, 500);
-  // The first tick after 1 ms shows the time at once; then one per second boundary.
-  EXPECT_EQ(fired, (std::vector<std::string>{"Timer9@1", "Timer9@751", "Timer9@1751", "Timer9@2751"}));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPoint>
+#include <QSize>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -155,6 +158,52 @@ TEST_F(QtTest, TypingRaisesChangeAndCodeTextShowsInTheBox) {
   EXPECT_TRUE(edit->text().isEmpty());
 }
 
+// Text put into a box other than by keys: a program's setText, or an accessibility
+// tool (its setTextContents arrives as the accessible's replaceText or setText).
+enum class Outside { SetText, AccessibleReplace, AccessibleValue, AreaSetPlainText };
+
+const char* OutsideName(Outside way) {
+  switch (way) {
+    case Outside::SetText: return "SetText";
+    case Outside::AccessibleReplace: return "AccessibleReplace";
+    case Outside::AccessibleValue: return "AccessibleValue";
+    case Outside::AreaSetPlainText: return "AreaSetPlainText";
+  }
+  return "";
+}
+
+class TextFromOutside : public QtTest, public ::testing::WithParamInterface<Outside> {};
+
+TEST_P(TextFromOutside, ReachesTheModelAndRaisesChangeOnce) {
+  const bool area = GetParam() == Outside::AreaSetPlainText;
+  Form& f = MakeForm([area](Form& f) {
+    Control& t = f.Add(Kind::TextBox, "Text1").At(0, 0, 3000, area ? 1200 : 450);
+    if (area) t.MultiLine();
+  });
+  Control& text = f["Text1"];
+  std::vector<std::string> seen;
+  text.onChange = [&] { seen.push_back(text.Text()); };
+  Show(f);
+  QWidget* w = W(text);
+  const QString put = QString::fromUtf8("星門");
+  switch (GetParam()) {
+    case Outside::SetText: static_cast<QLineEdit*>(w)->setText(put); break;
+    case Outside::AccessibleReplace: QAccessible::queryAccessibleInterface(w)->editableTextInterface()->replaceText(0, 0, put); break;
+    case Outside::AccessibleValue: QAccessible::queryAccessibleInterface(w)->setText(QAccessible::Value, put); break;
+    case Outside::AreaSetPlainText: static_cast<QPlainTextEdit*>(w)->setPlainText(put); break;
+  }
+  EXPECT_EQ(text.Text(), "星門");
+  EXPECT_EQ(seen, std::vector<std::string>{"星門"});
+  text.SetText("");  // the model's own change (its one Change) goes to the widget and stops there
+  platform.Flush();
+  EXPECT_EQ(seen.size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TextFromOutside,
+                         ::testing::Values(Outside::SetText, Outside::AccessibleReplace, Outside::AccessibleValue,
+                                           Outside::AreaSetPlainText),
+                         [](const auto& info) { return std::string(OutsideName(info.param)); });
+
 TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
   int requests = 0;
   Form& f = MakeForm([](Form& f) { f.WithCloseBox(true); });
@@ -163,6 +212,39 @@ TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
   EXPECT_FALSE(w->close());
   EXPECT_EQ(requests, 1);
   EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(QtTest, ShowOfAShownFormActivatesIt) {
+  Form& hell = MakeForm([](Form&) {});
+  Form& main = MakeForm([](Form&) {});
+  QWidget* hellWindow = Show(hell);
+  QWidget* mainWindow = Show(main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  hell.Show();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(hellWindow));
+  EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST_F(QtTest, AnAutoSizedLabelTakesItsCaptionsSize) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::Label, "Label12", 5).At(1560, 3120, 1815, 375).WithCaption("宝 石").Border().Centered().WithFont(15.75, true).AutoSize();
+    f.Add(Kind::Label, "Label15", 0).At(3600, 3120, 1815, 375).WithCaption("石ころ").Border().Centered().WithFont(15.75, true);
+  });
+  Show(f);
+  QWidget* sized = W(f("Label12", 5));
+  const QFontMetrics fm(sized->font());
+  const auto fits = [&](const char* caption) {
+    const int advance = fm.horizontalAdvance(QString::fromUtf8(caption));
+    return sized->width() >= advance + 2 && sized->width() <= advance + 4 && sized->height() == fm.height() + 2;
+  };
+  EXPECT_TRUE(fits("宝 石")) << sized->width() << "x" << sized->height();
+  EXPECT_LT(sized->width(), 121);  // not the description's 1815 twips
+  EXPECT_EQ(sized->pos(), QPoint(104, 208));
+  f("Label12", 5).SetCaption("Lv.4 原石 and more");
+  platform.Flush();
+  EXPECT_TRUE(fits("Lv.4 原石 and more")) << sized->width() << "x" << sized->height();
+  EXPECT_EQ(sized->pos(), QPoint(104, 208));
+  EXPECT_EQ(W(f("Label15", 0))->size(), QSize(121, 25));
 }
 
 TEST_F(QtTest, CaptionsColoursAndAccessibleNamesFollowTheModel) {

@@ -42,8 +42,8 @@ void MainScreen::SaveClick() {
   load_.SetVisible(true);
 }
 
-// END exists to save and quit: when the save fails the game stays open, so nothing
-// the player has is lost.
+// END exists to save and quit. When the save fails the player chooses: stay, so that
+// nothing is lost, or leave without saving; the game must never hold the player in.
 void MainScreen::EndClick() {
   const std::int64_t money = app_.State().Money;
   if (money > 0) {
@@ -61,6 +61,7 @@ void MainScreen::EndClick() {
   }
   if (!SaveGame()) {
     app_.Rt().MsgBox("セーブに失敗しました");
+    if (app_.Rt().AskYesNo("セーブせずに終了しますか？")) app_.Rt().End();
     return;
   }
   app_.Rt().End();

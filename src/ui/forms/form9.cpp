@@ -101,13 +101,15 @@ void DescribeForm9(ui::Form& f) {
     }
     for (int level = 0; level <= 5; ++level) {
       const int left = (g == 2 && level == 5) ? 5625 : c.stageLeft;
-      f.Add(ui::Kind::Label, c.stageLabel, level)
-          .At(left, 3120, c.stageWidth, 375)
-          .WithCaption(StageCaption(g, level))
-          .Border()
-          .Centered()
-          .WithFont(15.75, true)
-          .Hidden();
+      ui::Control& stage = f.Add(ui::Kind::Label, c.stageLabel, level)
+                               .At(left, 3120, c.stageWidth, 375)
+                               .WithCaption(StageCaption(g, level))
+                               .Border()
+                               .Centered()
+                               .WithFont(15.75, true)
+                               .Hidden();
+      // All but the sapphire's 石ころ take their caption's size.
+      if (!(g == 1 && level == 0)) stage.AutoSize();
     }
     f.Add(ui::Kind::Label, "Label6", g)
         .At(columnLeft, 2640, 2055, 375)

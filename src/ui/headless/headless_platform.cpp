@@ -1,25 +1,38 @@
 #include "ui/headless/headless_platform.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "ui/control.h"
+#include "ui/form.h"
 #include "ui/runtime.h"
 
 namespace tarnivo::ui {
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform() : scheduler_([this] { return 1'000'000 - now_us_ % 1'000'000; }) {}
 
 void HeadlessPlatform::ShowMessage(const std::string& text) {
+  TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
   messages.push_back(text);
   if (onMessage) onMessage(text);
 }
 
 std::string HeadlessPlatform::InputBox(const std::string& prompt) {
+  TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
   prompts.push_back(prompt);
   if (answers.empty()) return {};
   std::string a = answers.front();
   answers.pop_front();
   return a;
+}
+
+bool HeadlessPlatform::AskYesNo(const std::string& question) {
+  TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
+  messages.push_back(question);
+  if (onMessage) onMessage(question);
+  if (yesNoAnswers.empty()) return false;
+  const bool yes = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return yes;
 }
 
 void HeadlessPlatform::Yield() {
@@ -36,41 +49,42 @@ double HeadlessPlatform::Random() {
   return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
 }
 
+void HeadlessPlatform::FormVisibilityChanged(Form& form) {
+  std::erase(stacking_, &form);
+  if (form.Visible()) stacking_.push_back(&form);
+}
+
+void HeadlessPlatform::FormRaised(Form& form) {
+  std::erase(stacking_, &form);
+  stacking_.push_back(&form);
+}
+
 void HeadlessPlatform::TimerChanged(Control& timer) {
   if (timer.Enabled()) {
-    const int interval = timer.Interval() > 0 ? timer.Interval() : 1;
-    slots_[&timer] = Slot{&timer, now_ + interval, next_order_++};
+    scheduler_.Enable(timer, now_us_);
   } else {
-    slots_.erase(&timer);
+    scheduler_.Disable(timer);
   }
 }
 
 std::int64_t HeadlessPlatform::NextDue(const Control& timer) const {
-  auto it = slots_.find(const_cast<Control*>(&timer));
-  return it == slots_.end() ? -1 : it->second.due;
+  const auto due = scheduler_.DeadlineOf(timer);
+  return due ? *due / 1000 : -1;
 }
 
 void HeadlessPlatform::Advance(std::int64_t ms) {
-  const std::int64_t target = now_ + ms;
+  // A box opened by a handler may advance time itself; time never runs backwards.
+  const TickScheduler::Micros target = std::max(now_us_, now_us_ + ms * 1000);
   while (rt_ != nullptr && !rt_->Ended()) {
-    // Earliest due timer, ties by enable order.
-    const Slot* next = nullptr;
-    for (const auto& [ctl, slot] : slots_) {
-      if (slot.due > target) continue;
-      if (next == nullptr || slot.due < next->due || (slot.due == next->due && slot.order < next->order)) {
-        next = &slot;
-      }
-    }
-    if (next == nullptr) break;
-    Control* timer = next->timer;
-    now_ = next->due;
-    // Schedule the following tick before the handler runs; a handler that disables
-    // and re-enables the timer restarts its count (a new order number).
-    slots_[timer].due = now_ + (timer->Interval() > 0 ? timer->Interval() : 1);
-    ++firings_;
-    rt_->TimerTick(*timer);
+    const auto next = scheduler_.NextDeadline();
+    if (!next || *next > std::max(target, now_us_)) break;
+    now_us_ = std::max(now_us_, *next);
+    scheduler_.RunDue(now_us_, [this](Control& timer) {
+      ++firings_;
+      rt_->TimerTick(timer);
+    });
   }
-  if (rt_ == nullptr || !rt_->Ended()) now_ = target;
+  if (rt_ == nullptr || !rt_->Ended()) now_us_ = std::max(now_us_, target);
 }
 
 }  // namespace tarnivo::ui

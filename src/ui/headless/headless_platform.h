@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ui/platform.h"
+#include "ui/tick_scheduler.h"
 
 namespace tarnivo::ui {
 
@@ -25,6 +25,7 @@ class HeadlessPlatform final : public Platform {
   // --- Platform ---
   void ShowMessage(const std::string& text) override;
   std::string InputBox(const std::string& prompt) override;
+  bool AskYesNo(const std::string& question) override;
   void Yield() override;
   void Quit() override { quit_ = true; }
   std::string DateText() override { return date_; }
@@ -32,25 +33,33 @@ class HeadlessPlatform final : public Platform {
   void Reseed() override { ++reseeds_; }
   double Random() override;
   void TimerChanged(Control& timer) override;
+  void FormVisibilityChanged(Form& form) override;
+  void FormRaised(Form& form) override;
 
   // --- Virtual time ---
-  // Fires every timer due within the next ms milliseconds, in time order (ties in
-  // the order the timers were enabled).
+  // Runs the shipped scheduler on virtual time: every timer due within the next ms
+  // milliseconds fires at its deadline, in time order (ties in the order the timers
+  // were enabled). Advance(0) delivers the ticks a closed box left owed.
   void Advance(std::int64_t ms);
-  std::int64_t Now() const { return now_; }
+  std::int64_t Now() const { return now_us_ / 1000; }
   // When the timer would next fire, or -1 when disabled.
   std::int64_t NextDue(const Control& timer) const;
 
   // --- Scripting ---
-  std::vector<std::string> messages;   // every message box, in order
+  std::vector<std::string> messages;   // every message box and question, in order
   std::vector<std::string> prompts;    // every input box prompt
   std::deque<std::string> answers;     // input box answers; empty text when exhausted
+  std::deque<bool> yesNoAnswers;       // answers to questions (true: はい); いいえ when exhausted
   std::deque<double> randoms;          // scripted uniform values; a seeded generator after
   // Runs while a message box is "open" (the box's text is the last of messages).
   std::function<void(const std::string&)> onMessage;
   // Runs inside each Yield, as pending events would.
   std::function<void()> onYield;
   void SetClock(std::string date, std::string time) { date_ = std::move(date); time_ = std::move(time); }
+
+  // The shown forms from the back to the front, as Show and Hide stacked them.
+  const std::vector<const Form*>& Stacking() const { return stacking_; }
+  const Form* Front() const { return stacking_.empty() ? nullptr : stacking_.back(); }
 
   bool QuitCalled() const { return quit_; }
   int Reseeds() const { return reseeds_; }
@@ -59,15 +68,11 @@ class HeadlessPlatform final : public Platform {
   void SeedFallback(std::uint64_t seed) { gen_.seed(seed); }
 
  private:
-  struct Slot {
-    Control* timer = nullptr;
-    std::int64_t due = 0;
-    std::uint64_t order = 0;
-  };
   Runtime* rt_ = nullptr;
-  std::int64_t now_ = 0;
-  std::uint64_t next_order_ = 0;
-  std::map<Control*, Slot> slots_;
+  // The virtual wall clock starts on a whole second.
+  TickScheduler::Micros now_us_ = 0;
+  TickScheduler scheduler_;
+  std::vector<const Form*> stacking_;
   bool quit_ = false;
   int reseeds_ = 0;
   int yields_ = 0;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmapCache>
 #include <QTime>
 #include <chrono>
@@ -38,13 +39,6 @@ TickScheduler::Micros UntilNextWallSecond() {
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
   return 1'000'000 - us % 1'000'000;
-}
-
-std::uint64_t SplitMix64(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
 }
 
 // A spacer in the box's layout holds it wide enough for its title: message and input
@@ -163,11 +157,29 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     w->PlaceBeforeFirstShow();
     w->show();
     w->KeepOnScreenAfterFirstShow();
-    if (canRaise_) w->raise();
-    w->activateWindow();
+    BringToFront(w);
   } else {
     w->hide();
   }
+}
+
+void QtPlatform::FormRaised(Form& form) {
+  auto it = formViews_.find(&form);
+  if (it != formViews_.end()) BringToFront(it->second);
+}
+
+void QtPlatform::EventHandled(bool byTimer) {
+  // A handler that shows a form and then sets its captions must not paint the old
+  // ones first: what a player's event or a shown window left goes to the widgets now.
+  // Ticks that only change captions keep waiting for the frame.
+  if ((!byTimer || shownInEvent_) && !quitting_) Flush();
+  shownInEvent_ = false;
+}
+
+void QtPlatform::BringToFront(QWidget* window) {
+  shownInEvent_ = true;
+  if (canRaise_) window->raise();
+  window->activateWindow();
 }
 
 void QtPlatform::FormChanged(Form& form) {
@@ -271,7 +283,7 @@ void QtPlatform::TimerChanged(Control& timer) {
 }
 
 void QtPlatform::Wake() {
-  if (!Live() || modalDepth_ > 0) return;
+  if (!Live() || scheduler_.Held()) return;
   inWake_ = true;
   lastEventPass_ = SteadyMicros();
   scheduler_.RunDue(SteadyMicros(), [this](Control& t) {
@@ -285,7 +297,7 @@ void QtPlatform::Wake() {
 void QtPlatform::Reschedule() {
   // Inside a wake the master timer stays stopped, so a Yield in a timer handler cannot
   // run more ticks on its stack; the wake reschedules when it is done.
-  if (inWake_ || modalDepth_ > 0) return;
+  if (inWake_ || scheduler_.Held()) return;
   if (!Live()) {
     master_.stop();
     return;
@@ -316,30 +328,54 @@ QWidget* QtPlatform::ModalParent() const {
   return nullptr;
 }
 
+int QtPlatform::ExecModal(QDialog& dialog) {
+  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
+  // each timer that fell due meanwhile ticks once when it closes.
+  master_.stop();
+  int result = 0;
+  {
+    TickScheduler::BoxHold hold(scheduler_, SteadyMicros);
+    result = dialog.exec();
+  }
+  Reschedule();
+  return result;
+}
+
 void QtPlatform::ShowMessage(const std::string& text) {
   Flush();
   if (options_.answerModalsAtOnce) {
     answered_.push_back(text);
     return;
   }
-  // Qt runs timers inside the box's event loop; the game's ticks wait outside it and
-  // those that fall while it is open are skipped.
-  ++modalDepth_;
-  master_.stop();
-  {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                    ModalParent());
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setAccessibleDescription(box.text());
-    // A message box sizes itself to its text and ignores a minimum width.
-    HoldWideForTitle(box);
-    box.exec();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+                  ModalParent());
+  box.setTextFormat(Qt::PlainText);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setAccessibleDescription(box.text());
+  // A message box sizes itself to its text and ignores a minimum width.
+  HoldWideForTitle(box);
+  ExecModal(box);
+}
+
+bool QtPlatform::AskYesNo(const std::string& question) {
+  Flush();
+  if (options_.answerModalsAtOnce) {
+    answered_.push_back(question);
+    return false;
   }
-  --modalDepth_;
-  scheduler_.SkipPast(SteadyMicros());
-  Reschedule();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(question),
+                  QMessageBox::Yes | QMessageBox::No, ModalParent());
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Yes)->setText(QString::fromUtf8("はい"));
+  box.button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
+  // いいえ is the safe answer: Return on the default, Escape and the close box give it.
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  box.setAccessibleDescription(box.text());
+  HoldWideForTitle(box);
+  ExecModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt) {
@@ -348,22 +384,14 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     answered_.push_back(prompt);
     return {};
   }
-  ++modalDepth_;
-  master_.stop();
-  std::string answer;
-  {
-    QInputDialog dialog(ModalParent());
-    dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setLabelText(QString::fromStdString(prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
-    HoldWideForTitle(dialog);
-    if (dialog.exec() == QDialog::Accepted) answer = dialog.textValue().toStdString();
-  }
-  --modalDepth_;
-  scheduler_.SkipPast(SteadyMicros());
-  Reschedule();
-  return answer;
+  QInputDialog dialog(ModalParent());
+  dialog.setWindowTitle(QCoreApplication::applicationName());
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(QString());
+  HoldWideForTitle(dialog);
+  if (ExecModal(dialog) != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
 }
 
 void QtPlatform::Yield() {
@@ -394,32 +422,11 @@ std::string QtPlatform::TimeText() {
 }
 
 void QtPlatform::Reseed() {
-  // A nanosecond clock and a count of reseeds, mixed: two reseeds never share a seed,
-  // even within one clock step.
-  const auto ns = static_cast<std::uint64_t>(
+  random_.Reseed(static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count());
-  ++reseeds_;
-  std::uint64_t x = SplitMix64(ns) ^ SplitMix64(reseeds_ * 0xD1B54A32D192ED03ULL);
-  for (std::uint64_t& word : state_) {
-    x = SplitMix64(x);
-    word = x;
-  }
+          .count()));
 }
 
-double QtPlatform::Random() {
-  std::uint64_t* s = state_;
-  const auto rotl = [](std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); };
-  const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
-  const std::uint64_t t = s[1] << 17;
-  s[2] ^= s[0];
-  s[3] ^= s[1];
-  s[1] ^= s[2];
-  s[0] ^= s[3];
-  s[2] ^= t;
-  s[3] = rotl(s[3], 45);
-  // 53 random bits: exactly uniform in [0, 1), never 1.
-  return static_cast<double>(result >> 11) * 0x1.0p-53;
-}
+double QtPlatform::Random() { return random_.Next(); }
 
 }  // namespace tarnivo::ui

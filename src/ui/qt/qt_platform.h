@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "ui/platform.h"
-#include "ui/qt/tick_scheduler.h"
 #include "ui/qt/views.h"
+#include "ui/random.h"
+#include "ui/tick_scheduler.h"
 
+class QDialog;
 class QWidget;
 
 namespace tarnivo::ui {
@@ -42,6 +44,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   // --- Platform ---
   void ShowMessage(const std::string& text) override;
   std::string InputBox(const std::string& prompt) override;
+  bool AskYesNo(const std::string& question) override;
   void Yield() override;
   void Quit() override;
   std::string DateText() override;
@@ -50,10 +53,12 @@ class QtPlatform final : public Platform, private qtview::Host {
   double Random() override;
   void FormCreated(Form& form) override;
   void FormVisibilityChanged(Form& form) override;
+  void FormRaised(Form& form) override;
   void FormChanged(Form& form) override;
   void ControlChanged(Control& control) override;
   void TimerChanged(Control& timer) override;
   void FocusChanged(Control& control) override;
+  void EventHandled(bool byTimer) override;
 
   // --- For tools and tests ---
   // Pushes every pending model change to the widgets now.
@@ -75,10 +80,13 @@ class QtPlatform final : public Platform, private qtview::Host {
   bool Live() const;
 
   void BuildViews(const Form& form);
+  void BringToFront(QWidget* window);
   void MarkDirty(qtview::View* v);
   void Wake();
   void Reschedule();
   QWidget* ModalParent() const;
+  // Runs a modal box's own event loop with the game's ticks held; returns its result.
+  int ExecModal(QDialog& dialog);
 
   QtOptions options_;
   Runtime* rt_ = nullptr;
@@ -101,19 +109,18 @@ class QtPlatform final : public Platform, private qtview::Host {
   std::vector<qtview::View*> dirty_;
   QTimer frame_;
   std::uint64_t flushes_ = 0;
+  // A form was shown or raised by the event being handled.
+  bool shownInEvent_ = false;
 
   // Timers: one single-shot master timer, restarted at the end of each wake.
   TickScheduler scheduler_;
   QTimer master_;
   bool inWake_ = false;
-  int modalDepth_ = 0;
   std::int64_t plannedWake_ = 0;
   std::uint64_t ticks_ = 0;
   std::int64_t lastEventPass_ = 0;
 
-  // xoshiro256**: a 64-bit generator that is cheap to reseed on every reel tick.
-  std::uint64_t state_[4] = {};
-  std::uint64_t reseeds_ = 0;
+  RandomGenerator random_;
   std::vector<std::string> answered_;
 };
 

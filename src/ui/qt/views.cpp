@@ -290,6 +290,7 @@ void LabelView::Apply() {
     } else {
       setAccessibleDescription(caption);
     }
+    if (c.AutoSized()) FitToCaption();
     Refit();
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
@@ -301,6 +302,17 @@ void LabelView::Apply() {
     update();
   }
   ApplyCommon(this);
+}
+
+void LabelView::FitToCaption() {
+  // The advance, not the ink: drawn in a box one pixel short, the caption would wrap.
+  const QFontMetrics fm(font());
+  const QStringList lines = Lines(text()).split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+  const int frame = control_->HasBorder() ? 2 : 0;
+  resize(width + 1 + frame, fm.height() * static_cast<int>(lines.size()) + frame);
+  lookPrefix_.clear();
 }
 
 QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
@@ -586,13 +598,20 @@ LineEditView::LineEditView(Control& c, Host& host, QWidget* parent) : QLineEdit(
   setFrame(c.HasBorder());
   Setup(this);
   Apply();
-  // Only the player's edits: setText from the model does not emit textEdited.
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { host_->Text(*control_, t.toStdString()); });
+  // Every change but the model's own: typing, and a text set from outside (an
+  // accessibility tool's setTextContents is a setText, which emits no textEdited).
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (!applying_) host_->Text(*control_, t.toStdString());
+  });
 }
 
 void LineEditView::Apply() {
   const QString t = ToQ(control_->Text());
-  if (text() != t) setText(t);
+  if (text() != t) {
+    applying_ = true;
+    setText(t);
+    applying_ = false;
+  }
   ApplyTextColours(this, *control_);
   ApplyCommon(this);
 }

@@ -104,6 +104,8 @@ class LabelView final : public QLabel, public ControlView {
  private:
   QRect TextRect() const;
   void Render(QPainter& p) const;
+  // An auto-sized label takes the size of its caption on one line.
+  void FitToCaption();
   // A word that cannot wrap and is wider than the label (the substitute fonts have
   // wider digits than the originals) is drawn condensed rather than cut off.
   void Refit();
@@ -163,6 +165,9 @@ class LineEditView final : public QLineEdit, public ControlView {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool applying_ = false;  // the model's own text going in
 };
 
 class TextAreaView final : public QPlainTextEdit, public ControlView {

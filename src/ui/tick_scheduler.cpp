@@ -1,4 +1,4 @@
-#include "ui/qt/tick_scheduler.h"
+#include "ui/tick_scheduler.h"
 
 #include <algorithm>
 
@@ -39,7 +39,14 @@ void TickScheduler::Disable(Control& timer) {
 
 bool TickScheduler::Scheduled(const Control& timer) const { return Find(timer) != nullptr; }
 
+std::optional<TickScheduler::Micros> TickScheduler::DeadlineOf(const Control& timer) const {
+  const Entry* e = Find(timer);
+  if (e == nullptr) return std::nullopt;
+  return e->deadline;
+}
+
 std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
+  if (Held()) return std::nullopt;
   std::optional<Micros> next;
   for (const Entry& e : entries_) {
     if (!next || e.deadline < *next) next = e.deadline;
@@ -47,15 +54,17 @@ std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
   return next;
 }
 
+TickScheduler::Micros TickScheduler::NextAligned(Micros now) const {
+  // The shown second changes at most once a second: wake just after it does.
+  return now + untilNextSecond_() + kClockMargin;
+}
+
 TickScheduler::Micros TickScheduler::Following(const Entry& e, Micros now) const {
-  if (e.aligned) {
-    // The shown second changes at most once a second: wake just after it does.
-    return now + untilNextSecond_() + kClockMargin;
-  }
-  return e.deadline + e.interval;
+  return e.aligned ? NextAligned(now) : e.deadline + e.interval;
 }
 
 int TickScheduler::RunDue(Micros now, const std::function<void(Control&)>& fire) {
+  if (Held()) return 0;
   ++wake_;
   int fired = 0;
   for (;;) {
@@ -79,6 +88,7 @@ int TickScheduler::RunDue(Micros now, const std::function<void(Control&)>& fire)
     Control& timer = *next->timer;
     ++fired;
     fire(timer);  // may change entries_: next is not used after this
+    if (Held()) return fired;  // a box the handler left open: its close decides
   }
   SkipPast(now);
   return fired;
@@ -88,10 +98,26 @@ void TickScheduler::SkipPast(Micros now) {
   for (Entry& e : entries_) {
     if (e.deadline > now) continue;
     if (e.aligned) {
-      e.deadline = now + untilNextSecond_() + kClockMargin;
+      e.deadline = NextAligned(now);
     } else {
       const Micros behind = now - e.deadline;
       e.deadline += (behind / e.interval + 1) * e.interval;
+    }
+  }
+}
+
+void TickScheduler::Hold() { ++holds_; }
+
+void TickScheduler::Release(Micros now) {
+  if (holds_ == 0 || --holds_ > 0) return;
+  // One tick per timer, never the whole backlog: a 1 ms reel under a ten-second box
+  // gets one tick, not ten thousand.
+  for (Entry& e : entries_) {
+    if (e.deadline > now) continue;
+    if (e.aligned) {
+      e.deadline = now;
+    } else {
+      e.deadline += (now - e.deadline) / e.interval * e.interval;
     }
   }
 }
