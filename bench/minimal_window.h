@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "reel_cells.h"
+
 namespace tarnivo::bench {
 
 inline constexpr const char* kMinimalTitle = "Tarnivo minimal";

@@ -3,17 +3,21 @@
 // baseline window. Runs on the current X display.
 //
 //   tarnivo_perf MODE [--seconds S] [--warmup-ms MS] [--xserver-pid PID]
-//   MODE: spin | idle | hell | minimal-spin | minimal-idle
+//   MODE: spin | idle | hell | minimal-spin | minimal-idle | peer-spin
 //
 // Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
 // xserver_cpu_pct (when --xserver-pid is given), paints_per_s (paint events of all
-// widgets), frames_per_s (the game's pushes of model changes to the widgets),
-// wakeups_per_s (voluntary context switches) and peak_kb.
+// widgets), fps (frames put on the screen: update passes of a window that painted
+// something), pushes_per_s (the game's pushes of model changes to the widgets),
+// wakeups_per_s (voluntary context switches of all threads), wakeups_main_per_s (of
+// the GUI thread alone), refresh_hz (QScreen::refreshRate) and peak_kb.
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "careful_peer.h"
 #include "minimal_window.h"
 #include "state/save_slot.h"
 #include "ui/qt/qt_platform.h"
@@ -66,6 +71,16 @@ double OtherCpuSeconds(long pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Voluntary context switches of the GUI thread (its task id is the process id).
+long MainThreadWakeups() {
+  std::ifstream in("/proc/self/task/" + std::to_string(getpid()) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::strtol(line.c_str() + 24, nullptr, 10);
+  }
+  return -1;
+}
+
 long PeakKb() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -75,14 +90,29 @@ long PeakKb() {
   return -1;
 }
 
-// Counts the paints the whole application performs.
+// Counts the paints the whole application performs, and the frames: a window's update
+// pass (QEvent::UpdateRequest, after which its backing store goes to the screen) that
+// painted at least one widget.
 class PaintCounter final : public QObject {
  public:
   std::uint64_t paints = 0;
+  std::uint64_t frames = 0;
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
+    if (e->type() == QEvent::UpdateRequest) {
+      ++pass_;
+    } else if (e->type() == QEvent::Paint) {
+      ++paints;
+      if (pass_ != counted_) {
+        counted_ = pass_;
+        ++frames;
+      }
+    }
     return QObject::eventFilter(watched, e);
   }
+
+ private:
+  std::uint64_t pass_ = 0;
+  std::uint64_t counted_ = 0;
 };
 
 struct Counted {
@@ -110,7 +140,7 @@ struct Options {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tarnivo_perf spin|idle|hell|minimal-spin|minimal-idle [--seconds S] [--warmup-ms MS] "
+               "usage: tarnivo_perf spin|idle|hell|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
                "[--xserver-pid PID]\n");
   return 2;
 }
@@ -147,6 +177,7 @@ int main(int argc, char** argv) {
 
   std::vector<Counted> counted;
   std::unique_ptr<tarnivo::bench::MinimalWindow> minimal;
+  std::unique_ptr<tarnivo::bench::CarefulPeer> peer;
   std::unique_ptr<tarnivo::ui::QtPlatform> platform;
   tarnivo::MemorySaveSlot slot;
   std::unique_ptr<App> app;
@@ -157,6 +188,14 @@ int main(int argc, char** argv) {
     if (o.mode == "minimal-spin") minimal->StartTicking();
     tarnivo::bench::MinimalWindow* w = minimal.get();
     counted.push_back({"timer", [w] { return w->Ticks(); }});
+  } else if (o.mode == "peer-spin") {
+    peer = std::make_unique<tarnivo::bench::CarefulPeer>();
+    peer->Show();
+    peer->StartSpinning();
+    tarnivo::bench::CarefulPeer* w = peer.get();
+    for (int col = 0; col < 3; ++col) {
+      counted.push_back({"col" + std::to_string(col + 1), [w, col] { return w->Ticks(col); }});
+    }
   } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
     platform = std::make_unique<tarnivo::ui::QtPlatform>();
     app = std::make_unique<App>(*platform, slot);
@@ -185,14 +224,17 @@ int main(int argc, char** argv) {
   std::vector<std::uint64_t> ticks0(counted.size());
   double cpu0 = 0, x0 = 0;
   rusage ru0{};
-  std::uint64_t paints0 = 0, frames0 = 0;
+  std::uint64_t paints0 = 0, frames0 = 0, pushes0 = 0;
+  long main0 = 0;
   std::chrono::steady_clock::time_point t0;
 
   QTimer::singleShot(o.warmup_ms, Qt::PreciseTimer, [&] {
     for (std::size_t i = 0; i < counted.size(); ++i) ticks0[i] = counted[i].read();
     paints0 = paints.paints;
-    if (platform) frames0 = platform->Flushes();
+    frames0 = paints.frames;
+    if (platform) pushes0 = platform->Flushes();
     getrusage(RUSAGE_SELF, &ru0);
+    main0 = MainThreadWakeups();
     x0 = OtherCpuSeconds(o.xserver_pid);
     cpu0 = CpuSeconds();
     t0 = std::chrono::steady_clock::now();
@@ -202,6 +244,7 @@ int main(int argc, char** argv) {
       rusage ru{};
       getrusage(RUSAGE_SELF, &ru);
       const double x = OtherCpuSeconds(o.xserver_pid);
+      const long main1 = MainThreadWakeups();
       std::printf("mode %s\nseconds %.3f\n", o.mode.c_str(), wall);
       for (std::size_t i = 0; i < counted.size(); ++i) {
         std::printf("ticks_per_s_%s %.1f\n", counted[i].name.c_str(),
@@ -212,8 +255,12 @@ int main(int argc, char** argv) {
       std::printf("sys_pct %.3f\n", 100 * (Seconds(ru.ru_stime) - Seconds(ru0.ru_stime)) / wall);
       if (x0 >= 0 && x >= 0) std::printf("xserver_cpu_pct %.3f\n", 100 * (x - x0) / wall);
       std::printf("paints_per_s %.1f\n", static_cast<double>(paints.paints - paints0) / wall);
-      if (platform) std::printf("frames_per_s %.1f\n", static_cast<double>(platform->Flushes() - frames0) / wall);
+      std::printf("fps %.1f\n", static_cast<double>(paints.frames - frames0) / wall);
+      if (platform) std::printf("pushes_per_s %.1f\n", static_cast<double>(platform->Flushes() - pushes0) / wall);
       std::printf("wakeups_per_s %.1f\n", static_cast<double>(ru.ru_nvcsw - ru0.ru_nvcsw) / wall);
+      std::printf("wakeups_main_per_s %.1f\n", static_cast<double>(main1 - main0) / wall);
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      std::printf("refresh_hz %.2f\n", screen != nullptr ? screen->refreshRate() : 0.0);
       std::printf("peak_kb %ld\n", PeakKb());
       std::fflush(stdout);
       // The measurement is all this run is for; skip the teardown of a game in mid-spin.

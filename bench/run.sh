@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the measurements (Release), starts a private X server, runs the per-tick
-# micro benchmarks, the in-process tick/CPU driver and the start-up/memory probe for
-# the game and for the baseline window, and prints the side-by-side table.
+# micro benchmarks, the in-process tick/CPU/frame driver for the game and for its two
+# baselines (the minimal window and the careful peer), the start-up/memory probe for
+# the game and the minimal window, and prints the side-by-side table.
 #
 #   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=11 SOAK_SECONDS=30
 set -euo pipefail
@@ -44,8 +45,9 @@ echo "== per-tick work, headless (Google Benchmark) =="
 
 echo
 echo "== process measurements on $DISPLAY: ${RUN_SECONDS}s per run, median of $REPEATS =="
-for mode in spin idle hell minimal-spin minimal-idle; do
-  for r in $(seq "$REPEATS"); do
+# The modes interleave run by run, so that a change in the machine's load falls on all.
+for r in $(seq "$REPEATS"); do
+  for mode in spin peer-spin hell idle minimal-spin minimal-idle; do
     "$B/bench/tarnivo_perf" "$mode" --seconds "$RUN_SECONDS" --xserver-pid "$XPID" >"$WORK/perf-$mode-$r.txt"
   done
 done
@@ -115,52 +117,77 @@ def launches(path):
     return {k: statistics.median(r[k] for r in runs) for k in runs[0]} | {'all': runs}
 
 game_l, min_l = launches(f"{work}/launch-game.txt"), launches(f"{work}/launch-minimal.txt")
+nan = float('nan')
 cols = min(perf('spin', f'ticks_per_s_col{c}') for c in (1, 2, 3))
+peer_cols = min(perf('peer-spin', f'ticks_per_s_col{c}') for c in (1, 2, 3))
 base_ticks = perf('minimal-spin', 'ticks_per_s_timer')
+refresh = perf('spin', 'refresh_hz')
+peer_cpu = perf('peer-spin', 'cpu_pct')
+fps_ok = lambda f: abs(f - refresh) <= 0.1 * refresh
+fps_goal = f"{refresh:.0f} +-10%"
+spin_cpu, hell_cpu = perf('spin', 'cpu_pct'), perf('hell', 'cpu_pct')
 rows = [
-    # measure, game, baseline, target text, pass
-    ("reel ticks/s per column (slowest of 3)", cols, base_ticks, ">= 900", cols >= 900),
-    ("CPU % of a core, 3 columns spinning", perf('spin', 'cpu_pct'), perf('minimal-spin', 'cpu_pct'), "<= 5",
-     perf('spin', 'cpu_pct') <= 5),
-    ("CPU % of a core, main screen idle", perf('idle', 'cpu_pct'), perf('minimal-idle', 'cpu_pct'), "<= 0.3",
+    # measure, game, minimal window, careful peer, target text, pass
+    ("reel ticks/s per column (slowest of 3)", cols, base_ticks, peer_cols, ">= 990", cols >= 990),
+    ("frames/s, 3 columns spinning", perf('spin', 'fps'), perf('minimal-spin', 'fps'), perf('peer-spin', 'fps'),
+     fps_goal, fps_ok(perf('spin', 'fps'))),
+    ("CPU % of a core, 3 columns spinning", spin_cpu, perf('minimal-spin', 'cpu_pct'), peer_cpu,
+     f"<= {0.25 * peer_cpu:.2f} (0.25x peer)", spin_cpu <= 0.25 * peer_cpu),
+    ("CPU % of a core, careful peer spinning", nan, nan, peer_cpu, "(the yardstick)", True),
+    ("CPU % of a core, main screen idle", perf('idle', 'cpu_pct'), perf('minimal-idle', 'cpu_pct'), nan, "<= 0.3",
      perf('idle', 'cpu_pct') <= 0.3),
-    ("start to first window, ms", game_l['startup_ms'], min_l['startup_ms'],
-     f"<= {1.5 * min_l['startup_ms']:.1f} (1.5x)", game_l['startup_ms'] <= 1.5 * min_l['startup_ms']),
-    ("peak memory (VmHWM), MiB", game_l['peak_kb'] / 1024, min_l['peak_kb'] / 1024,
+    ("wake-ups/s, main screen idle", perf('idle', 'wakeups_main_per_s'), perf('minimal-idle', 'wakeups_main_per_s'),
+     nan, "<= 2", perf('idle', 'wakeups_main_per_s') <= 2),
+    ("start to first mapped window, ms", game_l['startup_ms'], min_l['startup_ms'], nan,
+     f"<= {1.25 * min_l['startup_ms']:.1f} (1.25x)", game_l['startup_ms'] <= 1.25 * min_l['startup_ms']),
+    ("peak memory (VmHWM), MiB", game_l['peak_kb'] / 1024, min_l['peak_kb'] / 1024, nan,
      f"<= {1.5 * min_l['peak_kb'] / 1024:.1f} (1.5x)", game_l['peak_kb'] <= 1.5 * min_l['peak_kb']),
-    (f"peak memory after {soak}s of 3 columns, MiB", soak_spin / 1024, soak_min / 1024,
+    (f"peak memory after {soak}s of 3 columns, MiB", soak_spin / 1024, soak_min / 1024, nan,
      f"<= {1.5 * soak_min / 1024:.1f} (1.5x)", soak_spin <= 1.5 * soak_min),
-    (f"peak memory after {soak}s of hell, MiB", soak_hell / 1024, soak_min / 1024,
+    (f"peak memory after {soak}s of hell, MiB", soak_hell / 1024, soak_min / 1024, nan,
      f"<= {1.5 * soak_min / 1024:.1f} (1.5x)", soak_hell <= 1.5 * soak_min),
-    ("hell level ticks/s (12 reels)", perf('hell', 'ticks_per_s_hell'), base_ticks, ">= 900",
-     perf('hell', 'ticks_per_s_hell') >= 900),
-    ("CPU % of a core, hell level spinning", perf('hell', 'cpu_pct'), perf('minimal-spin', 'cpu_pct'), "<= 5",
-     perf('hell', 'cpu_pct') <= 5),
+    ("hell level ticks/s (12 reels)", perf('hell', 'ticks_per_s_hell'), base_ticks, peer_cols, ">= 990",
+     perf('hell', 'ticks_per_s_hell') >= 990),
+    ("frames/s, hell level spinning", perf('hell', 'fps'), nan, nan, fps_goal, fps_ok(perf('hell', 'fps'))),
+    ("CPU % of a core, hell level spinning", hell_cpu, perf('minimal-spin', 'cpu_pct'), peer_cpu,
+     f"<= {0.25 * peer_cpu:.2f} (0.25x peer)", hell_cpu <= 0.25 * peer_cpu),
 ]
 info = [
-    ("  X server CPU %, 3 columns / baseline", perf('spin', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct')),
-    ("  X server CPU %, idle / baseline idle", perf('idle', 'xserver_cpu_pct'), perf('minimal-idle', 'xserver_cpu_pct')),
-    ("  X server CPU %, hell / baseline", perf('hell', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct')),
-    ("  paints/s, 3 columns / baseline", perf('spin', 'paints_per_s'), perf('minimal-spin', 'paints_per_s')),
-    ("  paints/s, idle / baseline idle", perf('idle', 'paints_per_s'), perf('minimal-idle', 'paints_per_s')),
-    ("  frames pushed/s, 3 columns / idle", perf('spin', 'frames_per_s'), perf('idle', 'frames_per_s')),
-    ("  frames pushed/s, hell", perf('hell', 'frames_per_s'), float('nan')),
-    ("  wakeups/s, 3 columns / baseline", perf('spin', 'wakeups_per_s'), perf('minimal-spin', 'wakeups_per_s')),
-    ("  wakeups/s, idle / baseline idle", perf('idle', 'wakeups_per_s'), perf('minimal-idle', 'wakeups_per_s')),
-    ("  clock ticks/s delivered while idle", perf('idle', 'ticks_per_s_clock'), float('nan')),
-    ("  CPU %, tarnivo binary spinning (xdotool)", read(f"{work}/binary-spin.txt").get('binary_spin_cpu_pct', float('nan')),
-     float('nan')),
-    ("  start to first paint, ms", game_l['painted_ms'], min_l['painted_ms']),
-    ("  CPU ms until the first window maps", game_l['startup_cpu_ms'], min_l['startup_cpu_ms']),
+    ("  X server CPU %, 3 columns", perf('spin', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct'),
+     perf('peer-spin', 'xserver_cpu_pct')),
+    ("  X server CPU %, idle", perf('idle', 'xserver_cpu_pct'), perf('minimal-idle', 'xserver_cpu_pct'), nan),
+    ("  X server CPU %, hell", perf('hell', 'xserver_cpu_pct'), nan, nan),
+    ("  paints/s, 3 columns", perf('spin', 'paints_per_s'), perf('minimal-spin', 'paints_per_s'),
+     perf('peer-spin', 'paints_per_s')),
+    ("  paints/s, hell", perf('hell', 'paints_per_s'), nan, nan),
+    ("  paints/s, idle", perf('idle', 'paints_per_s'), perf('minimal-idle', 'paints_per_s'), nan),
+    ("  frames/s, idle", perf('idle', 'fps'), perf('minimal-idle', 'fps'), nan),
+    ("  model pushes/s, 3 columns / hell / idle", perf('spin', 'pushes_per_s'), perf('hell', 'pushes_per_s'),
+     perf('idle', 'pushes_per_s')),
+    ("  wake-ups/s, 3 columns", perf('spin', 'wakeups_per_s'), perf('minimal-spin', 'wakeups_per_s'),
+     perf('peer-spin', 'wakeups_per_s')),
+    ("  wake-ups/s, hell", perf('hell', 'wakeups_per_s'), nan, nan),
+    ("  GUI thread wake-ups/s, 3 columns", perf('spin', 'wakeups_main_per_s'),
+     perf('minimal-spin', 'wakeups_main_per_s'), perf('peer-spin', 'wakeups_main_per_s')),
+    ("  wake-ups/s of all threads, idle", perf('idle', 'wakeups_per_s'), perf('minimal-idle', 'wakeups_per_s'), nan),
+    ("  clock ticks/s delivered while idle", perf('idle', 'ticks_per_s_clock'), nan, nan),
+    ("  CPU %, tarnivo binary spinning (xdotool)", read(f"{work}/binary-spin.txt").get('binary_spin_cpu_pct', nan),
+     nan, nan),
+    ("  start to first paint, ms", game_l['painted_ms'], min_l['painted_ms'], nan),
+    ("  CPU ms until the first window maps", game_l['startup_cpu_ms'], min_l['startup_cpu_ms'], nan),
+    ("  screen refresh rate, Hz", refresh, nan, nan),
 ]
-w = 40
-print(f"\n{'measure':<{w}} {'Tarnivo':>10} {'minimal':>10}  {'target':<18} result")
-print('-' * (w + 50))
-for name, g, b, t, ok in rows:
-    print(f"{name:<{w}} {g:>10.2f} {b:>10.2f}  {t:<18} {'pass' if ok else 'FAIL'}")
+def cell(v):
+    return f"{v:>10.2f}" if v == v else f"{'-':>10}"
+w = 42
+print(f"\n{'measure':<{w}} {'Tarnivo':>10} {'minimal':>10} {'peer':>10}  {'target':<22} result")
+print('-' * (w + 66))
+for name, g, b, p, t, ok in rows:
+    print(f"{name:<{w}} {cell(g)} {cell(b)} {cell(p)}  {t:<22} {'pass' if ok else 'FAIL'}")
 print('\nfor diagnosis (not targets):')
-for name, g, b in info:
-    print(f"{name:<{w}} {g:>10.2f} {b:>10.2f}")
+for name, g, b, p in info:
+    print(f"{name:<{w}} {cell(g)} {cell(b)} {cell(p)}")
 print("\nstart-up runs (map ms), game:    " + ", ".join(f"{r['startup_ms']:.1f}" for r in game_l['all']))
 print("start-up runs (map ms), minimal: " + ", ".join(f"{r['startup_ms']:.1f}" for r in min_l['all']))
+print(f"load average at the end: {open('/proc/loadavg').read().split()[0]}, nproc {__import__('os').cpu_count()}")
 PY

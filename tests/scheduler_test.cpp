@@ -54,19 +54,18 @@ class SchedulerTest : public ::testing::Test {
   std::vector<std::string> fired;
 };
 
-TEST_F(SchedulerTest, LateWakesCatchUpWithinABoundAndKeepTheRate) {
+TEST_F(SchedulerTest, AWakeEachFrameDeliversEveryTickDueAndAStallOnlyAQuarterSecond) {
   Control& reel = Timer("Timer1", 1);
   scheduler.Enable(reel, now);
-  RunUntil(1'000'000, 1'300);  // every wake 0.3 ms late
+  RunUntil(1'000'000, 16'667);  // one wake per 60 Hz frame
   // Every millisecond up to the last wake has had its tick.
-  EXPECT_GE(Count("Timer1"), now / 1000 - 1);
-  EXPECT_LE(Count("Timer1"), now / 1000);
+  EXPECT_EQ(Count("Timer1"), now / 1000);
 
   fired.clear();
-  RunUntil(now + 50'000, 50'000);  // one wake after a 50 ms stall
-  EXPECT_EQ(Count("Timer1"), TickScheduler::kMaxTicksPerWake);
+  RunUntil(now + 2'000'000, 2'000'000);  // one wake after a two-second stall
+  EXPECT_EQ(Count("Timer1"), TickScheduler::kCatchUp / 1000);
   fired.clear();
-  RunUntil(now + 1'000, 1'000);  // the missed ticks are skipped, not delivered later
+  RunUntil(now + 1'000, 1'000);  // the older ticks are skipped, not delivered later
   EXPECT_EQ(Count("Timer1"), 1);
 }
 
@@ -135,6 +134,32 @@ TEST_F(SchedulerTest, ABoxHoldsTheTicksAndOwesEachDueTimerOneAsItCloses) {
   EXPECT_EQ(scheduler.DeadlineOf(fever), 60'000);
   EXPECT_EQ(scheduler.DeadlineOf(slow), 100'000);
   EXPECT_EQ(scheduler.DeadlineOf(reel), 46'000);
+}
+
+// A batch at 10 ms over two 1 ms timers: A's tick at 3 ms opens a box that stays open
+// until 40 ms. Nothing else of the batch runs before the box; as it closes, A and B owe
+// one tick each.
+TEST_F(SchedulerTest, ATickThatOpensABoxEndsItsBatch) {
+  Control& a = Timer("A", 1);
+  Control& b = Timer("B", 1);
+  scheduler.Enable(a, now);
+  scheduler.Enable(b, now);
+  const auto record = [this](Control& t) {
+    fired.push_back(t.Name() + "@" + std::to_string(scheduler.GameTime(now) / 1000));
+  };
+  now = 10'000;
+  scheduler.RunDue(now, [&](Control& t) {
+    record(t);
+    if (&t == &a && scheduler.GameTime(now) == 3'000) {
+      scheduler.Hold();
+      scheduler.Release(40'000);
+    }
+  });
+  EXPECT_EQ(fired, (std::vector<std::string>{"A@1", "B@1", "A@2", "B@2", "A@3"}));
+  fired.clear();
+  now = 40'000;
+  scheduler.RunDue(now, record);
+  EXPECT_EQ(fired, (std::vector<std::string>{"A@40", "B@40"}));
 }
 
 TEST_F(SchedulerTest, NestedBoxesReleaseOnlyWhenTheLastCloses) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/control.h"
+#include "ui/form.h"
 
 namespace tarnivo::ui {
 
@@ -54,6 +55,22 @@ std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
   return next;
 }
 
+std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
+  if (Held()) return std::nullopt;
+  const bool clockShown = std::any_of(entries_.begin(), entries_.end(),
+                                      [](const Entry& e) { return e.aligned && e.timer->Owner().Visible(); });
+  const Micros second = NextAligned(now);  // where the clock wakes next
+  std::optional<Micros> next;
+  for (const Entry& e : entries_) {
+    Micros at = e.deadline;
+    if (clockShown && at > now && !e.aligned && !e.timer->Owner().Visible() && e.timer->Interval() <= kLazyIntervalMs) {
+      at = at <= second ? second : second + (at - second + 999'999) / 1'000'000 * 1'000'000;
+    }
+    if (!next || at < *next) next = at;
+  }
+  return next;
+}
+
 TickScheduler::Micros TickScheduler::NextAligned(Micros now) const {
   // The shown second changes at most once a second: wake just after it does.
   return now + untilNextSecond_() + kClockMargin;
@@ -65,48 +82,54 @@ TickScheduler::Micros TickScheduler::Following(const Entry& e, Micros now) const
 
 int TickScheduler::RunDue(Micros now, const std::function<void(Control&)>& fire) {
   if (Held()) return 0;
-  ++wake_;
+  LimitCatchUp(now);
+  const std::uint64_t boxes = boxes_;
   int fired = 0;
   for (;;) {
     Entry* next = nullptr;
     for (Entry& e : entries_) {
       if (e.deadline > now) continue;
-      if (e.wake == wake_ && e.ticksThisWake >= kMaxTicksPerWake) continue;
       if (next == nullptr || e.deadline < next->deadline || (e.deadline == next->deadline && e.order < next->order)) {
         next = &e;
       }
     }
     if (next == nullptr) break;
-    if (next->wake != wake_) {
-      next->wake = wake_;
-      next->ticksThisWake = 0;
-    }
-    ++next->ticksThisWake;
     // The following tick is placed before the handler runs, so a handler that disables
     // and re-enables its timer restarts the count.
+    const Micros due = next->deadline;
     next->deadline = Following(*next, now);
     Control& timer = *next->timer;
     ++fired;
+    const std::optional<Micros> outer = firing_;  // a test may advance time from a Yield
+    firing_ = due;
     fire(timer);  // may change entries_: next is not used after this
-    if (Held()) return fired;  // a box the handler left open: its close decides
+    firing_ = outer;
+    // A box the handler opened (and closed, or left open): its rule decides the rest.
+    if (boxes_ != boxes) break;
   }
-  SkipPast(now);
   return fired;
 }
 
-void TickScheduler::SkipPast(Micros now) {
+void TickScheduler::LimitCatchUp(Micros now) {
+  const Micros oldest = now - kCatchUp;
   for (Entry& e : entries_) {
-    if (e.deadline > now) continue;
+    if (e.deadline > oldest) continue;
     if (e.aligned) {
-      e.deadline = NextAligned(now);
-    } else {
-      const Micros behind = now - e.deadline;
-      e.deadline += (behind / e.interval + 1) * e.interval;
+      e.deadline = now;  // the clock shows the time at once
+      continue;
     }
+    // The ticks of the last kCatchUp, and at least the latest that has passed: a 30 s
+    // timer due under a long box keeps its one tick.
+    const Micros latest = e.deadline + (now - e.deadline) / e.interval * e.interval;
+    const Micros firstKept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
+    e.deadline = std::min(latest, firstKept);
   }
 }
 
-void TickScheduler::Hold() { ++holds_; }
+void TickScheduler::Hold() {
+  ++holds_;
+  ++boxes_;
+}
 
 void TickScheduler::Release(Micros now) {
   if (holds_ == 0 || --holds_ > 0) return;

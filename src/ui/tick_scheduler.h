@@ -1,9 +1,11 @@
 #pragma once
-// The game's timers on one deadline list. Each wake of the event loop fires every timer
-// that is due, earliest deadline first, and tells when the next wake is needed. Deadlines
-// advance by the interval from the previous deadline, not from the wake, so late wakes do
-// not slow a 1 ms timer down; a timer that has fallen far behind catches up by a bounded
-// number of ticks and then skips the rest (ticks are dropped, never queued without end).
+// The game's timers on one deadline list. Each wake of the event loop runs one batch: every
+// tick that has fallen due, earliest deadline first, as if each had run at its deadline
+// (a timer enabled by a tick counts from that tick's deadline), and tells when the next
+// wake is needed. Deadlines advance by the interval from the previous deadline, not from
+// the wake, so a wake once a display frame still gives a 1 ms timer all its ticks; ticks
+// more than kCatchUp behind (the process was stopped) are skipped, never queued without end.
+// A tick that opens a box ends its batch.
 // While a modal box is open nothing fires; a timer that fell due meanwhile is owed one
 // tick when the box closes, so a 30 s timer due under a box fires as the box closes.
 // No Qt here: the Qt platform drives it with real time, the headless one with virtual time.
@@ -19,11 +21,13 @@ class Control;
 class TickScheduler {
  public:
   using Micros = std::int64_t;
-  // At most this many ticks of one timer in one wake.
-  static constexpr int kMaxTicksPerWake = 2;
+  // A batch delivers the ticks due within this long before its wake; older ones are skipped.
+  static constexpr Micros kCatchUp = 250'000;
   // A clock-aligned timer fires this long after the wall-clock second changes, so the
   // shown time has certainly moved on.
   static constexpr Micros kClockMargin = 1000;
+  // Timers of hidden forms up to this interval wait for a shown clock's wake.
+  static constexpr int kLazyIntervalMs = 1000;
 
   // Micros until the wall clock's next whole second (for clock-aligned timers).
   using UntilNextSecond = std::function<Micros()>;
@@ -36,11 +40,20 @@ class TickScheduler {
   std::optional<Micros> DeadlineOf(const Control& timer) const;
   // The earliest deadline, or nothing when no timer runs or a box holds them.
   std::optional<Micros> NextDeadline() const;
+  // When the process must next wake for the timers. While a clock is on screen, a timer
+  // on a hidden form that ticks once a second or more often, and so shows nothing by
+  // itself, waits for the clock's wake each second; its ticks then run in order at their
+  // own deadlines (and input runs every tick due before it in any case).
+  std::optional<Micros> NextWake(Micros now) const;
 
   // Fires the timers due at now, in deadline order (ties in the order they were
-  // enabled). A handler may enable and disable timers, its own included.
+  // enabled). A handler may enable and disable timers, its own included. Stops after a
+  // tick that opened a box: what else was due follows the box's rule.
   // Returns the number of ticks fired; none while a box holds them.
   int RunDue(Micros now, const std::function<void(Control&)>& fire);
+  // The time the game is at: the deadline of the tick being delivered, else now. Timers
+  // enabled from a tick start counting from its deadline, wherever the batch has got to.
+  Micros GameTime(Micros now) const { return firing_ ? *firing_ : now; }
 
   // A modal box opened (boxes may nest).
   void Hold();
@@ -48,6 +61,8 @@ class TickScheduler {
   // due once, at the latest of its own deadlines that has passed; the rest are skipped.
   void Release(Micros now);
   bool Held() const { return holds_ > 0; }
+  // How many boxes have opened so far: a batch that changed it ended at the box.
+  std::uint64_t BoxesOpened() const { return boxes_; }
 
   // Holds the ticks for as long as it lives: around a modal box's event loop.
   class BoxHold {
@@ -71,23 +86,21 @@ class TickScheduler {
     Micros deadline = 0;
     Micros interval = 1000;
     std::uint64_t order = 0;
-    std::uint64_t wake = 0;  // the wake of the last tick
-    int ticksThisWake = 0;
     bool aligned = false;
   };
   Entry* Find(const Control& timer);
   const Entry* Find(const Control& timer) const;
   Micros Following(const Entry& e, Micros now) const;
   Micros NextAligned(Micros now) const;
-  // Moves every deadline that passed before now to its next place after now, keeping
-  // the phase.
-  void SkipPast(Micros now);
+  // Moves deadlines older than kCatchUp into the window a batch delivers.
+  void LimitCatchUp(Micros now);
 
   UntilNextSecond untilNextSecond_;
   std::vector<Entry> entries_;
   std::uint64_t nextOrder_ = 0;
-  std::uint64_t wake_ = 0;
+  std::optional<Micros> firing_;
   int holds_ = 0;
+  std::uint64_t boxes_ = 0;  // boxes opened so far
 };
 
 }  // namespace tarnivo::ui

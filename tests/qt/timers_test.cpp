@@ -255,6 +255,66 @@ TEST_F(QtTest, CaptionsChangingEveryMillisecondRepaintAtMostOncePerFrame) {
   EXPECT_LE(counter.paints, 500 / 16 + 6);
 }
 
+// Ticks wait for the next display frame, but never past an act of the player: a click
+// or a key sees every tick due before it, whichever point between two frames it falls on.
+struct ActCase {
+  const char* name;
+  bool key;
+};
+void PrintTo(const ActCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerActs : public QtTest, public ::testing::WithParamInterface<ActCase> {};
+
+TEST_P(PlayerActs, SeeEveryTickDueBeforeThem) {
+  Form& f = MakeForm([](Form& f) {
+    f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450);
+    f.Add(Kind::PictureBox, "Picture1").At(0, 600, 1500, 450);
+    f.Add(Kind::Timer, "Timer1").WithInterval(1, false);
+    f.Add(Kind::Timer, "Timer2").WithInterval(2, false);
+  });
+  int fast = 0, slow = 0;
+  f["Timer1"].onTimer = [&] { ++fast; };
+  f["Timer2"].onTimer = [&] { ++slow; };
+  QElapsedTimer clock;
+  struct Seen {
+    int fast, slow;
+    qint64 us;
+  };
+  std::vector<Seen> seen;
+  const auto act = [&] { seen.push_back({fast, slow, clock.nsecsElapsed() / 1000}); };
+  f["Command1"].onClick = act;
+  f["Picture1"].onKeyDown = [&](int) { act(); };
+  Show(f);
+  clock.start();
+  f["Timer1"].SetEnabled(true);
+  f["Timer2"].SetEnabled(true);
+  // Five acts at odd times, so they fall at different points between frames.
+  for (int at : {101, 127, 152, 181, 209}) {
+    QTimer::singleShot(at, Qt::PreciseTimer, [&] {
+      if (GetParam().key) {
+        QTest::keyClick(W(f["Picture1"]), Qt::Key_Left);
+      } else {
+        QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
+      }
+    });
+  }
+  RunFor(250);
+  ASSERT_EQ(seen.size(), 5U);
+  for (const Seen& s : seen) {
+    // The ticks due by the act: one per elapsed millisecond, less a little slack for a
+    // busy machine (a frame's wait would be up to 16), half as many of the 2 ms one.
+    const qint64 ms = s.us / 1000;
+    EXPECT_GE(s.fast, ms - 3) << "at " << s.us << " us";
+    EXPECT_LE(s.fast, ms) << "at " << s.us << " us";
+    EXPECT_GE(s.slow, s.fast / 2 - 1);
+    EXPECT_LE(s.slow, s.fast / 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, PlayerActs,
+                         ::testing::Values(ActCase{"Click", false}, ActCase{"Key", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QtTest, AfterEndNothingReachesTheGame) {
   int clicks = 0, ticks = 0;
   Form& f = MakeForm([](Form& f) {

@@ -11,7 +11,9 @@ namespace {
 TEST_F(QtTest, EveryWindowCarriesTheGameIcon) {
   EXPECT_FALSE(qtlook::GameIcon().pixmap(32).isNull()) << "the compiled-in icon does not load";
   Form& f = MakeForm([](Form&) {});
-  EXPECT_FALSE(Show(f)->windowIcon().pixmap(32).isNull());
+  // The icon comes with the first window's first frame, not before it.
+  QWidget* w = Show(f);
+  EXPECT_TRUE(QTest::qWaitFor([w] { return !w->windowIcon().pixmap(32).isNull(); }, 2000));
 }
 
 // Opens a box from a handler, reads what the box shows, then closes it.

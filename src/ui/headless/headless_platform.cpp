@@ -61,7 +61,7 @@ void HeadlessPlatform::FormRaised(Form& form) {
 
 void HeadlessPlatform::TimerChanged(Control& timer) {
   if (timer.Enabled()) {
-    scheduler_.Enable(timer, now_us_);
+    scheduler_.Enable(timer, scheduler_.GameTime(now_us_));
   } else {
     scheduler_.Disable(timer);
   }
@@ -79,12 +79,24 @@ void HeadlessPlatform::Advance(std::int64_t ms) {
     const auto next = scheduler_.NextDeadline();
     if (!next || *next > std::max(target, now_us_)) break;
     now_us_ = std::max(now_us_, *next);
-    scheduler_.RunDue(now_us_, [this](Control& timer) {
-      ++firings_;
-      rt_->TimerTick(timer);
-    });
+    RunBatch();
   }
   if (rt_ == nullptr || !rt_->Ended()) now_us_ = std::max(now_us_, target);
+}
+
+void HeadlessPlatform::RunBatch() {
+  scheduler_.RunDue(now_us_, [this](Control& timer) {
+    ++firings_;
+    rt_->TimerTick(timer);
+  });
+}
+
+void HeadlessPlatform::AdvanceInFrames(std::int64_t ms, std::int64_t frameUs) {
+  const TickScheduler::Micros target = now_us_ + ms * 1000;
+  while (rt_ != nullptr && !rt_->Ended() && now_us_ < target) {
+    now_us_ = std::min(target, now_us_ + std::max<std::int64_t>(1, frameUs));
+    RunBatch();
+  }
 }
 
 }  // namespace tarnivo::ui

@@ -42,6 +42,11 @@ class HeadlessPlatform final : public Platform {
   // were enabled). Advance(0) delivers the ticks a closed box left owed.
   void Advance(std::int64_t ms);
   std::int64_t Now() const { return now_us_ / 1000; }
+  // Moves the clock on by ms in steps of one display frame and runs, at the end of each,
+  // one batch of the ticks due by then, as the Qt platform does once a frame.
+  void AdvanceInFrames(std::int64_t ms, std::int64_t frameUs);
+  // The game's time in microseconds: that of the tick being delivered, else the clock's.
+  std::int64_t GameTimeUs() const { return scheduler_.GameTime(now_us_); }
   // When the timer would next fire, or -1 when disabled.
   std::int64_t NextDue(const Control& timer) const;
 
@@ -68,6 +73,8 @@ class HeadlessPlatform final : public Platform {
   void SeedFallback(std::uint64_t seed) { gen_.seed(seed); }
 
  private:
+  void RunBatch();  // the ticks due at now_us_
+
   Runtime* rt_ = nullptr;
   // The virtual wall clock starts on a whole second.
   TickScheduler::Micros now_us_ = 0;

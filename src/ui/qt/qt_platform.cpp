@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QTime>
 #include <chrono>
+#include <cmath>
 
 #include "ui/control.h"
 #include "ui/form.h"
@@ -23,11 +25,14 @@ using namespace qtview;
 
 namespace {
 
-// Model changes reach the widgets at most every 33 ms. Spinning reels show a new random
-// number on every frame either way, and each frame repaints every reel: at 16 ms the
-// twelve hell reels alone cost over 5 % of a core.
-constexpr int kFrameMs = 33;
 constexpr std::int64_t kYieldGapUs = 1000;
+
+// The display's frame period; 60 Hz where the screen does not say.
+std::int64_t FramePeriodUs() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal hz = screen != nullptr ? screen->refreshRate() : 0;
+  return static_cast<std::int64_t>(std::llround(1e6 / (hz >= 20 && hz <= 1000 ? hz : 60.0)));
+}
 
 std::int64_t SteadyMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -61,23 +66,17 @@ void HoldWideForTitle(QWidget& box) {
 }  // namespace
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
-  qtlook::InstallFontSubstitutions();
   InstallAccessibility();
   // The run ends through End only, not when the last window (a message box shown while
   // every form is hidden, say) closes.
   QApplication::setQuitOnLastWindowClosed(false);
   // Message and input boxes in the Japanese system font's substitute.
   QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
-  // Windows and boxes take the application's icon unless they have their own.
-  QApplication::setWindowIcon(qtlook::GameIcon());
   // Room for every look of the reels and lights (see LabelView::paintEvent).
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
   canRaise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
-  frame_.setSingleShot(true);
-  frame_.setInterval(kFrameMs);
-  frame_.setTimerType(Qt::CoarseTimer);
-  QObject::connect(&frame_, &QTimer::timeout, &frame_, [this] { Flush(); });
+  framePeriodUs_ = FramePeriodUs();
   master_.setSingleShot(true);
   master_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&master_, &QTimer::timeout, &master_, [this] { Wake(); });
@@ -88,7 +87,6 @@ QtPlatform::~QtPlatform() {
   // Widgets going away move the focus about; nothing of that may reach the game.
   quitting_ = true;
   master_.stop();
-  frame_.stop();
   controlViews_.clear();
   for (RecentView& r : recent_) r = RecentView{};
   formViews_.clear();
@@ -116,6 +114,9 @@ void QtPlatform::FormCreated(Form& form) {
 
 void QtPlatform::BuildViews(const Form& form) {
   if (unbuilt_.erase(&form) == 0) return;
+  // Before the first text is measured: the font database loads then, not before the
+  // first window can map.
+  qtlook::InstallFontSubstitutions();
   FormWindow* w = formViews_.at(&form);
   // Labels and lines lie beneath the windowed controls; within each layer a later
   // control lies on top. Qt stacks later children on top, so create in that order.
@@ -151,11 +152,20 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
   if (it == formViews_.end()) return;
   FormWindow* w = it->second;
   if (form.Visible()) {
-    BuildViews(form);
-    // The player sees the form as the model has it.
-    Flush();
+    // A form shown for the first time maps while its widgets are built and its texts
+    // measured (the fonts load then); nothing is painted before the event loop runs
+    // again, and by then the player sees the form as the model has it.
+    const bool built = unbuilt_.count(&form) == 0;
+    if (built) Flush();
     w->PlaceBeforeFirstShow();
     w->show();
+    if (!built) {
+      BuildViews(form);
+      Flush();
+    }
+    // Rendering the icon at a window manager's sizes takes longer than the rest of the
+    // start-up: it follows the first window's first frame rather than holding it up.
+    if (!iconSet_) w->afterFirstPaint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
     BringToFront(w);
   } else {
@@ -202,11 +212,11 @@ void QtPlatform::MarkDirty(View* v) {
   if (v->dirty) return;
   v->dirty = true;
   dirty_.push_back(v);
-  if (!frame_.isActive() && !quitting_) frame_.start();
+  // A wake pushes its own changes when its batch is done.
+  if (!inWake_ && !quitting_) Reschedule();
 }
 
 void QtPlatform::Flush() {
-  frame_.stop();
   if (dirty_.empty()) return;
   std::vector<View*> batch;
   batch.swap(dirty_);
@@ -246,19 +256,22 @@ QWidget* QtPlatform::WidgetOf(const Control& control) {
 
 // ---------------------------------------------------------------- the player's acts
 
+// Before the game hears of an act of the player, it runs the ticks due by then, in order;
+// an act that a box opened by one of those ticks came before is not delivered.
+
 void QtPlatform::Click(Control& c) {
-  if (Live()) rt_->UserClick(c);
+  if (Live() && CatchUp()) rt_->UserClick(c);
 }
 
 void QtPlatform::Text(Control& c, const std::string& text) {
-  if (Live() && rt_->UserText(c, text)) return;
+  if (Live() && CatchUp() && rt_->UserText(c, text)) return;
   // Refused (a box is open, the run is over): the widget shows the model's text again.
   auto it = controlViews_.find(&c);
   if (it != controlViews_.end() && !quitting_) MarkDirty(it->second);
 }
 
 void QtPlatform::Key(Control& c, int virtualKey) {
-  if (!Live()) return;
+  if (!Live() || !CatchUp()) return;
   rt_->SetFocus(c);  // keys go to the control holding the focus
   rt_->UserKey(virtualKey);
 }
@@ -268,54 +281,91 @@ void QtPlatform::FocusIn(Control& c) {
 }
 
 void QtPlatform::Close(Form& f) {
-  if (Live()) rt_->UserClose(f);
+  if (Live() && CatchUp()) rt_->UserClose(f);
 }
 
 // ---------------------------------------------------------------- timers
 
 void QtPlatform::TimerChanged(Control& timer) {
   if (timer.Enabled()) {
-    scheduler_.Enable(timer, SteadyMicros());
+    scheduler_.Enable(timer, scheduler_.GameTime(SteadyMicros()));
   } else {
     scheduler_.Disable(timer);
   }
   Reschedule();
 }
 
-void QtPlatform::Wake() {
-  if (!Live() || scheduler_.Held()) return;
+bool QtPlatform::RunBatch() {
+  // A Yield inside a batch passes events, and so input, on the batch's own stack: that
+  // input sees the ticks run so far, and no batch starts inside another.
+  if (inWake_ || scheduler_.Held()) return true;
+  const std::uint64_t boxes = scheduler_.BoxesOpened();
   inWake_ = true;
   lastEventPass_ = SteadyMicros();
-  scheduler_.RunDue(SteadyMicros(), [this](Control& t) {
+  scheduler_.RunDue(lastEventPass_, [this](Control& t) {
     ++ticks_;
     rt_->TimerTick(t);
   });
   inWake_ = false;
+  return scheduler_.BoxesOpened() == boxes;
+}
+
+bool QtPlatform::CatchUp() {
+  if (!RunBatch()) return false;
+  Reschedule();
+  return Live();
+}
+
+void QtPlatform::Wake() {
+  // One wake per display frame at most: the ticks due so far, then their changes on screen.
+  if (!Live()) return;
+  RunBatch();
+  Flush();
   Reschedule();
 }
 
+std::int64_t QtPlatform::FrameAt(std::int64_t t) const {
+  // Frames fall on a fixed grid of the display's period, so they come evenly spaced.
+  return (t + framePeriodUs_ - 1) / framePeriodUs_ * framePeriodUs_;
+}
+
 void QtPlatform::Reschedule() {
-  // Inside a wake the master timer stays stopped, so a Yield in a timer handler cannot
-  // run more ticks on its stack; the wake reschedules when it is done.
-  if (inWake_ || scheduler_.Held()) return;
+  if (inWake_) return;  // the wake reschedules when it is done
   if (!Live()) {
     master_.stop();
     return;
   }
-  const auto next = scheduler_.NextDeadline();
-  if (!next) {
+  const std::int64_t now = SteadyMicros();
+  // The frame in which the next tick falls due (nothing while a box holds the ticks),
+  // or the next frame when changes wait to be shown.
+  std::optional<std::int64_t> at;
+  if (const auto next = scheduler_.NextWake(now)) at = FrameAt(*next);
+  if (!dirty_.empty()) at = std::min(at.value_or(INT64_MAX), FrameAt(now));
+  if (!at) {
     master_.stop();
     return;
   }
   // Keep an earlier planned wake; it reschedules anyway.
-  if (master_.isActive() && plannedWake_ <= *next) return;
-  const std::int64_t delay = *next - SteadyMicros();
-  const int ms = delay <= 0 ? 0 : static_cast<int>((delay + 999) / 1000);
-  plannedWake_ = *next;
-  master_.start(ms);
+  if (master_.isActive() && plannedWake_ <= *at) return;
+  const std::int64_t delay = *at - now;
+  plannedWake_ = *at;
+  master_.start(delay <= 0 ? 0 : static_cast<int>((delay + 999) / 1000));
 }
 
 // ---------------------------------------------------------------- modal boxes and services
+
+void QtPlatform::BeforeBox() {
+  // A box may be the first window, with the first text drawn.
+  qtlook::InstallFontSubstitutions();
+  SetIcon();
+}
+
+void QtPlatform::SetIcon() {
+  if (iconSet_) return;
+  iconSet_ = true;
+  // Windows and boxes take the application's icon unless they have their own.
+  QApplication::setWindowIcon(qtlook::GameIcon());
+}
 
 QWidget* QtPlatform::ModalParent() const {
   QWidget* active = QApplication::activeWindow();
@@ -347,6 +397,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
     answered_.push_back(text);
     return;
   }
+  BeforeBox();
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
                   ModalParent());
   box.setTextFormat(Qt::PlainText);
@@ -364,6 +415,7 @@ bool QtPlatform::AskYesNo(const std::string& question) {
     answered_.push_back(question);
     return false;
   }
+  BeforeBox();
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(question),
                   QMessageBox::Yes | QMessageBox::No, ModalParent());
   box.setTextFormat(Qt::PlainText);
@@ -384,6 +436,7 @@ std::string QtPlatform::InputBox(const std::string& prompt) {
     answered_.push_back(prompt);
     return {};
   }
+  BeforeBox();
   QInputDialog dialog(ModalParent());
   dialog.setWindowTitle(QCoreApplication::applicationName());
   dialog.setLabelText(QString::fromStdString(prompt));
@@ -408,7 +461,6 @@ void QtPlatform::Yield() {
 void QtPlatform::Quit() {
   quitting_ = true;
   master_.stop();
-  frame_.stop();
   for (const auto& w : windows_) w->hide();
   QCoreApplication::exit(0);
 }

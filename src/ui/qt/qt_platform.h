@@ -82,9 +82,16 @@ class QtPlatform final : public Platform, private qtview::Host {
   void BuildViews(const Form& form);
   void BringToFront(QWidget* window);
   void MarkDirty(qtview::View* v);
+  // Runs the ticks due now; false when one of them opened a box.
+  bool RunBatch();
+  // Before an act of the player: the ticks due so far; false when it must not be delivered.
+  bool CatchUp();
   void Wake();
+  std::int64_t FrameAt(std::int64_t t) const;  // the first frame at or after t
   void Reschedule();
   QWidget* ModalParent() const;
+  void SetIcon();  // once, for every window
+  void BeforeBox();
   // Runs a modal box's own event loop with the game's ticks held; returns its result.
   int ExecModal(QDialog& dialog);
 
@@ -92,6 +99,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   Runtime* rt_ = nullptr;
   bool quitting_ = false;
   bool canRaise_ = true;
+  bool iconSet_ = false;
 
   std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
   std::unordered_map<const Form*, qtview::FormWindow*> formViews_;
@@ -105,14 +113,15 @@ class QtPlatform final : public Platform, private qtview::Host {
   static constexpr std::size_t kRecentViews = 64;
   RecentView recent_[kRecentViews];
 
-  // Repaint coalescing: changed views wait for the next frame.
+  // Changed views wait for the next frame.
   std::vector<qtview::View*> dirty_;
-  QTimer frame_;
   std::uint64_t flushes_ = 0;
   // A form was shown or raised by the event being handled.
   bool shownInEvent_ = false;
 
-  // Timers: one single-shot master timer, restarted at the end of each wake.
+  // One single-shot master timer wakes the process once per display frame at most: the
+  // ticks due by then run as one batch and their changes go to the screen.
+  std::int64_t framePeriodUs_ = 16'667;
   TickScheduler scheduler_;
   QTimer master_;
   bool inWake_ = false;

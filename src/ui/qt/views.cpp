@@ -14,11 +14,14 @@
 #include <QStylePainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QGlyphRun>
 #include <QScreen>
+#include <QTimer>
 #include <QStyleOptionFocusRect>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <qdrawutil.h>
 
@@ -238,6 +241,8 @@ void FormWindow::KeepOnScreenAfterFirstShow() {
 void FormWindow::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.fillRect(rect(), back_);
+  // Once this frame is on the screen.
+  if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -324,13 +329,89 @@ constexpr int kMinStretch = 60;
 constexpr qsizetype kMaxFits = 256;
 }  // namespace
 
+QRect LabelView::FitRect() const {
+  QRect r = TextRect();
+  // Fit to the part of the label inside its form: a label may run past the form's edge.
+  if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
+    r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+  }
+  return r;
+}
+
+bool LabelView::FitsOnOneLine(const QString& caption, int width) {
+  // A caption of Latin-1 characters whose advances add up to less than the width cannot
+  // wrap or need squeezing, and adding up cached advances costs no text shaping: the
+  // captions that change on every frame (amounts, a run's cost) are such.
+  constexpr qreal kRoom = 2;  // for kerning
+  if (font().underline() || font().strikeOut()) return false;  // glyphs alone lack the lines
+  if (!glyphs_) {
+    glyphs_ = std::make_unique<Latin1Glyphs>();
+    glyphs_->raw = QRawFont::fromFont(font());
+    glyphs_->index.fill(kUnknownGlyph);
+  }
+  Latin1Glyphs& g = *glyphs_;
+  if (!g.raw.isValid()) return false;
+  qreal sum = 0;
+  for (const QChar ch : caption) {
+    const char16_t u = ch.unicode();
+    if (u < 0x20 || u >= 0x100) return false;
+    if (g.index[u] == kUnknownGlyph) {
+      const QList<quint32> index = g.raw.glyphIndexesForString(QString(ch));
+      const QList<QPointF> advance = g.raw.advancesForGlyphIndexes(index);
+      // A character the font lacks comes from a fallback font: leave it to Qt.
+      g.index[u] = index.size() == 1 && advance.size() == 1 ? index[0] : 0;
+      g.advance[u] = g.index[u] != 0 ? static_cast<float>(advance[0].x()) : 0;
+    }
+    if (g.index[u] == 0) return false;
+    sum += g.advance[u];
+    if (sum + kRoom > width) return false;
+  }
+  return true;
+}
+
+void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
+  const Latin1Glyphs& g = *glyphs_;
+  QList<quint32> index;
+  QList<QPointF> position;
+  index.reserve(text().size());
+  position.reserve(text().size());
+  qreal x = 0;
+  for (const QChar ch : text()) {
+    index.append(g.index[ch.unicode()]);
+    position.append(QPointF(x, 0));
+    x += g.advance[ch.unicode()];
+  }
+  qreal left = r.left();
+  if (control_->Alignment() == Align::Center) left += (r.width() - x) / 2;
+  if (control_->Alignment() == Align::Right) left += r.width() - x;
+  QGlyphRun run;
+  run.setRawFont(g.raw);
+  run.setGlyphIndexes(index);
+  run.setPositions(position);
+  p.drawGlyphRun(QPointF(left, r.top() + g.raw.ascent()), run);
+}
+
+void LabelView::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  // Fits measured in another font no longer hold.
+  if (e->type() == QEvent::FontChange) {
+    glyphs_.reset();
+    fitOf_.clear();
+    lastFit_ = Fit{-1, 0};
+    Refit();
+  }
+}
+
 void LabelView::Refit() {
   // The reels cycle through a few captions many times a second: remember each fit.
   const QString& caption = text();
   auto known = fitOf_.constFind(caption);
   Fit fit;
+  oneLine_ = false;
   if (known != fitOf_.constEnd()) {
     fit = *known;
+  } else if (const QRect r = FitRect(); !caption.isEmpty() && r.width() > 0 && FitsOnOneLine(caption, r.width())) {
+    oneLine_ = true;  // drawn from the cached glyphs too; such captions seldom repeat
   } else {
     fit = Measure(caption);
     if (fitOf_.size() >= kMaxFits) fitOf_.clear();
@@ -347,11 +428,7 @@ void LabelView::Refit() {
 
 LabelView::Fit LabelView::Measure(const QString& caption) const {
   Fit fit;
-  QRect r = TextRect();
-  // Fit to the part of the label inside its form: a label may run past the form's edge.
-  if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
-    r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
-  }
+  const QRect r = FitRect();
   if (caption.isEmpty() || r.width() <= 0) return fit;
   const QFontMetrics fm(font());
   const QString lines = Lines(caption);
@@ -383,9 +460,15 @@ void LabelView::Render(QPainter& p) const {
   if (c.HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
   if (text().isEmpty()) return;
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
+  const bool bold = qtlook::IsBoldFace(c.GetFont().face);
+  // The cached glyphs are laid out in logical pixels: scaled screens lay out their own.
+  if (oneLine_ && lastFit_ == Fit{} && !bold && p.deviceTransform().type() <= QTransform::TxTranslate) {
+    DrawOneLine(p, TextRect());
+    return;
+  }
   p.setFont(drawFont_);
   const QString lines = Lines(text());
-  if (qtlook::IsBoldFace(c.GetFont().face) && !lines.contains(QLatin1Char('\n'))) {
+  if (bold && !lines.contains(QLatin1Char('\n'))) {
     DrawEmboldened(p, TextRect(), LabelFlags(c), lines);
   } else {
     DrawTextCrisp(p, TextRect(), LabelFlags(c), lines);

@@ -9,7 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPainter>
+#include <QRawFont>
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <functional>
 #include <string>
 
 #include "ui/control.h"
@@ -52,6 +56,8 @@ class FormWindow final : public QWidget, public View {
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }
+  // Runs once, soon after the window's first paint.
+  std::function<void()> afterFirstPaint;
   // Places the window before it is first shown: its client area centred on the
   // screen's available area, or its frame at its own place.
   void PlaceBeforeFirstShow();
@@ -100,6 +106,7 @@ class LabelView final : public QLabel, public ControlView {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QRect TextRect() const;
@@ -114,7 +121,10 @@ class LabelView final : public QLabel, public ControlView {
     int pixels = 0;  // a smaller pixel size, or 0 for the font's own
     bool operator==(const Fit&) const = default;
   };
+  QRect FitRect() const;
   Fit Measure(const QString& caption) const;
+  bool FitsOnOneLine(const QString& caption, int width);
+  void DrawOneLine(QPainter& p, const QRect& r) const;
   QColor fore_, back_;
   QFont drawFont_;
   QString fontKey_;
@@ -123,6 +133,16 @@ class LabelView final : public QLabel, public ControlView {
   qreal prefixDpr_ = 1;
   Fit lastFit_{-1, 0};
   QHash<QString, Fit> fitOf_;
+  // The glyphs of the Latin-1 characters in font(), looked up once each: captions of
+  // them that fit on one line are measured and drawn without text shaping.
+  static constexpr quint32 kUnknownGlyph = 0xFFFFFFFF;
+  struct Latin1Glyphs {
+    QRawFont raw;
+    std::array<quint32, 256> index;  // 0: not in the font
+    std::array<float, 256> advance;
+  };
+  std::unique_ptr<Latin1Glyphs> glyphs_;
+  bool oneLine_ = false;
   bool pressed_ = false;
 };
 

@@ -1,0 +1,140 @@
+// Ticks run in catch-up batches once a display frame must come out as they do at their
+// own deadlines: the same ticks, in the same order, at the same game times, and so the
+// same money, fever and pocket money.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace tarnivo::testing {
+namespace {
+
+constexpr std::int64_t kFrameUs = 16'667;  // 60 Hz
+
+// Every tick of every timer of the started game, as "FormN.TimerM@game time in µs".
+struct Recorded {
+  std::vector<std::string> ticks;
+  std::vector<std::string> messages;
+  std::int32_t money = 0;
+};
+
+struct Scenario {
+  const char* name;
+  std::function<void(Game&)> setUp;
+  std::int64_t ms;
+};
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+Recorded Play(const Scenario& s, bool inFrames) {
+  Game g;
+  g.platform.SeedFallback(7);
+  g.Start();
+  Recorded r;
+  for (int n = 1; n <= 9; ++n) {
+    for (ui::Control& c : g.F(n).Controls()) {
+      if (c.GetKind() != ui::Kind::Timer) continue;
+      std::function<void()> inner = c.onTimer;
+      c.onTimer = [&r, &g, &c, n, inner] {
+        r.ticks.push_back("Form" + std::to_string(n) + "." + c.Name() + "@" + std::to_string(g.platform.GameTimeUs()));
+        if (inner) inner();
+      };
+    }
+  }
+  s.setUp(g);
+  if (inFrames) {
+    g.platform.AdvanceInFrames(s.ms, kFrameUs);
+  } else {
+    g.Advance(s.ms);
+  }
+  r.messages = g.TakeMessages();
+  r.money = g.S().Money;
+  return r;
+}
+
+int Count(const Recorded& r, const std::string& timer) {
+  int n = 0;
+  for (const std::string& t : r.ticks) n += t.rfind(timer + "@", 0) == 0 ? 1 : 0;
+  return n;
+}
+
+class Batches : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(Batches, DeliverTheTicksOfEachDeadlineInOrderAtTheirGameTimes) {
+  const Recorded atDeadlines = Play(GetParam(), false);
+  const Recorded inFrames = Play(GetParam(), true);
+  ASSERT_FALSE(atDeadlines.ticks.empty());
+  EXPECT_EQ(inFrames.ticks, atDeadlines.ticks);
+  EXPECT_EQ(inFrames.messages, atDeadlines.messages);
+  EXPECT_EQ(inFrames.money, atDeadlines.money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, Batches,
+    ::testing::Values(
+        Scenario{"ThreeColumns",
+                 [](Game& g) {
+                   g.Click(6, "Command1");
+                   g.Click(1, "Command5");  // BET
+                   g.Click(1, "Command1");  // START
+                 },
+                 700},
+        Scenario{"HellLevel",
+                 [](Game& g) {
+                   g.S().Money = 80000;
+                   g.F(8).Show();
+                   g.Click(8, "Command2");
+                 },
+                 900},
+        // The fever's 30 s start at its first 1 ms tick; its end opens a box.
+        Scenario{"FeverToItsEnd",
+                 [](Game& g) {
+                   g.Click(6, "Command1");
+                   g.C(1, "Timer4").SetEnabled(true);
+                 },
+                 30'050},
+        Scenario{"PocketMoney",
+                 [](Game& g) {
+                   g.Click(6, "Command1");
+                   g.S().PocketMoney = 1;
+                   g.C(1, "Timer8").SetEnabled(true);
+                 },
+                 12'600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchMoney, TheHellLevelChargesExactlyItsTicks) {
+  const Recorded r = Play(Scenario{"", [](Game& g) {
+                                     g.S().Money = 80000;
+                                     g.F(8).Show();
+                                     g.Click(8, "Command2");
+                                   },
+                                   20},
+                          true);
+  EXPECT_EQ(Count(r, "Form8.Timer1"), 20);
+  EXPECT_EQ(r.money, 80000 - 20 * 1000);
+}
+
+TEST(BatchFever, EndsThirtySecondsAfterItsFirstTickToTheMillisecond) {
+  const Recorded r = Play(Scenario{"", [](Game& g) {
+                                     g.Click(6, "Command1");
+                                     g.C(1, "Timer4").SetEnabled(true);
+                                   },
+                                   30'050},
+                          true);
+  const auto first = std::find_if(r.ticks.begin(), r.ticks.end(),
+                                  [](const std::string& t) { return t.rfind("Form1.Timer4@", 0) == 0; });
+  ASSERT_NE(first, r.ticks.end());
+  const std::int64_t start = std::stoll(first->substr(first->find('@') + 1));
+  EXPECT_EQ(Count(r, "Form1.Timer5"), 1);
+  EXPECT_NE(std::find(r.ticks.begin(), r.ticks.end(), "Form1.Timer5@" + std::to_string(start + 30'000'000)),
+            r.ticks.end());
+  EXPECT_EQ(r.messages, std::vector<std::string>{"Fever 終了"});
+}
+
+}  // namespace
+}  // namespace tarnivo::testing
