@@ -27,11 +27,12 @@ file -b /usr/bin/tarnivo | grep -q ", stripped" || { echo "/usr/bin/tarnivo is n
 for f in /usr/share/applications/io.github.tarnivo.Tarnivo.desktop \
          /usr/share/icons/hicolor/scalable/apps/io.github.tarnivo.Tarnivo.svg \
          /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml \
-         /usr/share/doc/tarnivo/copyright; do
+         /usr/share/doc/tarnivo/copyright \
+         /usr/share/locale/en/LC_MESSAGES/tarnivo.mo; do
   [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 [ "$(man -w 6 tarnivo)" = /usr/share/man/man6/tarnivo.6.gz ] || { echo "man 6 tarnivo finds no page" >&2; exit 1; }
 desktop-file-validate /usr/share/applications/io.github.tarnivo.Tarnivo.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml >/dev/null
 
-python3 tests/e2e/run_e2e.py /usr/bin/tarnivo user_data_save
+python3 tests/e2e/run_e2e.py /usr/bin/tarnivo user_data_save english

@@ -1,7 +1,7 @@
 // Renders every form to OUTDIR/Form1.png .. Form9.png, as the game shows it after
 // start-up (the clock and the title's lights have ticked; modal boxes are answered at
 // once and printed). Runs without a display: QT_QPA_PLATFORM defaults to offscreen.
-//   tarnivo_shots OUTDIR [milliseconds to let the timers run, default 1200] [--scene]
+//   tarnivo_shots OUTDIR [milliseconds to let the timers run, default 1200] [--scene] [--lang CODE]
 // With --scene the screens are shot in play: a saved late game is loaded, a spin is
 // played, the side games are under way (the pictures of the README).
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "state/save_slot.h"
 #include "ui/form.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/runtime.h"
 
@@ -63,7 +64,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tarnivo"));
   const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
   const int settleMs = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 1200;
-  const bool scene = std::string(argv[argc - 1]) == "--scene";
+  bool scene = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    scene = scene || a == "--scene";
+    if (a == "--lang" && (i + 1 == argc || !tarnivo::ui::UseLanguage(argv[++i]))) {
+      std::fprintf(stderr, "--lang needs a language this build ships\n");
+      return 2;
+    }
+  }
   if (!QDir().mkpath(outDir)) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
     return 1;

@@ -2,6 +2,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringList>
+#include <algorithm>
+
+#include "i18n/i18n.h"
 
 namespace tarnivo {
 namespace {
@@ -68,10 +72,15 @@ CommandLine ParseCommandLine(const QStringList& args) {
     cl.options.saveFolder = SaveFolder::UserData;
   }
   if (parser.isSet(lang)) {
-    const QString l = parser.value(lang);
-    if (l != QLatin1String("ja") && l != QLatin1String("en"))
-      return Refused(parser, QStringLiteral("Unknown language '%1' (ja or en).").arg(l));
-    cl.options.language = l.toStdString();
+    const std::string l = parser.value(lang).toStdString();
+    const auto& shipped = i18n::Languages();
+    if (std::find(shipped.begin(), shipped.end(), l) == shipped.end()) {
+      QStringList names;
+      for (const std::string& s : shipped) names << QString::fromStdString(s);
+      return Refused(parser, QStringLiteral("Unknown language '%1' (%2).")
+                                 .arg(QString::fromStdString(l), names.join(QStringLiteral(" or "))));
+    }
+    cl.options.language = l;
   }
   cl.run = true;
   return cl;

@@ -6,6 +6,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/save_location.h"
+#include "i18n/i18n.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -22,11 +24,22 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // A language whose catalogue is missing is refused before any window system, like a
+  // bad option.
+  if (!tarnivo::i18n::SetLanguage(cl.options.language)) {
+    std::fprintf(stderr, "tarnivo: the %s catalogue (%s.mo) is not installed\n", cl.options.language.c_str(),
+                 tarnivo::i18n::kDomain);
+    return 2;
+  }
+
   QApplication qapp(argc, argv);
   // The application name only: a display name would be appended to every title bar.
   // The game's name titles its message and input boxes.
   QApplication::setApplicationName(QStringLiteral("Tarnivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral(TARNIVO_APP_ID));
+  // Again after QApplication, which sets the process locale from the system's; now with
+  // Qt's own strings.
+  tarnivo::ui::UseLanguage(cl.options.language);
 
   tarnivo::ui::QtPlatform platform;
   tarnivo::FolderSaveSlot slot(where.location);

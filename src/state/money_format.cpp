@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "i18n/i18n.h"
+
 namespace tarnivo {
 
 namespace {
@@ -36,7 +38,7 @@ std::string FormatPoints(std::int64_t money) {
   std::uint64_t q = mag / 100U;
   if (mag % 100U >= 50U) ++q;
   const std::int64_t signedQ = money < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
-  return FormatGrouped(signedQ) + "pt";
+  return i18n::Fill(i18n::Tr("{}pt"), {FormatGrouped(signedQ)});
 }
 
 }  // namespace tarnivo

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
 
@@ -20,9 +21,17 @@ std::string Control::QualifiedName() const {
 Runtime& Control::Rt() const { return owner_->Rt(); }
 void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }
 
+// Captions are shown in the chosen language; a text box's text is the player's or a
+// copy of one already translated, so it is kept as given.
 void Control::SetCaption(const std::string& c) {
-  if (caption_ == c) return;
-  caption_ = c;
+  const char* shown = i18n::Tr(c.c_str());
+  if (shown == c.c_str()) {
+    if (caption_ == c) return;
+    caption_ = c;
+  } else {
+    if (caption_ == shown) return;
+    caption_ = shown;
+  }
   Touched();
 }
 
@@ -99,7 +108,7 @@ Control& Control::From(int x1, int y1, int x2, int y2) {
   return *this;
 }
 Control& Control::WithCaption(std::string c) {
-  caption_ = std::move(c);
+  caption_ = i18n::Tr(c);
   return *this;
 }
 Control& Control::WithFont(double points, bool bold, bool italic) {
@@ -166,7 +175,7 @@ Control& Control::AlignedToClock() {
   return *this;
 }
 Control& Control::WithAccessibleName(std::string name) {
-  accessible_name_ = std::move(name);
+  accessible_name_ = i18n::Tr(name);
   return *this;
 }
 Control& Control::Decorative() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/i18n.h"
 #include "ui/control.h"
 
 namespace tarnivo::ui {
@@ -45,7 +46,7 @@ class Form {
 
   // --- Static description ---
   Control& Add(Kind kind, const std::string& name, int index = -1);
-  Form& WithCaption(std::string c) { caption_ = std::move(c); return *this; }
+  Form& WithCaption(const std::string& c) { caption_ = i18n::Tr(c); return *this; }
   Form& WithBack(Color c) { back_ = c; return *this; }
   // Client area in twips; placed at (left, top) unless centred.
   Form& Size(int width, int height) { width_ = width; height_ = height; return *this; }

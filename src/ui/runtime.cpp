@@ -1,5 +1,7 @@
 #include "ui/runtime.h"
 
+#include "i18n/i18n.h"
+
 namespace tarnivo::ui {
 
 namespace {
@@ -17,7 +19,7 @@ void Runtime::MsgBox(const std::string& text) {
   if (ended_) throw EndOfRun{};
   {
     ModalScope scope(modal_depth_);
-    platform_->ShowMessage(text);
+    platform_->ShowMessage(i18n::Tr(text));
   }
   if (ended_) throw EndOfRun{};
 }
@@ -27,7 +29,7 @@ std::string Runtime::InputBox(const std::string& prompt) {
   std::string answer;
   {
     ModalScope scope(modal_depth_);
-    answer = platform_->InputBox(prompt);
+    answer = platform_->InputBox(i18n::Tr(prompt));
   }
   if (ended_) throw EndOfRun{};
   return answer;
@@ -38,7 +40,7 @@ bool Runtime::AskYesNo(const std::string& question) {
   bool yes = false;
   {
     ModalScope scope(modal_depth_);
-    yes = platform_->AskYesNo(question);
+    yes = platform_->AskYesNo(i18n::Tr(question));
   }
   if (ended_) throw EndOfRun{};
   return yes;

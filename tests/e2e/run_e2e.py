@@ -11,6 +11,7 @@ pointer and key events and reads its texts through AT-SPI. Prints one line per
 case and "N passed, M failed"; exits non-zero when a case fails.
 """
 import os
+import re
 import signal
 import stat
 import subprocess
@@ -145,26 +146,32 @@ def case_save_writes_the_line(t):
     check_eq(fields(g.read_save()), want, "file after BET and saving")
 
 
-def _spinning(g):
-    wait_for(lambda: set(STOPS) <= g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
+# What a spin shows, by language: the STOP buttons' accessible names and the result words.
+JA_SPIN = {"stops": STOPS, "miss": "はずれ", "jackpot": "大当たり!!", "win": "当たり!!"}
+EN_SPIN = {"stops": ("STOP (left)", "STOP (middle)", "STOP (right)"), "miss": "Miss", "jackpot": "Big win!!",
+           "win": "Win!!"}
+
+
+def _spinning(g, words=JA_SPIN):
+    wait_for(lambda: set(words["stops"]) <= g.showing_buttons(MAIN) and "BET" not in g.showing_buttons(MAIN), 5,
              "the STOP buttons")
 
 
-def _judged(g, money_before):
+def _judged(g, money_before, results=JA_SPIN):
     """Waits for the judgement of a one-direction spin and checks it against the middle row;
     returns the money after it."""
     wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
     win = g.window(MAIN)
-    check(not set(STOPS) & set(win.names("push button")), "STOP still shown after the third stop")
+    check(not set(results["stops"]) & set(win.names("push button")), "STOP still shown after the third stop")
     cells = [win.at_twips(x, y).name for x, y in MIDDLE_ROW]
     check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
     n = int(cells[0])
     if cells.count(cells[0]) != 3:
-        payout, result = 0, "はずれ"
+        payout, result = 0, results["miss"]
     elif n == 7:
-        payout, result = 100 * 1 * 7, "大当たり!!"
+        payout, result = 100 * 1 * 7, results["jackpot"]
     else:
-        payout, result = 100 * 1 * n * 2, "当たり!!"
+        payout, result = 100 * 1 * n * 2, results["win"]
     money = money_before + payout
     check_eq(win.at_twips(*RESULT).name, result, f"result label for middle row {cells}")
     check_eq(win.at_twips(*MONEY).name, dollars(money), f"money label after the spin of {cells}")
@@ -186,9 +193,9 @@ def _saved_money_matches(g, money):
     check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
 
 
-def _click_stops(g):
+def _click_stops(g, words=JA_SPIN):
     win = g.window(MAIN)
-    stops = [b for name in STOPS for b in win.find(role="push button", name=name)]
+    stops = [b for name in words["stops"] for b in win.find(role="push button", name=name)]
     check_eq(len(stops), 3, "STOP buttons shown")
     check(stops == sorted(stops, key=lambda b: b.x), "the STOP buttons are not named left to right")
     for b in stops:
@@ -392,6 +399,44 @@ def case_end_on_main_saves_and_exits(t):
     check_eq(g.read_save(), FRESH_LINE, "file written by END")
 
 
+JAPANESE = re.compile("[\u3001-\u30ff\u3400-\u9fff\uf900-\ufaff\uff01-\uffef]")
+
+
+def _no_japanese(node, where):
+    shown = [n.name for n in node.walk() if n.name and JAPANESE.search(n.name)]
+    check(not shown, f"Japanese on the {where} of the English game: {shown}")
+
+
+def case_english(t):
+    """--lang en: the same game and save line, every text and Qt's box buttons in English."""
+    g = t.launch(["--lang", "en"])
+    title = g.window(TITLE)
+    check({"START", "END"} <= set(title.names("push button")), f"title buttons {sorted(title.names('push button'))}")
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    g.main_wid = g.wait_x_window(MAIN)[0]
+    g.wait_gone(TITLE)
+    buttons = g.showing_buttons(MAIN)
+    check({"BET", "MAX", "CLEAR", "END", "Shop", "Journey", "Save", "Load", "Setup"} <= buttons,
+          f"main screen buttons {sorted(buttons)}")
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "START")
+    _spinning(g, EN_SPIN)
+    _click_stops(g, EN_SPIN)
+    money = _judged(g, 79900, EN_SPIN)
+    _no_japanese(g.window(MAIN), "main screen")
+    g.click(MAIN, "Save")
+    box = wait_for(g._box, 5, "the save's message box").tree()
+    check_eq(box.names("push button"), ["OK"], "the save box's buttons")
+    _no_japanese(box, "save's box")
+    g.expect_box("Saved")
+    saved = fields(g.read_save())
+    check_eq((saved[1], saved[13]), (money, 0), "saved Money and BetDirections after the spin")
+    g.click(MAIN, "Load")
+    g.expect_box("Loaded")
+    g.wait_text(MAIN, *MONEY, dollars(money))
+
+
 class Skip(Exception):
     """The case cannot run here (says why); counted apart from passes and failures."""
 
@@ -593,6 +638,7 @@ CASES = [
     case_end_on_title_exits_without_saving,
     case_screen_reader_names,
     case_user_data_save,
+    case_english,
     case_end_where_the_save_fails_asks_before_leaving,
     case_hell_level_entered_again_lies_over_the_main_screen,
 ]

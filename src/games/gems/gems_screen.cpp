@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/hell/hell_screen.h"
+#include "i18n/i18n.h"
 #include "screens/main/main_screen.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -28,7 +29,7 @@ constexpr std::array<Column, GemsScreen::kGems> kColumns = {{
 
 const Column& ColumnOf(int gem) { return kColumns[static_cast<std::size_t>(gem)]; }
 
-constexpr const char* kNoMoney = "お金が足りません";
+constexpr const char* kNoMoney = N_("お金が足りません");
 
 }  // namespace
 
@@ -174,7 +175,7 @@ void GemsScreen::QuestionChange() {
   if (question_.Text() == "説明求む") question_.SetText(explanation_.Text());
   if (question_.Text() == "宝石何があるの？") question_.SetText(gem_list_.Text());
   if (question_.Text() == "このゲーム面白いの？") {
-    for (int k = 1; k <= 100; ++k) app_.Rt().MsgBox("いいえ　(あと" + std::to_string(101 - k) + "回)");
+    for (int k = 1; k <= 100; ++k) app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
   }
   if (question_.Text() == "こんにちは") question_.SetText(sigh_.Text());
 }
@@ -204,7 +205,7 @@ void GemsScreen::PolishStep(int gem) {
   SatAdd(PolishCount[gi], 1);
   if (PolishCount[gi] <= 9) {
     const int level = std::clamp<int>(Level(gem), 0, kComplete);
-    app_.Rt().MsgBox(stages_[gi][static_cast<std::size_t>(level)].Caption() + "の研磨度が上がった！");
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
     bars_[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "games/hell/hell_screen.h"
 #include "games/tictactoe/rules_screen.h"
+#include "i18n/i18n.h"
 
 namespace tarnivo {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array<std::array<int, 3>, 8> kLines = {{
     {1, 2, 3}, {1, 4, 7}, {4, 5, 6}, {7, 8, 9}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7},
 }};
-constexpr const char* kNamePrompt = "名前を入力して下さい　※１０文字以内";
+constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
 }  // namespace
 
 TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form)
@@ -45,12 +46,12 @@ void TicTacToeScreen::CellClick(int k) {
     cell = kCircle;
     Cell(k).SetCaption("○");
     Turn = 2;
-    turn_.SetCaption(PlayerTwoName + "の順番です");
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
   } else if (Turn == 2 && cell == 0) {
     cell = kCross;
     Cell(k).SetCaption("×");
     Turn = 1;
-    turn_.SetCaption(PlayerOneName + "の順番です");
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
   }
   // There is no game over: every click, also on a taken cell, checks again.
   CheckResult(k);
@@ -67,11 +68,11 @@ bool TicTacToeScreen::AnyLineSums(std::int32_t sum) const {
 void TicTacToeScreen::CheckResult(int k) {
   ui::Runtime& rt = app_.Rt();
   if (AnyLineSums(3 * kCircle)) {
-    rt.MsgBox("「" + PlayerOneName + "」" + "の勝ち!!");
+    rt.MsgBox(i18n::Fill(i18n::Tr("「{}」の勝ち!!"), {PlayerOneName}));
     CircleWon = 1;
   } else if (AnyLineSums(3 * kCross)) {
     // Cell 3's handler has always said it this way.
-    rt.MsgBox("「" + PlayerTwoName + "」" + (k == 3 ? "×の勝ち!!" : "の勝ち!!"));
+    rt.MsgBox(i18n::Fill(k == 3 ? i18n::Tr("「{}」×の勝ち!!") : i18n::Tr("「{}」の勝ち!!"), {PlayerTwoName}));
     CrossWon = 1;
   } else {
     bool full = true;
@@ -104,10 +105,10 @@ void TicTacToeScreen::LotsClick() {
   rt.Reseed();
   const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
   if (n == 1) {
-    turn_.SetCaption(PlayerOneName + "からです");
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
     Turn = 1;
   } else {
-    turn_.SetCaption(PlayerTwoName + "からです");
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
     Turn = 2;
   }
 }

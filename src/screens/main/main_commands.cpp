@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/gems/gems_screen.h"
+#include "i18n/i18n.h"
 #include "screens/main/main_screen.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/shop/shop_screen.h"
@@ -47,11 +48,11 @@ void MainScreen::SaveClick() {
 void MainScreen::EndClick() {
   const std::int64_t money = app_.State().Money;
   if (money > 0) {
-    app_.Rt().MsgBox("実際の場合、日本円で約" + FormatPlain(SatMul(money, kYenPerDollar)) +
-                     "円獲得しています。おめでとう!!");
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円獲得しています。おめでとう!!"),
+                                {FormatPlain(SatMul(money, kYenPerDollar))}));
   } else if (money < 0) {
-    app_.Rt().MsgBox("実際の場合、日本円で約" + FormatPlain(SatMul(money - kDebtAllowance, kYenPerDollar)) +
-                     "円損しています。気を付けましょう");
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円損しています。気を付けましょう"),
+                                {FormatPlain(SatMul(money - kDebtAllowance, kYenPerDollar))}));
   } else if (ZeroMoneyWarned == 0) {
     app_.Rt().MsgBox("まだ続けることができますよ?");
     ZeroMoneyWarned = 1;

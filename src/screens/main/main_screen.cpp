@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "screens/title/title_screen.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -322,9 +323,9 @@ void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFe
   gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
 }
 
-void MainScreen::PayWin() { PayOut("当たり!!", SatMul(MatchedNumber, 2), false); }
+void MainScreen::PayWin() { PayOut(N_("当たり!!"), SatMul(MatchedNumber, 2), false); }
 
-void MainScreen::PayJackpot() { PayOut("大当たり!!", kJackpotNumber, true); }
+void MainScreen::PayJackpot() { PayOut(N_("大当たり!!"), kJackpotNumber, true); }
 
 void MainScreen::SettleMiss() {
   PlayerState& s = app_.State();
@@ -335,7 +336,7 @@ void MainScreen::SettleMiss() {
   ShowBetting();
   if (s.Money <= kDebtLimit) {
     const std::int64_t yen = SatMul(static_cast<std::int64_t>(s.Money) - 8000, 90);
-    app_.Rt().MsgBox("実際の場合、約" + FormatPlain(yen) + "円損しています。気を付けましょう");
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
     app_.Rt().End();
   }
   ShowMoney();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "i18n/i18n.h"
 #include "state/player_state.h"
 
 namespace tarnivo::shop {
@@ -36,10 +37,10 @@ struct BetLimit {
   const char* message;
 };
 inline constexpr std::array<BetLimit, 4> kBetLimits = {{
-    {8000, "賭けBET1回の上限が200まで増やせるようになりました"},
-    {12000, "賭けBET1回の上限が300まで増やせるようになりました"},
-    {20000, "賭けBET1回の上限が500まで増やせるようになりました"},
-    {45000, "賭けBET1回の上限が1000まで増やせるようになりました"},
+    {8000, N_("賭けBET1回の上限が200まで増やせるようになりました")},
+    {12000, N_("賭けBET1回の上限が300まで増やせるようになりました")},
+    {20000, N_("賭けBET1回の上限が500まで増やせるようになりました")},
+    {45000, N_("賭けBET1回の上限が1000まで増やせるようになりました")},
 }};
 
 // The bet units; unit k is offered once BetLimitLevel >= k.

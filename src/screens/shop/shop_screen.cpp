@@ -1,5 +1,6 @@
 #include "screens/shop/shop_screen.h"
 
+#include "i18n/i18n.h"
 #include "screens/main/main_screen.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/shop/shop_items.h"
@@ -66,7 +67,9 @@ void ShopScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text
 
 void ShopScreen::RefreshMoney() { ShowMoneyAs(Dollars(app_.State().Money)); }
 
-void ShopScreen::ShowReelRange() { reel_range_.SetCaption("1～" + FormatPlain(app_.State().ReelMax)); }
+void ShopScreen::ShowReelRange() {
+  reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)}));
+}
 
 void ShopScreen::OfferTicTacToe() {
   tictactoe_.SetVisible(true);

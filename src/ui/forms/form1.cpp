@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/palette.h"
 #include "ui/forms/forms.h"
@@ -20,32 +21,37 @@ struct IntroPiece {
 };
 
 constexpr IntroPiece kIntroPieces[] = {
-    {"「ＢＥＴ」を押すと、", 4, 0},
-    {"最大８方向へ賭けることができます。", 6, 3},
-    {"「ＭＡＸ」を押すと、一気に８方向へ賭けれます。", 17, 0},
-    {"その状態で、「ＳＴＡＲＴ」を押すと、スロットが動き出します。", 24, 0},
-    {"「ＳＴＯＰ」を押し、数字が揃うと、\"賭けた方向数×揃った数字×100\"の金額がもらえます。", 5, 0},
-    {"｛７｝が揃うと、１分間のフィーバータイムに突入し、当たりやすくなります。", 16, 0},
-    {"スロットゲーム中のみ、一定金額マイナスになっても大丈夫です。", 19, 0},
-    {"「ＳＨＯＰ」を押すと、持っているお金で便利アイテムや装飾アイテムなどを買うことができます。", 2, 0},
-    {"設定によってアイテムを使うことができます。", 18, 0},
-    {"「ＥＮＤ」を押すと、ゲームをセーブし、終了します。", 15, 0},
-    {"「ＣＬＡＲ」を押すと、BET", 1, 0},
-    {"状況をリセットすることができます。", 0, 0},
+    {N_("「ＢＥＴ」を押すと、"), 4, 0},
+    {N_("最大８方向へ賭けることができます。"), 6, 3},
+    {N_("「ＭＡＸ」を押すと、一気に８方向へ賭けれます。"), 17, 0},
+    {N_("その状態で、「ＳＴＡＲＴ」を押すと、スロットが動き出します。"), 24, 0},
+    {N_("「ＳＴＯＰ」を押し、数字が揃うと、\"賭けた方向数×揃った数字×100\"の金額がもらえます。"), 5, 0},
+    {N_("｛７｝が揃うと、１分間のフィーバータイムに突入し、当たりやすくなります。"), 16, 0},
+    {N_("スロットゲーム中のみ、一定金額マイナスになっても大丈夫です。"), 19, 0},
+    {N_("「ＳＨＯＰ」を押すと、持っているお金で便利アイテムや装飾アイテムなどを買うことができます。"), 2, 0},
+    {N_("設定によってアイテムを使うことができます。"), 18, 0},
+    {N_("「ＥＮＤ」を押すと、ゲームをセーブし、終了します。"), 15, 0},
+    {N_("「ＣＬＡＲ」を押すと、BET"), 1, 0},
+    {N_("状況をリセットすることができます。"), 0, 0},
 };
 
-std::string BuildIntroCaption() {
+// Label25's caption: the intro shown by ～ゲーム紹介～. A translated sentence ends in a
+// line break instead: the padding fits only the Japanese text.
+std::string IntroCaption() {
   std::string s;
   for (const IntroPiece& p : kIntroPieces) {
-    s += p.text;
+    const std::string text(p.text);
+    const std::string shown = i18n::Tr(text);
+    s += shown;
+    if (shown != text) {
+      s += "\n";
+      continue;
+    }
     for (int i = 0; i < p.ideographicSpaces; ++i) s += "\u3000";
     s.append(static_cast<std::size_t>(p.asciiSpaces), ' ');
   }
   return s;
 }
-
-// Label25's caption: the intro shown by ～ゲーム紹介～.
-const std::string kIntroCaption = BuildIntroCaption();
 
 using namespace ui::colors;
 
@@ -111,10 +117,14 @@ void AddDirectionMarks(ui::Form& f) {
     const char* spoken;  // the marker's name for screen readers
   };
   const Direction directions[8] = {
-      {600, 4080, "Label24", "１", 360, 4200, "方向１"},   {600, 5640, "Label26", "２", 480, 5760, "方向２"},
-      {600, 2520, "Label27", "３", 360, 2640, "方向３"},   {3240, 1320, "Label28", "４", 3840, 1440, "方向４"},
-      {1800, 1320, "Label29", "５", 2520, 1440, "方向５"}, {4680, 1320, "Label30", "６", 5280, 1440, "方向６"},
-      {840, 1560, "Label31", "７", 1080, 1320, "方向７"},  {5640, 1440, "Label32", "８", 6000, 1320, "方向８"},
+      {600, 4080, "Label24", N_("１"), 360, 4200, N_("方向１")},
+      {600, 5640, "Label26", N_("２"), 480, 5760, N_("方向２")},
+      {600, 2520, "Label27", N_("３"), 360, 2640, N_("方向３")},
+      {3240, 1320, "Label28", N_("４"), 3840, 1440, N_("方向４")},
+      {1800, 1320, "Label29", N_("５"), 2520, 1440, N_("方向５")},
+      {4680, 1320, "Label30", N_("６"), 5280, 1440, N_("方向６")},
+      {840, 1560, "Label31", N_("７"), 1080, 1320, N_("方向７")},
+      {5640, 1440, "Label32", N_("８"), 6000, 1320, N_("方向８")},
   };
   for (const Direction& d : directions) {
     f.Add(Kind::Label, d.number).At(d.numberLeft, d.numberTop, 255, 255).WithCaption(d.caption).Fore(kWhite).TransparentBack();
@@ -146,7 +156,7 @@ void AddLabels(ui::Form& f) {
   f.Add(Kind::Label, "Label35").At(6240, 0, 2175, 375).WithFont(20.25).Fore(kRed).TransparentBack();
   f.Add(Kind::Label, "Label36").At(8400, 120, 2415, 615).WithFont(32.25).Fore(kRed).TransparentBack();
   // The intro covers the right-hand column, so it lies over every other label.
-  f.Add(Kind::Label, "Label25").At(8040, 1200, 2535, 8415).WithCaption(kIntroCaption).WithFont(12).Back(0x00C0C0C0).Hidden();
+  f.Add(Kind::Label, "Label25").At(8040, 1200, 2535, 8415).WithCaption(IntroCaption()).WithFont(12).Back(0x00C0C0C0).Hidden();
 }
 
 void AddButtons(ui::Form& f) {

@@ -1,3 +1,4 @@
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/palette.h"
 #include "ui/forms/forms.h"
@@ -20,13 +21,13 @@ struct ColourRow {
   const char* colour;  // the row's check box as screen readers name it
 };
 constexpr ColourRow kRows[] = {
-    {"背景（赤）…$4500", "背景（赤)", 0, kRed, ui::kDefaultColor, kBlack, ui::kDefaultColor, "背景（赤）"},
-    {"背景（青）…$4500", "背景（青)", 6, kBlue, kWhite, kWhite, kWhite, "背景（青）"},
-    {"背景（黄）…$4500", "背景（黄)", 4, kYellow, kBlack, kBlack, kBlack, "背景（黄）"},
-    {"背景（緑）…$4500", "背景（緑)", 3, kGreen, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, "背景（緑）"},
-    {"背景（紫）…$4500", "背景（紫)", 2, kPurple, kWhite, kWhite, kWhite, "背景（紫）"},
-    {"背景(水）…$4500", "背景（水)", 1, kAqua, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, "背景（水）"},
-    {"背景（白）…$4500", "背景（白)", 5, kWhite, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, "背景（白）"},
+    {N_("背景（赤）…$4500"), N_("背景（赤)"), 0, kRed, ui::kDefaultColor, kBlack, ui::kDefaultColor, N_("背景（赤）")},
+    {N_("背景（青）…$4500"), N_("背景（青)"), 6, kBlue, kWhite, kWhite, kWhite, N_("背景（青）")},
+    {N_("背景（黄）…$4500"), N_("背景（黄)"), 4, kYellow, kBlack, kBlack, kBlack, N_("背景（黄）")},
+    {N_("背景（緑）…$4500"), N_("背景（緑)"), 3, kGreen, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, N_("背景（緑）")},
+    {N_("背景（紫）…$4500"), N_("背景（紫)"), 2, kPurple, kWhite, kWhite, kWhite, N_("背景（紫）")},
+    {N_("背景(水）…$4500"), N_("背景（水)"), 1, kAqua, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, N_("背景（水）")},
+    {N_("背景（白）…$4500"), N_("背景（白)"), 5, kWhite, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor, N_("背景（白）")},
 };
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/forms/forms.h"
 
@@ -25,10 +26,10 @@ void DescribeForm3(ui::Form& f) {
     ui::Color face;
   };
   constexpr Theme kThemes[] = {
-      {"Command4", "黒", 0x00FF0000},        {"Command3", "赤", 0x0000FF00},
-      {"Command5", "青", 0x00FF0000},        {"Command6", "黄", 0x0000FFFF},
-      {"Command7", "緑", ui::kDefaultColor}, {"Command8", "紫", ui::kDefaultColor},
-      {"Command9", "水", ui::kDefaultColor}, {"Command10", "白", 0x00FFFFFF},
+      {"Command4", N_("黒"), 0x00FF0000},        {"Command3", N_("赤"), 0x0000FF00},
+      {"Command5", N_("青"), 0x00FF0000},        {"Command6", N_("黄"), 0x0000FFFF},
+      {"Command7", N_("緑"), ui::kDefaultColor}, {"Command8", N_("紫"), ui::kDefaultColor},
+      {"Command9", N_("水"), ui::kDefaultColor}, {"Command10", N_("白"), 0x00FFFFFF},
   };
   for (int k = 0; k < 8; ++k) {
     ui::Control& b = f.Add(Kind::CommandButton, kThemes[k].name).WithCaption(kThemes[k].caption)

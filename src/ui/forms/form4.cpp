@@ -1,5 +1,6 @@
 #include <string>
 
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/forms/forms.h"
 
@@ -10,11 +11,11 @@ namespace {
 // The run of ideographic spaces pushes "作者紹介" to the far end of the title bar, so
 // only a window widened by the player shows it.
 std::string Form4Caption() {
-  std::string caption = "シュイィィィィィィィィィィィィィンwwwwシュポwwwww";
+  std::string caption = i18n::Tr("シュイィィィィィィィィィィィィィンwwwwシュポwwwww");
   caption += "  ";
   for (int i = 0; i < 28; ++i) caption += "\u3000";
   caption += " ";
-  caption += "作者紹介";
+  caption += i18n::Tr("作者紹介");
   return caption;
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/forms/forms.h"
 
@@ -23,8 +24,9 @@ void DescribeForm5(ui::Form& f) {
       .TransparentBack()
       .Fore(ui::kSysHighlightText);
   // The board, cell k = Label<k>, numbered row by row from the top left.
-  static constexpr const char* kCellNames[9] = {"マス（左上）", "マス（上）", "マス（右上）", "マス（左）", "マス（中央）",
-                                                "マス（右）", "マス（左下）", "マス（下）", "マス（右下）"};
+  static constexpr const char* kCellNames[9] = {N_("マス（左上）"), N_("マス（上）"),   N_("マス（右上）"),
+                                                N_("マス（左）"),   N_("マス（中央）"), N_("マス（右）"),
+                                                N_("マス（左下）"), N_("マス（下）"),   N_("マス（右下）")};
   for (int k = 1; k <= 9; ++k) {
     const int column = (k - 1) % 3;
     const int row = (k - 1) / 3;

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/forms/forms.h"
 
@@ -24,14 +25,14 @@ struct GemColumn {
 };
 
 constexpr std::array<GemColumn, 5> kColumns = {{
-    {"Label1", 0, "ルビー", 1920, 1215, 495, false, 0x000000FF, "Command7", 0, "Label12", 1560, 1815, "Label7", 1920},
-    {"Label2", -1, "サファイア", 3480, 2055, 495, true, 0x00FF0000, "Command2", -1, "Label15", 3600, 1815, "Label8",
+    {"Label1", 0, N_("ルビー"), 1920, 1215, 495, false, 0x000000FF, "Command7", 0, "Label12", 1560, 1815, "Label7", 1920},
+    {"Label2", -1, N_("サファイア"), 3480, 2055, 495, true, 0x00FF0000, "Command2", -1, "Label15", 3600, 1815, "Label8",
      3960},
-    {"Label3", -1, "エメラルド", 5640, 1815, 375, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815, "Label9",
+    {"Label3", -1, N_("エメラルド"), 5640, 1815, 375, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815, "Label9",
      6000},
-    {"Label4", -1, "スギライト", 7680, 1815, 375, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815, "Label10",
+    {"Label4", -1, N_("スギライト"), 7680, 1815, 375, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815, "Label10",
      8040},
-    {"Label5", -1, "アメシスト", 9720, 1815, 375, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800, "Label11",
+    {"Label5", -1, N_("アメシスト"), 9720, 1815, 375, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800, "Label11",
      10080},
 }};
 
@@ -49,32 +50,34 @@ ui::Color BarColour(int gem, int i) {
 
 std::string StageCaption(int gem, int level) {
   switch (level) {
-    case 0: return "石ころ";
-    case 1: return gem == 0 ? "Lｖ.1 原石" : "Lv.1 原石";
-    case 2: return "Lv.2 原石";
-    case 3: return "Lv.3 原石";
-    case 4: return "Lv.4 原石";
-    default: return "宝 石";
+    case 0: return N_("石ころ");
+    case 1: return gem == 0 ? N_("Lｖ.1 原石") : N_("Lv.1 原石");
+    case 2: return N_("Lv.2 原石");
+    case 3: return N_("Lv.3 原石");
+    case 4: return N_("Lv.4 原石");
+    default: return N_("宝 石");
   }
 }
 
-// Every line ends in CR LF, the last one too.
+// Every line ends in CR LF, the last one too; each line is translated on its own, so a
+// translation keeps the line breaks.
 template <std::size_t N>
 std::string Lines(const std::array<const char*, N>& lines) {
   std::string out;
-  for (const char* l : lines) out += std::string(l) + "\r\n";
+  for (const char* l : lines) out += std::string(i18n::Tr(l)) + "\r\n";
   return out;
 }
 
 std::string GemsExplanationText() {
-  return Lines<16>({"ボタン説明", "　", "探索", "宝石になる", "原石を探しに", "行きます。", "１回の探索に",
-                    "10ｐｔ（$1000）", "使います。", " ", "研磨", "研磨度を１上", "げる。", "１回の研磨に",
-                    "20pt($2000)", "使います。"});
+  return Lines<16>({N_("ボタン説明"), "　", N_("探索"), N_("宝石になる"), N_("原石を探しに"), N_("行きます。"),
+                    N_("１回の探索に"), N_("10ｐｔ（$1000）"), N_("使います。"), " ", N_("研磨"), N_("研磨度を１上"),
+                    N_("げる。"), N_("１回の研磨に"), N_("20pt($2000)"), N_("使います。")});
 }
 std::string GemsListText() {
-  return Lines<9>({"ルビー", "　", "サファイア", "　", "エメラルド", "　", "スギライト", "　", "アメシスト"});
+  return Lines<9>({N_("ルビー"), "　", N_("サファイア"), "　", N_("エメラルド"), "　", N_("スギライト"), "　",
+                   N_("アメシスト")});
 }
-std::string GemsSighText() { return Lines<3>({"アッ....ア", "ア....ア、", "アアッ..."}); }
+std::string GemsSighText() { return Lines<3>({N_("アッ....ア"), N_("ア....ア、"), N_("アアッ...")}); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "i18n/i18n.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/qt/look.h"
@@ -419,8 +420,8 @@ bool QtPlatform::AskYesNo(const std::string& question) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(question),
                   QMessageBox::Yes | QMessageBox::No, ModalParent());
   box.setTextFormat(Qt::PlainText);
-  box.button(QMessageBox::Yes)->setText(QString::fromUtf8("はい"));
-  box.button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
+  box.button(QMessageBox::Yes)->setText(QString::fromUtf8(i18n::Tr("はい")));
+  box.button(QMessageBox::No)->setText(QString::fromUtf8(i18n::Tr("いいえ")));
   // いいえ is the safe answer: Return on the default, Escape and the close box give it.
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
@@ -466,11 +467,11 @@ void QtPlatform::Quit() {
 }
 
 std::string QtPlatform::DateText() {
-  return qtlook::ClockDate(QLocale::system(), QDate::currentDate()).toStdString();
+  return qtlook::ClockDate(QLocale(), QDate::currentDate()).toStdString();
 }
 
 std::string QtPlatform::TimeText() {
-  return qtlook::ClockTime(QLocale::system(), QTime::currentTime()).toStdString();
+  return qtlook::ClockTime(QLocale(), QTime::currentTime()).toStdString();
 }
 
 void QtPlatform::Reseed() {

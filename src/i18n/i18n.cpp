@@ -1,0 +1,124 @@
+#include "i18n/i18n.h"
+
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tarnivo::i18n {
+
+bool detail::translating = false;
+
+namespace {
+
+std::string& Current() {
+  static std::string lang(kDefaultLanguage);
+  return lang;
+}
+
+std::string& ExtraDir() {
+  static std::string dir;
+  return dir;
+}
+
+bool HasCatalogue(const std::filesystem::path& dir, std::string_view code) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(
+      dir / std::string(code) / "LC_MESSAGES" / (std::string(kDomain) + ".mo"), ec);
+}
+
+// The build tree keeps its catalogues in locale/ beside the programs; an installed
+// program finds them in ../share/locale, or in the prefix it was configured for.
+std::string FindCatalogueDir(std::string_view code) {
+  std::vector<std::filesystem::path> dirs;
+  if (!ExtraDir().empty()) dirs.emplace_back(ExtraDir());
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    dirs.push_back(exe.parent_path() / "locale");
+    dirs.push_back(exe.parent_path().parent_path() / "share" / "locale");
+  }
+  dirs.emplace_back(TARNIVO_LOCALEDIR);
+  for (const auto& d : dirs) {
+    if (HasCatalogue(d, code)) return d.string();
+  }
+  return {};
+}
+
+// Texts of digits, signs and spaces only (reel numbers, money, the clock) are the same
+// in every language; they skip the lookup, which the reels would make a thousand times
+// a second.
+bool NeedsLookup(const char* s) {
+  for (; *s != '\0'; ++s) {
+    const auto c = static_cast<unsigned char>(*s);
+    const auto lower = static_cast<unsigned char>(c | 0x20);
+    if (c >= 0x80 || (lower >= 'a' && lower <= 'z')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Languages() {
+  static const std::vector<std::string> langs = [] {
+    std::vector<std::string> v{std::string(kDefaultLanguage)};
+    std::string_view list = TARNIVO_LANGUAGES;
+    while (!list.empty()) {
+      const std::size_t sp = list.find(' ');
+      if (sp != 0) v.emplace_back(list.substr(0, sp));
+      if (sp == std::string_view::npos) break;
+      list.remove_prefix(sp + 1);
+    }
+    return v;
+  }();
+  return langs;
+}
+
+const std::string& Language() { return Current(); }
+
+void SetCatalogueDir(std::string dir) { ExtraDir() = std::move(dir); }
+
+bool SetLanguage(std::string_view code) {
+  bool known = false;
+  for (const auto& l : Languages()) known = known || l == code;
+  if (!known) return false;
+  if (code == kDefaultLanguage) {
+    Current() = std::string(code);
+    detail::translating = false;
+    return true;
+  }
+  const std::string dir = FindCatalogueDir(code);
+  if (dir.empty()) return false;
+  bindtextdomain(kDomain, dir.c_str());
+  bind_textdomain_codeset(kDomain, "UTF-8");
+  // gettext ignores LANGUAGE under the "C" locale, and the player's own locale must not
+  // choose for them: C.UTF-8 is always there, and LANGUAGE names the catalogue.
+  std::setlocale(LC_MESSAGES, "C.UTF-8");
+  setenv("LANGUAGE", std::string(code).c_str(), 1);
+  textdomain(kDomain);  // also drops what gettext cached for the old language
+  Current() = std::string(code);
+  detail::translating = true;
+  return true;
+}
+
+const char* detail::Lookup(const char* msgid) {
+  if (!NeedsLookup(msgid)) return msgid;
+  return dgettext(kDomain, msgid);
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
+  std::string out;
+  auto next = pieces.begin();
+  std::size_t at = 0;
+  for (std::size_t hole; (hole = pattern.find("{}", at)) != std::string_view::npos && next != pieces.end();
+       at = hole + 2, ++next) {
+    out.append(pattern.substr(at, hole - at));
+    out.append(*next);
+  }
+  out.append(pattern.substr(at));
+  return out;
+}
+
+}  // namespace tarnivo::i18n

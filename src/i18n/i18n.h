@@ -1,0 +1,42 @@
+#pragma once
+// The one message catalogue (GNU gettext, domain "tarnivo"). The Japanese texts are the
+// msgids, so the Japanese game looks nothing up; another language reads its compiled
+// catalogue. Whole texts are translated where the toolkit takes them (captions, box texts,
+// prompts); a text built from pieces is composed from a translated pattern with Fill.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a literal for extraction where it is translated later, by whoever shows it.
+#define N_(text) text
+
+namespace tarnivo::i18n {
+
+inline constexpr const char kDomain[] = "tarnivo";
+inline constexpr std::string_view kDefaultLanguage = "ja";
+
+// Chooses the language for the rest of the run: "ja" (the default) or one whose catalogue
+// was built. False, and nothing changed, for any other code or a catalogue that cannot be
+// found. Call after the toolkit has set the process locale (Qt does in QApplication).
+bool SetLanguage(std::string_view code);
+const std::string& Language();
+// The languages this build ships, "ja" first.
+const std::vector<std::string>& Languages();
+// Where SetLanguage looks for <dir>/<lang>/LC_MESSAGES/tarnivo.mo before the built-in places.
+void SetCatalogueDir(std::string dir);
+
+namespace detail {
+extern bool translating;  // a language other than Japanese is chosen
+const char* Lookup(const char* msgid);
+}  // namespace detail
+
+// The text in the chosen language; the msgid itself when it has no translation. Inline:
+// the reels set captions a thousand times a second, and Japanese looks nothing up.
+inline const char* Tr(const char* msgid) { return detail::translating ? detail::Lookup(msgid) : msgid; }
+inline std::string Tr(const std::string& msgid) { return Tr(msgid.c_str()); }
+
+// Replaces each "{}" of pattern in turn with the next piece.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
+
+}  // namespace tarnivo::i18n
