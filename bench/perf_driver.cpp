@@ -201,14 +201,14 @@ int main(int argc, char** argv) {
     app = std::make_unique<App>(*platform, slot);
     platform->Attach(app->Rt());
     app->Start();
-    tarnivo::ui::Form& f1 = app->Form1();
+    tarnivo::ui::Form& f1 = app->Form(1);
     if (!Click(*app, 6, "Command1")) return 1;  // title START: the main screen
     if (o.mode == "hell") {
       app->Rt().Run([&app] {
-        app->Form1().Hide();
-        app->Form8().Show();
+        app->Form(1).Hide();
+        app->Form(8).Show();
       });
-      counted.push_back({"hell", CountTicks(app->Form8()["Timer1"])});
+      counted.push_back({"hell", CountTicks(app->Form(8)["Timer1"])});
       if (!Click(*app, 8, "Command2")) return 1;  // START
     } else {
       for (int col = 1; col <= 3; ++col) {

@@ -44,7 +44,7 @@ void BM_ReelTick(benchmark::State& state) {
     state.SkipWithError("could not start a spin (title START, BET, START)");
     return;
   }
-  TickLoop(state, g, g.app.Form1().Find("Timer" + std::to_string(state.range(0) + 1)));
+  TickLoop(state, g, g.app.Form(1).Find("Timer" + std::to_string(state.range(0) + 1)));
 }
 BENCHMARK(BM_ReelTick)->DenseRange(0, 2);
 
@@ -55,27 +55,27 @@ void BM_ReelTickFever(benchmark::State& state) {
     state.SkipWithError("could not start a spin (title START, BET, START)");
     return;
   }
-  ui::Control* fever = g.app.Form1().Find("Timer4");
+  ui::Control* fever = g.app.Form(1).Find("Timer4");
   if (fever != nullptr) fever->SetEnabled(true);
-  TickLoop(state, g, g.app.Form1().Find("Timer1"));
+  TickLoop(state, g, g.app.Form(1).Find("Timer1"));
 }
 BENCHMARK(BM_ReelTickFever);
 
 void BM_ClockTick(benchmark::State& state) {
   HeadlessGame g;
   g.Click(6, "Command1");
-  TickLoop(state, g, g.app.Form1().Find("Timer9"));
+  TickLoop(state, g, g.app.Form(1).Find("Timer9"));
 }
 BENCHMARK(BM_ClockTick);
 
 void BM_HellTick(benchmark::State& state) {
   HeadlessGame g;
-  g.app.Rt().Run([&g] { g.app.Form8().Show(); });
+  g.app.Rt().Run([&g] { g.app.Form(8).Show(); });
   if (!g.Click(8, "Command2")) {
     state.SkipWithError("could not start the hell reels (Form8 START)");
     return;
   }
-  TickLoop(state, g, g.app.Form8().Find("Timer1"));
+  TickLoop(state, g, g.app.Form(8).Find("Timer1"));
 }
 BENCHMARK(BM_HellTick);
 

@@ -36,7 +36,8 @@ Recorded Play(const Scenario& s, bool inFrames) {
   g.platform.SeedFallback(7);
   g.Start();
   Recorded r;
-  for (int n = 1; n <= 9; ++n) {
+  for (const FormEntry& e : FormTable()) {
+    const int n = e.number;
     for (ui::Control& c : g.F(n).Controls()) {
       if (c.GetKind() != ui::Kind::Timer) continue;
       std::function<void()> inner = c.onTimer;

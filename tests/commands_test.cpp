@@ -8,6 +8,7 @@
 
 #include "economy_helpers.h"
 #include "screens/main/main_screen.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(CommandsTest, TheTwentiethIntroClickAloneRevealsTheHiddenCommand) {
   EXPECT_TRUE(g.Shown(1, "Command11"));
   g.Click(1, "Command10");
   EXPECT_TRUE(g.TakeMessages().empty());
-  EXPECT_EQ(g.app.Main().IntroClicks, 21);
+  EXPECT_EQ(Probe::IntroClicks(g.app.Get<MainScreen>()), 21);
 }
 
 TEST_F(CommandsTest, TheCommandsStayUsableDuringASpin) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main_fixture.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -131,7 +132,7 @@ const OpenBoxCase kOpenBoxCases[] = {
      [](OpenBoxTest& t) { t.g.Click(1, "Command11"); },
      [](OpenBoxTest& t) {
        return "text=" + t.g.C(1, "Text1").Text() + " stage=" + std::to_string(t.g.S().SecretStage) +
-              " password=" + std::to_string(t.M().PasswordStage);
+              " password=" + std::to_string(Probe::PasswordStage(t.M()));
      },
      "text=星門 stage=1 password=0"},
     {"PasswordMessageComesBeforeTheRewardAndTheFever", "おめでとう！！",

@@ -8,6 +8,7 @@
 
 #include "games/gems/gems_screen.h"
 #include "harness.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -38,7 +39,7 @@ class GemsTest : public ::testing::Test {
     g.F(9).Show();
     G().ShowPoints();
   }
-  GemsScreen& G() { return g.app.Gems(); }
+  GemsScreen& G() { return g.app.Get<GemsScreen>(); }
   // A search whose draw Int(r × 100 + 1) gives n.
   Messages Search(int n) {
     g.platform.randoms.push_back((n - 0.5) / 100.0);
@@ -100,7 +101,7 @@ TEST_P(GemsSearchTest, TheNumberDecidesWhatIsFound) {
     if (gem == c.opens) {
       EXPECT_TRUE(PolishShown(gem) && StatusShown(gem)) << gem;
       EXPECT_EQ(StagesShown(gem), std::vector<int>{0}) << gem;
-      EXPECT_EQ(G().GemFound[static_cast<std::size_t>(gem)], 1);
+      EXPECT_EQ(Probe::GemFound(G())[static_cast<std::size_t>(gem)], 1);
     } else if (!(gem == 0 && c.rubyComplete)) {
       EXPECT_FALSE(StatusShown(gem)) << gem;
       EXPECT_TRUE(StagesShown(gem).empty()) << gem;
@@ -250,8 +251,8 @@ TEST_P(GemsStoneDrawTest, TheTenthPolishOfAStoneDrawsStoneOrGem) {
   EXPECT_EQ(Polish(1), c.messages);
   EXPECT_EQ(g.platform.Reseeds(), reseeds + 1);
   EXPECT_EQ(BarsShown(1), 0);
-  EXPECT_EQ(G().PolishCount[1], 0);
-  EXPECT_EQ(G().StoneDraw, 0);
+  EXPECT_EQ(Probe::PolishCount(G())[1], 0);
+  EXPECT_EQ(Probe::StoneDraw(G()), 0);
   if (c.rough) {
     EXPECT_EQ(g.S().SapphireLevel, 1);
     EXPECT_EQ(StagesShown(1), std::vector<int>{1});
@@ -260,7 +261,7 @@ TEST_P(GemsStoneDrawTest, TheTenthPolishOfAStoneDrawsStoneOrGem) {
     EXPECT_EQ(Polish(1), Messages{"Lv.1 原石の研磨度が上がった！"});
   } else {
     EXPECT_EQ(g.S().SapphireLevel, 0);
-    EXPECT_EQ(G().GemFound[1], 0);
+    EXPECT_EQ(Probe::GemFound(G())[1], 0);
     EXPECT_FALSE(PolishShown(1) || StatusShown(1));
     EXPECT_TRUE(StagesShown(1).empty());
     EXPECT_EQ(Search(51), kFound);  // the column can be found again

@@ -7,6 +7,7 @@
 
 #include "games/hell/hell_screen.h"
 #include "harness.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -130,10 +131,10 @@ TEST_F(HellTest, MoneyAndRunCostStopAtTheirBounds) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   g.Click(8, "Command2");
   g.S().Money = kMin + 500;
-  g.app.Hell().RunSpend = kMax - 10;
+  Probe::RunSpend(g.app.Get<HellScreen>()) = kMax - 10;
   g.Advance(2);
   EXPECT_EQ(g.S().Money, kMin);
-  EXPECT_EQ(g.app.Hell().RunSpend, kMax);
+  EXPECT_EQ(Probe::RunSpend(g.app.Get<HellScreen>()), kMax);
   EXPECT_EQ(g.Caption(8, "Label2"), "2147483647");
 
   NextTickAll(9);

@@ -8,6 +8,7 @@
 
 #include "harness.h"
 #include "screens/main/main_screen.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -51,7 +52,7 @@ class HiddenCommandTest : public ::testing::Test {
   void IntroClicks(int n) {
     for (int i = 0; i < n; ++i) g.Click(1, "Command10");
   }
-  MainScreen& Main() { return g.app.Main(); }
+  MainScreen& Main() { return g.app.Get<MainScreen>(); }
   const std::string& Box() { return g.C(1, "Text1").Text(); }
 
   Game g;
@@ -71,7 +72,7 @@ TEST_P(SequenceTest, EventStreamReachesItsStep) {
   ASSERT_FALSE(HasFatalFailure());
 
   const bool unlocked = GetParam().step == 12;
-  EXPECT_EQ(Main().SequenceStep, GetParam().step);
+  EXPECT_EQ(Probe::SequenceStep(Main()), GetParam().step);
   EXPECT_EQ(g.TakeMessages() == Messages{"隠しコマンド入力画面解放"}, unlocked);
   EXPECT_EQ(g.Shown(1, "Text1"), unlocked);
   EXPECT_EQ(g.Shown(1, "Command11"), unlocked);
@@ -98,7 +99,7 @@ TEST_F(HiddenCommandTest, CompletingAgainAfterTheCodeWordRearmsThePassword) {
   CompleteSequence();
   Decide("星門");
   Decide("517326");
-  ASSERT_EQ(Main().PasswordStage, 5);
+  ASSERT_EQ(Probe::PasswordStage(Main()), 5);
   EXPECT_EQ(g.S().SecretStage, 10);
 
   Play("S MMMT 36184725");  // step 12 holds until the next START
@@ -126,7 +127,7 @@ TEST_F(HiddenCommandTest, TwentiethIntroClickRevealsTheBoxWithoutTheSequence) {
   Decide("星門");
   EXPECT_TRUE(g.TakeMessages().empty());
   EXPECT_EQ(Box(), "星門");
-  EXPECT_EQ(Main().PasswordStage, 0);
+  EXPECT_EQ(Probe::PasswordStage(Main()), 0);
 
   Decide("下右上左下右上左QZ");
   EXPECT_TRUE(g.F(4).Visible());
@@ -164,7 +165,7 @@ TEST_F(HiddenCommandTest, WrongWordIsAnsweredAndKept) {
   EXPECT_EQ(g.TakeMessages(), Messages{"違います"});
   EXPECT_EQ(Box(), "星");
   EXPECT_EQ(g.S().SecretStage, 1);
-  EXPECT_EQ(Main().PasswordStage, 0);
+  EXPECT_EQ(Probe::PasswordStage(Main()), 0);
 }
 
 TEST_F(HiddenCommandTest, PasswordPaysOnceAndStartsAFever) {
@@ -179,14 +180,14 @@ TEST_F(HiddenCommandTest, PasswordPaysOnceAndStartsAFever) {
   EXPECT_EQ(g.TakeMessages(), Messages{"え？"});
   EXPECT_EQ(Box(), "");
   EXPECT_EQ(g.S().SecretStage, 10);
-  EXPECT_EQ(Main().PasswordStage, 1);
+  EXPECT_EQ(Probe::PasswordStage(Main()), 1);
 
   Decide("517326");
   EXPECT_EQ(g.TakeMessages(), Messages{"おめでとう！！"});
   EXPECT_EQ(g.S().Money, (80000 - 100) * 80);
   EXPECT_EQ(g.Caption(1, "Label5"), "$6,392,000");
   EXPECT_TRUE(g.C(1, "Timer4").Enabled());
-  EXPECT_EQ(Main().PasswordStage, 5);
+  EXPECT_EQ(Probe::PasswordStage(Main()), 5);
   EXPECT_EQ(Box(), "");
   g.Advance(1);
   EXPECT_TRUE(g.Shown(1, "Label23"));  // Fever!!!
@@ -209,7 +210,7 @@ TEST_F(HiddenCommandTest, ReversedPasswordRepeatsAndSaturates) {
     EXPECT_EQ(g.TakeMessages(), Messages{"あなたはあまのじゃくですね(笑)"});
     EXPECT_EQ(g.S().Money, money);
     EXPECT_EQ(Box(), "");
-    EXPECT_EQ(Main().PasswordStage, 1);
+    EXPECT_EQ(Probe::PasswordStage(Main()), 1);
   }
   EXPECT_EQ(g.Caption(1, "Label5"), "$2,147,483,647");
   EXPECT_TRUE(g.C(1, "Timer4").Enabled());

@@ -1,6 +1,7 @@
 // ロード: what a save file brings back, and what a bad or missing file leaves alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "save_cases.h"
 #include "screens/shop/shop_screen.h"
 #include "state/save_codec.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(LoadTest, RedAtOneIsForSaleUntickedAndStoredAsZero) {
   Load(File("0,80000,0,0,7,1,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0"));
   EXPECT_EQ(g.S().BgRed, kBgNotOwned);
   EXPECT_EQ(g.S().BgYellow, kBgNotOwned);
-  EXPECT_EQ(g.app.Shop().TickedCount, 0);
+  EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 0);
   for (const char* box : {"Check1", "Check3"}) {
     EXPECT_TRUE(g.Shown(2, box));
     EXPECT_EQ(g.C(2, box).Value(), 0) << box;
@@ -140,6 +142,121 @@ TEST_F(LoadTest, DuringASpinTheLoadedBetReplacesTheRunningOne) {
   EXPECT_TRUE(g.C(1, "Timer2").Enabled());
 }
 
+// Loaded states over screens that showed something else before: what each branch of
+// the load leaves on the shop and the settings screen.
+PlayerState Fresh() {
+  PlayerState s;
+  s.Money = 80000;
+  s.ReelMax = 7;
+  s.BetUnit = 100;
+  return s;
+}
+
+TEST_F(LoadTest, AColourUnownedAfterAllSevenWereOwnedOffersThePurchaseAgain) {
+  g.S().Money = 1000000;
+  g.Click(1, "Command8");
+  for (int k = 1; k <= 7; ++k) g.Click(2, "Check" + std::to_string(k));
+  g.Click(2, "Command1");
+  g.Click(2, "Command2");
+  ASSERT_FALSE(g.Shown(2, "Command1"));
+  PlayerState file = Fresh();
+  for (std::int32_t PlayerState::*code : {&PlayerState::BgRed, &PlayerState::BgBlue, &PlayerState::BgYellow,
+                                          &PlayerState::BgGreen, &PlayerState::BgPurple, &PlayerState::BgWhite}) {
+    file.*code = kBgOwned;
+  }
+  Load(EncodeSave(file));  // aqua unowned
+  EXPECT_TRUE(g.Shown(2, "Command1"));
+  EXPECT_TRUE(g.Shown(2, "Label6"));
+  EXPECT_TRUE(g.Shown(2, "Check6"));
+  EXPECT_FALSE(g.Shown(2, "Label8", 1));
+  EXPECT_FALSE(g.Shown(3, "Command9"));
+  EXPECT_FALSE(g.Shown(2, "Check1"));
+  EXPECT_TRUE(g.Shown(3, "Command3"));
+}
+
+// A code the game never writes is kept, and the load leaves that colour's row alone.
+TEST_F(LoadTest, AColourCodeOutsideTheThreeIsKeptAndItsRowLeftAsItWas) {
+  g.Click(1, "Command8");
+  g.Click(2, "Check1");
+  g.Click(2, "Command1");  // red bought
+  g.Click(2, "Check2");    // blue ticked
+  g.Click(2, "Command2");
+  g.TakeMessages();
+  const auto shopBefore = Snapshot(g.F(2));
+  const auto settingsBefore = Snapshot(g.F(3));
+  PlayerState file = Fresh();
+  file.Money = g.S().Money;
+  file.BgRed = 3;
+  file.BgBlue = 3;
+  file.PurchaseCount = g.S().PurchaseCount;
+  Load(EncodeSave(file));
+  EXPECT_EQ(g.S().BgRed, 3);
+  EXPECT_EQ(g.S().BgBlue, 3);
+  EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 0);
+  auto shopAfter = Snapshot(g.F(2));
+  shopAfter["Label10"] = shopBefore.at("Label10");
+  EXPECT_EQ(shopAfter, shopBefore);
+  EXPECT_EQ(Snapshot(g.F(3)), settingsBefore);
+  EXPECT_EQ(g.C(2, "Check2").Value(), 1);  // still ticked, but nothing to pay for
+  g.TakeMessages();
+  g.Click(1, "Command8");
+  g.Click(2, "Command1");
+  EXPECT_EQ(g.TakeMessages(), Msgs{"購入したい商品にチェックをいれてください"});
+}
+
+struct LimitCase {
+  const char* name;
+  int before;                  // levels bought in this run before the load
+  std::int32_t loaded;         // BetLimitLevel in the file
+  std::array<bool, 4> offers;  // shop Command8..Command11
+  std::array<bool, 5> units;   // settings 100, 200, 300, 500, 1000
+};
+
+class LoadedLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LoadedLimitTest, OffersTheNextLevelAndTheUnitsOwned) {
+  const LimitCase& p = GetParam();
+  Game g;
+  InMain(g);
+  g.S().Money = 1000000;
+  g.Click(1, "Command8");
+  for (int k = 0; k < p.before; ++k) g.Click(2, "Command" + std::to_string(8 + k));
+  g.Click(2, "Command2");
+  g.TakeMessages();
+  PlayerState file = Fresh();
+  file.BetLimitLevel = p.loaded;
+  g.slot.SetContent(EncodeSave(file));
+  g.Click(1, "Command18");
+  EXPECT_EQ(g.TakeMessages(), Msgs{"ロードしました"});
+  EXPECT_EQ(g.S().BetLimitLevel, p.loaded);
+  const char* const offers[] = {"Command8", "Command9", "Command10", "Command11"};
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(g.Shown(2, offers[k]), p.offers[k]) << offers[k];
+  const char* const units[] = {"Command12", "Command11", "Command13", "Command14", "Command15"};
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(g.Shown(3, units[k]), p.units[k]) << units[k];
+}
+
+// Level 0 sets nothing; a level sets its own offer and units and hides the offers below
+// it, but the units and offers above it that this run reached stay.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LoadedLimitTest,
+    ::testing::Values(LimitCase{"ZeroOverTwo", 2, 0, {false, false, true, false}, {true, true, true, false, false}},
+                      LimitCase{"OneOverThree", 3, 1, {false, true, false, true}, {true, true, true, true, false}},
+                      LimitCase{"TwoOverNone", 0, 2, {false, false, true, false}, {true, true, true, false, false}},
+                      LimitCase{"TwoOverOne", 1, 2, {false, false, true, false}, {true, true, true, false, false}},
+                      LimitCase{"ThreeOverOne", 1, 3, {false, false, false, true}, {true, true, true, true, false}},
+                      LimitCase{"FourOverTwo", 2, 4, {false, false, false, false}, {true, true, true, true, true}}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// The side game owned hides the shop's offer, then the tenth purchase shows it again.
+TEST_F(LoadTest, TheSideGameOwnedAtTheTenthPurchaseEndsWithItsOfferShown) {
+  PlayerState file = Fresh();
+  file.TicTacToeOwned = 1;
+  file.PurchaseCount = 10;
+  Load(EncodeSave(file));
+  EXPECT_TRUE(g.Shown(2, "Command12"));
+  EXPECT_TRUE(g.Shown(3, "Command16"));
+}
+
 TEST_F(LoadTest, AFileThatCannotBeReadSaysSoAndChangesNothing) {
   g.S().Money = 1234;
   const PlayerState before = g.S();
@@ -175,7 +292,7 @@ TEST_P(RefusedLoadTest, ChangesNothing) {
 
   EXPECT_EQ(g.TakeMessages(), Msgs{"セーブデータが壊れています"});
   EXPECT_EQ(g.S(), state);
-  EXPECT_EQ(g.app.Shop().TickedCount, 1);
+  EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 1);
   EXPECT_EQ(Snapshot(g.F(1)), main);
   EXPECT_EQ(Snapshot(g.F(2)), shop);
   EXPECT_EQ(Snapshot(g.F(3)), settings);

@@ -4,6 +4,7 @@
 
 #include "main_fixture.h"
 #include "state/money_format.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -43,20 +44,20 @@ TEST_F(MainBettingTest, EightBetsThenMaxTakesNothingMoreButMarksMaxUsed) {
   g.Click(1, "Command6");
   EXPECT_EQ(g.S().Money, 79200);
   EXPECT_EQ(g.S().BetDirections, 8);
-  EXPECT_EQ(M().MaxUsed, 1);
+  EXPECT_EQ(Probe::MaxUsed(M()), 1);
 }
 
 TEST_F(MainBettingTest, MaxTwiceBetsOnceUntilTheNextStartButCountsBothPresses) {
   g.Click(1, "Command6");
   g.Click(1, "Command6");
   EXPECT_EQ(g.S().Money, 79200);
-  EXPECT_EQ(M().SequenceStep, 2);
+  EXPECT_EQ(Probe::SequenceStep(M()), 2);
   EXPECT_TRUE(g.Shown(1, "Command1"));
   SpinTo(kMissGrid);
-  EXPECT_EQ(M().SequenceStep, 0);
+  EXPECT_EQ(Probe::SequenceStep(M()), 0);
   g.Click(1, "Command6");
   EXPECT_EQ(g.S().Money, 78400);
-  EXPECT_EQ(M().SequenceStep, 1);
+  EXPECT_EQ(Probe::SequenceStep(M()), 1);
 }
 
 TEST_F(MainBettingTest, MaxThenClearGivesTheStakeBackAndMaxBetsAgain) {
@@ -64,7 +65,7 @@ TEST_F(MainBettingTest, MaxThenClearGivesTheStakeBackAndMaxBetsAgain) {
   g.Click(1, "Command14");
   EXPECT_EQ(g.S().Money, 80000);
   EXPECT_EQ(g.S().BetDirections, 0);
-  EXPECT_EQ(M().MaxUsed, 0);
+  EXPECT_EQ(Probe::MaxUsed(M()), 0);
   EXPECT_EQ(g.Caption(1, "Label13"), "");
   EXPECT_EQ(ShownMarkers(), 0);
   EXPECT_FALSE(g.Shown(1, "Command1"));

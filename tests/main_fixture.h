@@ -18,7 +18,7 @@ class MainTest : public ::testing::Test {
  protected:
   MainTest() { g.StartToMain(); }
 
-  MainScreen& M() { return g.app.Main(); }
+  MainScreen& M() { return g.app.Get<MainScreen>(); }
   ui::Control& Timer(int n) { return g.C(1, "Timer" + std::to_string(n)); }
   bool Spinning(int column) { return Timer(column + 1).Enabled(); }
 

@@ -5,6 +5,7 @@
 
 #include "main_fixture.h"
 #include "state/money_format.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -65,11 +66,11 @@ TEST(MainJudgeTest, SevensAreTheJackpotWhateverReelMaxAndHigherNumbersPayOrdinar
   g.StartToMain();
   g.S().ReelMax = 99;
   g.Click(1, "Command5");
-  MainScreen& m = g.app.Main();
-  m.ReelValue = {{{1, 2, 3}, {99, 99, 99}, {4, 5, 6}}};
+  MainScreen& m = g.app.Get<MainScreen>();
+  Probe::ReelValue(m) = {{{1, 2, 3}, {99, 99, 99}, {4, 5, 6}}};
   m.JudgeSpin();
   EXPECT_EQ(g.S().Money, 79900 + 100 * 99 * 2);
-  m.ReelValue = {{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}};
+  Probe::ReelValue(m) = {{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}};
   g.Click(1, "Command5");
   m.JudgeSpin();
   EXPECT_EQ(g.Caption(1, "Label4"), "大当たり!!");
@@ -138,7 +139,7 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
   g.Click(1, "Command1");
   for (int i = 0; i < 9; ++i) g.platform.randoms.push_back(0.9);
   g.Advance(1);
-  EXPECT_EQ(M().ReelValue[1][1], 7);
+  EXPECT_EQ(Probe::ReelValue(M())[1][1], 7);
   g.Click(1, "Command2");
   g.Click(1, "Command3");
   g.Click(1, "Command4");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main_fixture.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -38,12 +39,12 @@ using MainSpinTest = MainTest;
 
 TEST_F(MainSpinTest, StartSwitchesToSpinningAndClearsTheRoundState) {
   Bet(1);
-  M().SequenceStep = 2;
-  M().MaxUsed = 1;
+  Probe::SequenceStep(M()) = 2;
+  Probe::MaxUsed(M()) = 1;
   g.C(1, "Label4").SetCaption("はずれ");
   g.Click(1, "Command1");
-  EXPECT_EQ(M().SequenceStep, 0);
-  EXPECT_EQ(M().MaxUsed, 0);
+  EXPECT_EQ(Probe::SequenceStep(M()), 0);
+  EXPECT_EQ(Probe::MaxUsed(M()), 0);
   EXPECT_EQ(g.Caption(1, "Label4"), "");
   for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
   for (const char* shown : {"Command2", "Command3", "Command4"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
@@ -74,7 +75,7 @@ TEST_F(MainSpinTest, EachTickReseedsDrawsAndShowsItsColumnBeforeYielding) {
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 3; ++c) {
         if (!Cell(r, c).empty()) {
-          EXPECT_EQ(Cell(r, c), std::to_string(M().ReelValue[r][c]));
+          EXPECT_EQ(Cell(r, c), std::to_string(Probe::ReelValue(M())[r][c]));
         }
       }
     }
@@ -136,8 +137,8 @@ TEST_P(ReelDrawTest, ExtremeDrawsGiveTheRulesRange) {
   }
   g.Advance(1);
   for (int c = 0; c < 3; ++c) {
-    EXPECT_EQ(M().ReelValue[0][c], p.lowest);
-    EXPECT_EQ(M().ReelValue[2][c], p.highest);
+    EXPECT_EQ(Probe::ReelValue(M())[0][c], p.lowest);
+    EXPECT_EQ(Probe::ReelValue(M())[2][c], p.highest);
     EXPECT_EQ(Cell(0, c), std::to_string(p.lowest));
     EXPECT_EQ(Cell(2, c), std::to_string(p.highest));
   }
@@ -145,8 +146,8 @@ TEST_P(ReelDrawTest, ExtremeDrawsGiveTheRulesRange) {
   g.Advance(200);
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
-      EXPECT_GE(M().ReelValue[r][c], p.lowest);
-      EXPECT_LE(M().ReelValue[r][c], p.highest);
+      EXPECT_GE(Probe::ReelValue(M())[r][c], p.lowest);
+      EXPECT_LE(Probe::ReelValue(M())[r][c], p.highest);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "economy_helpers.h"
 #include "screens/shop/shop_screen.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -16,7 +17,7 @@ class ShopTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenShop(g); }
   void Tick(int check) { g.Click(2, "Check" + std::to_string(check)); }
-  std::int32_t Ticked() { return g.app.Shop().TickedCount; }
+  std::int32_t Ticked() { return Probe::TickedCount(g.app.Get<ShopScreen>()); }
   // Label5 of the main screen and Label10 of the shop, which always agree.
   void ExpectMoneyShown(const std::string& text) {
     EXPECT_EQ(g.Caption(2, "Label10"), text);

@@ -55,9 +55,9 @@ class Soak {
 
   std::vector<ui::Control*> Clickables() {
     std::vector<ui::Control*> out;
-    for (int n = 1; n <= 9; ++n) {
-      if (!game_->app.Exists(n)) continue;
-      for (ui::Control& c : game_->app.Form(n).Controls()) {
+    for (const FormEntry& e : FormTable()) {
+      if (!game_->app.Exists(e.number)) continue;
+      for (ui::Control& c : game_->app.Form(e.number).Controls()) {
         if (game_->app.Rt().Clickable(c)) out.push_back(&c);
       }
     }
@@ -109,7 +109,7 @@ class Soak {
   void CheckMarkers(const PlayerState& s) {
     ASSERT_GE(s.BetDirections, 0);
     ASSERT_LE(s.BetDirections, 8);
-    ui::Form& f1 = game_->app.Form1();
+    ui::Form& f1 = game_->app.Form(1);
     if (f1.Find("Label15", 0) == nullptr) return;
     int extra = 0;
     bool consistent = true;
@@ -128,7 +128,7 @@ class Soak {
 
   void CheckGemColumns() {
     static const std::array<const char*, 5> kStages = {"Label12", "Label15", "Label16", "Label17", "Label18"};
-    ui::Form& f9 = game_->app.Form9();
+    ui::Form& f9 = game_->app.Form(9);
     for (int g = 0; g < 5; ++g) {
       ui::Control* status = f9.Find("Label6", g);
       if (status == nullptr || f9.Find(kStages[static_cast<std::size_t>(g)], 0) == nullptr) return;

@@ -7,6 +7,7 @@
 
 #include "games/tictactoe/tictactoe_screen.h"
 #include "harness.h"
+#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -25,7 +26,7 @@ class TicTacToeTest : public ::testing::Test {
   void Play(const std::vector<int>& cells) {
     for (int k : cells) g.Click(5, "Label" + std::to_string(k));
   }
-  TicTacToeScreen& T() { return g.app.TicTacToe(); }
+  TicTacToeScreen& T() { return g.app.Get<TicTacToeScreen>(); }
 
   Game g;
 };
@@ -47,9 +48,9 @@ TEST_P(TicTacToeBoardTest, TheResultCheckAfterTheLastClick) {
   // Earlier clicks' messages belong to shorter cases; the last click decides.
   const std::string last = messages.empty() ? "" : messages.back();
   EXPECT_EQ(last, b.lastMessage);
-  EXPECT_EQ(T().CircleWon, b.circleWon);
-  EXPECT_EQ(T().CrossWon, b.crossWon);
-  EXPECT_EQ(T().Drawn, b.drawn);
+  EXPECT_EQ(Probe::CircleWon(T()), b.circleWon);
+  EXPECT_EQ(Probe::CrossWon(T()), b.crossWon);
+  EXPECT_EQ(Probe::Drawn(T()), b.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +76,7 @@ TEST_F(TicTacToeTest, ATakenCellPlacesNothingButRepeatsTheResult) {
   Play({1});
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「B」の勝ち!!"});
   EXPECT_EQ(g.Caption(5, "Label1"), "○");
-  EXPECT_EQ(T().Turn, 1);
+  EXPECT_EQ(Probe::Turn(T()), 1);
 }
 
 TEST_F(TicTacToeTest, MovesAlternateAndTheStatusNamesWhoIsNext) {
@@ -105,12 +106,12 @@ TEST_F(TicTacToeTest, LotsChooseWhoStartsWithoutClearingTheBoard) {
   g.Click(5, "Command3");
   EXPECT_EQ(g.platform.Reseeds(), reseeds + 1);
   EXPECT_EQ(g.Caption(5, "Label13"), "Bからです");
-  EXPECT_EQ(T().Turn, 2);
+  EXPECT_EQ(Probe::Turn(T()), 2);
   EXPECT_EQ(g.Caption(5, "Label5"), "○");
   g.platform.randoms = {0.49};
   g.Click(5, "Command3");
   EXPECT_EQ(g.Caption(5, "Label13"), "Aからです");
-  EXPECT_EQ(T().Turn, 1);
+  EXPECT_EQ(Probe::Turn(T()), 1);
 }
 
 TEST_F(TicTacToeTest, ClearResetsBoardFlagsAndTurnButKeepsNames) {
@@ -118,12 +119,12 @@ TEST_F(TicTacToeTest, ClearResetsBoardFlagsAndTurnButKeepsNames) {
   Play({1, 4, 2, 5, 3});
   g.platform.randoms = {0.9};
   g.Click(5, "Command3");
-  ASSERT_EQ(T().Turn, 2);
+  ASSERT_EQ(Probe::Turn(T()), 2);
   g.Click(5, "Command1");
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.Caption(5, "Label" + std::to_string(k)), "") << k;
   EXPECT_EQ(g.Caption(5, "Label13"), "");
-  EXPECT_EQ(T().CircleWon, 0);
-  EXPECT_EQ(T().BoardCell, (std::array<std::int32_t, 10>{}));
+  EXPECT_EQ(Probe::CircleWon(T()), 0);
+  EXPECT_EQ(Probe::BoardCell(T()), (std::array<std::int32_t, 10>{}));
   g.TakeMessages();
   Play({9});
   EXPECT_EQ(g.Caption(5, "Label9"), "○");  // player 1 again, whatever the lots said
@@ -137,7 +138,7 @@ TEST_F(TicTacToeTest, NamesAreTakenUnchangedWhateverTheirLength) {
   Names(twenty, "");  // a cancelled box gives the empty name
   EXPECT_EQ(g.platform.prompts,
             (std::vector<std::string>{"名前を入力して下さい　※１０文字以内", "名前を入力して下さい　※１０文字以内"}));
-  EXPECT_EQ(T().PlayerOneName, twenty);
+  EXPECT_EQ(Probe::PlayerOneName(T()), twenty);
   EXPECT_EQ(g.Caption(5, "Label10"), twenty);
   EXPECT_EQ(g.Caption(5, "Label11"), "");
   Play({1});
@@ -187,7 +188,7 @@ TEST_F(TicTacToeTest, LeavingAndComingBackKeepsTheGame) {
   g.F(5).Show();
   EXPECT_EQ(g.Caption(5, "Label1"), "○");
   EXPECT_EQ(g.Caption(5, "Label5"), "×");
-  EXPECT_EQ(T().Turn, 1);
+  EXPECT_EQ(Probe::Turn(T()), 1);
 }
 
 TEST_F(TicTacToeTest, TheRulesWindowOpensBesideTheGameAndItsCloseBoxHidesIt) {

@@ -84,13 +84,16 @@ int main(int argc, char** argv) {
   platform.Attach(app.Rt());
   app.Start();
   if (scene) PlayScene(app, slot);
-  for (int n = 1; n <= 9 && !app.Rt().Ended(); ++n) {
+  for (const tarnivo::FormEntry& e : tarnivo::FormTable()) {
+    if (app.Rt().Ended()) break;
+    const int n = e.number;
     app.Rt().Run([&app, n] { app.Form(n); });
   }
   RunEventsFor(settleMs);
 
   int failures = 0;
-  for (int n = 1; n <= 9; ++n) {
+  for (const tarnivo::FormEntry& e : tarnivo::FormTable()) {
+    const int n = e.number;
     if (!app.Exists(n)) {
       std::fprintf(stderr, "Form%d was not created\n", n);
       ++failures;

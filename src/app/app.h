@@ -1,8 +1,10 @@
 #pragma once
-// The composition root: owns the player state, the runtime and the nine forms with
-// their behaviour. A form is created on its first reference and its Load runs once.
-#include <array>
+// The composition root: owns the player state, the runtime and the forms with their
+// behaviour. A form is created on its first reference and its Load runs once.
+#include <map>
 #include <memory>
+#include <span>
+#include <typeinfo>
 
 #include "state/player_state.h"
 #include "state/save_slot.h"
@@ -10,20 +12,37 @@
 
 namespace tarnivo {
 
+class App;
+namespace testing {
+struct Probe;  // the tests' reach into a screen's form-level variables
+}  // namespace testing
+
+// One form's behaviour. It owns the form's controls: another screen changes them only
+// through the owner's methods.
 class Screen {
  public:
+  Screen(App& app, ui::Form& form) : app_(app), form_(form) {}
   virtual ~Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  void Show() { form_.Show(); }
+  void Hide() { form_.Hide(); }
+
+ protected:
+  App& app_;
+  ui::Form& form_;
 };
 
-class MainScreen;
-class ShopScreen;
-class SettingsScreen;
-class SecretScreen;
-class TicTacToeScreen;
-class TitleScreen;
-class RulesScreen;
-class HellScreen;
-class GemsScreen;
+// One form of the game: its number, its description and its screen's factory. Each
+// form is registered once, in the table of form_table.cpp.
+struct FormEntry {
+  int number;
+  void (*describe)(ui::Form&);
+  std::unique_ptr<Screen> (*make)(App&, ui::Form&);
+  const std::type_info* screen;
+};
+std::span<const FormEntry> FormTable();
 
 class App {
  public:
@@ -32,49 +51,34 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Creates the main screen, whose Load shows the title screen.
+  // Creates the first form of the table, whose Load shows the title screen.
   void Start();
 
   ui::Runtime& Rt() { return rt_; }
   PlayerState& State() { return state_; }
   SaveSlot& Slot() { return *slot_; }
 
-  // Forms by number, created on first reference.
+  // Forms by number, created on first reference; an unregistered number throws.
   ui::Form& Form(int number);
-  ui::Form& Form1() { return Form(1); }
-  ui::Form& Form2() { return Form(2); }
-  ui::Form& Form3() { return Form(3); }
-  ui::Form& Form4() { return Form(4); }
-  ui::Form& Form5() { return Form(5); }
-  ui::Form& Form6() { return Form(6); }
-  ui::Form& Form7() { return Form(7); }
-  ui::Form& Form8() { return Form(8); }
-  ui::Form& Form9() { return Form(9); }
   bool Exists(int number) const;
 
-  // Behaviour of each form (creates the form when needed).
-  MainScreen& Main();
-  ShopScreen& Shop();
-  SettingsScreen& Settings();
-  SecretScreen& Secret();
-  TicTacToeScreen& TicTacToe();
-  TitleScreen& Title();
-  RulesScreen& Rules();
-  HellScreen& Hell();
-  GemsScreen& Gems();
+  // A screen's behaviour by its class (creates the form when needed).
+  template <typename T>
+  T& Get() {
+    return static_cast<T&>(ScreenOf(typeid(T)));
+  }
 
  private:
-  struct Entry {
+  struct Instance {
     std::unique_ptr<ui::Form> form;
     std::unique_ptr<Screen> screen;
   };
-  template <typename T>
-  T& ScreenOf(int number);
+  Screen& ScreenOf(const std::type_info& screen);
 
   PlayerState state_;
   SaveSlot* slot_;
   ui::Runtime rt_;
-  std::array<Entry, 10> forms_;  // index 1..9
+  std::map<int, Instance> forms_;
 };
 
 }  // namespace tarnivo

@@ -58,7 +58,7 @@ TEST_F(Accessibility, ControlsSayWhatTheyAre) {
   }
   EXPECT_EQ(Count(shop, QStringLiteral("Check1")), 0);
   // Captions stay as they were.
-  EXPECT_EQ(static_cast<QAbstractButton*>(platform.WidgetOf(app.Form1()["Command2"]))->text(), QStringLiteral("STOP"));
+  EXPECT_EQ(static_cast<QAbstractButton*>(platform.WidgetOf(app.Form(1)["Command2"]))->text(), QStringLiteral("STOP"));
 }
 
 TEST_F(Accessibility, DecorativeControlsAreLeftOut) {
@@ -70,7 +70,7 @@ TEST_F(Accessibility, DecorativeControlsAreLeftOut) {
   for (int i = 0; i < top->childCount(); ++i) EXPECT_EQ(top->indexOfChild(top->child(i)), i);
   // The main screen's guide lines are no children either: none of its children is a line.
   QWidget* main = Window(1);
-  for (const Control& c : app.Form1().Controls()) {
+  for (const Control& c : app.Form(1).Controls()) {
     if (c.GetKind() != Kind::Line) continue;
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(platform.WidgetOf(c));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(main)->indexOfChild(line), -1) << c.Name();

@@ -58,16 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::Range(1, 10));
 TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
   QWidget* title = Window(6);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
-  QWidget* start = platform.WidgetOf(app.Form6()["Command1"]);
+  QWidget* start = platform.WidgetOf(app.Form(6)["Command1"]);
   EXPECT_TRUE(title->rect().contains(start->geometry()));
   QTest::mouseClick(start, Qt::LeftButton);
-  QWidget* main = platform.WindowOf(app.Form1());
+  QWidget* main = platform.WindowOf(app.Form(1));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(avail.contains(main->frameGeometry())) << main->frameGeometry().width() << "x" << main->frameGeometry().height();
   // END itself would end the run, and with it Qt's event loops for the tests after
   // this one: the click only has to reach it.
-  Control& endButton = app.Form1()["Command7"];
+  Control& endButton = app.Form(1)["Command7"];
   bool ended = false;
   endButton.onClick = [&ended] { ended = true; };
   QWidget* end = platform.WidgetOf(endButton);

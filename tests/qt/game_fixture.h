@@ -13,8 +13,8 @@ class QtGameTest : public ::testing::Test {
     app.Start();
   }
   ~QtGameTest() override {
-    for (int n = 1; n <= 9; ++n) {
-      if (app.Exists(n)) platform.WindowOf(app.Form(n))->hide();
+    for (const FormEntry& e : FormTable()) {
+      if (app.Exists(e.number)) platform.WindowOf(app.Form(e.number))->hide();
     }
   }
   // The form's window, the form created first if need be.

@@ -20,7 +20,8 @@ struct QtGame : ::testing::Test {
 };
 
 TEST_F(QtGame, EveryFormRendersWhole) {
-  for (int n = 1; n <= 9; ++n) {
+  for (const FormEntry& e : FormTable()) {
+    const int n = e.number;
     app.Rt().Run([this, n] { app.Form(n); });
     ASSERT_TRUE(app.Exists(n));
     Form& form = app.Form(n);
@@ -37,9 +38,9 @@ TEST_F(QtGame, EveryFormRendersWhole) {
 }
 
 TEST_F(QtGame, TheTitleScreenComesFirst) {
-  EXPECT_TRUE(platform.WindowOf(app.Form6())->isVisible());
-  EXPECT_FALSE(platform.WindowOf(app.Form1())->isVisible());
-  platform.WindowOf(app.Form6())->hide();
+  EXPECT_TRUE(platform.WindowOf(app.Form(6))->isVisible());
+  EXPECT_FALSE(platform.WindowOf(app.Form(1))->isVisible());
+  platform.WindowOf(app.Form(6))->hide();
 }
 
 struct SecondsCase {

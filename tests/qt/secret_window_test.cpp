@@ -13,11 +13,11 @@ using QtSecretWindow = QtGameTest;
 
 TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   // The title screen's off-window 設定 button.
-  ASSERT_TRUE(app.Rt().UserClick(app.Form6()["Command3"]));
-  Form& form = app.Form4();
+  ASSERT_TRUE(app.Rt().UserClick(app.Form(6)["Command3"]));
+  Form& form = app.Form(4);
   QWidget* window = platform.WindowOf(form);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  EXPECT_FALSE(platform.WindowOf(app.Form6())->isVisible());
+  EXPECT_FALSE(platform.WindowOf(app.Form(6))->isVisible());
 
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_LT(avail.right(), qtlook::Px(form.Left()));  // the placement lies off this screen

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "games/hell/hell_screen.h"
 #include "i18n/i18n.h"
+#include "screens/main/main_screen.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
 
@@ -11,23 +13,18 @@ namespace tarnivo {
 
 namespace {
 
+// The search numbers that hit each gem: the first finds its stone, the others polish it.
 struct Column {
-  const char* nameLabel;
-  int nameIndex;
-  const char* polishButton;
-  int polishIndex;
-  const char* stageLabel;
-  const char* bar;
   int firstNumber;
   std::array<int, 4> otherNumbers;
 };
 
 constexpr std::array<Column, GemsScreen::kGems> kColumns = {{
-    {"Label1", 0, "Command7", 0, "Label12", "Label7", 10, {20, 30, 40, 50}},
-    {"Label2", -1, "Command2", -1, "Label15", "Label8", 11, {21, 31, 41, 51}},
-    {"Label3", -1, "Command3", -1, "Label16", "Label9", 66, {55, 77, 88, 99}},
-    {"Label4", -1, "Command4", -1, "Label17", "Label10", 28, {25, 32, 35, 44}},
-    {"Label5", -1, "Command5", -1, "Label18", "Label11", 52, {60, 70, 80, 90}},
+    {10, {20, 30, 40, 50}},
+    {11, {21, 31, 41, 51}},
+    {66, {55, 77, 88, 99}},
+    {28, {25, 32, 35, 44}},
+    {52, {60, 70, 80, 90}},
 }};
 
 const Column& ColumnOf(int gem) { return kColumns[static_cast<std::size_t>(gem)]; }
@@ -36,13 +33,29 @@ constexpr const char* kNoMoney = N_("お金が足りません");
 
 }  // namespace
 
-GemsScreen::GemsScreen(App& app, ui::Form& form) : app_(app), form_(form) {
-  form_["Command9"].onClick = [this] { SearchClick(); };
-  form_["Command6"].onClick = [this] { ExplainClick(); };
-  form_["Text2"].onChange = [this] { QuestionChange(); };
-  form_["Command1"].onClick = [this] { ExitClick(); };
-  form_["Label19"].onClick = [this] { CompleteClick(); };
-  for (int g = 0; g < kGems; ++g) PolishButton(g).onClick = [this, g] { PolishClick(g); };
+GemsScreen::GemsScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      polish_({&form("Command7", 0), &form["Command2"], &form["Command3"], &form["Command4"], &form["Command5"]}),
+      status_(form, "Label6"),
+      names_({&form("Label1", 0), &form["Label2"], &form["Label3"], &form["Label4"], &form["Label5"]}),
+      stars_(form, "Label13"),
+      stages_{{{form, "Label12"}, {form, "Label15"}, {form, "Label16"}, {form, "Label17"}, {form, "Label18"}}},
+      bars_{{{form, "Label7"}, {form, "Label8"}, {form, "Label9"}, {form, "Label10"}, {form, "Label11"}}},
+      points_(form["Label14"]),
+      search_(form["Command9"]),
+      exit_(form["Command1"]),
+      complete_(form["Label19"]),
+      explain_(form["Command6"]),
+      question_(form["Text2"]),
+      explanation_(form["Text1"]),
+      gem_list_(form["Text3"]),
+      sigh_(form["Text4"]) {
+  search_.onClick = [this] { SearchClick(); };
+  explain_.onClick = [this] { ExplainClick(); };
+  question_.onChange = [this] { QuestionChange(); };
+  exit_.onClick = [this] { ExitClick(); };
+  complete_.onClick = [this] { CompleteClick(); };
+  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].onClick = [this, g] { PolishClick(g); };
   form_.onLoad = [this] { Load(); };
 }
 
@@ -68,34 +81,27 @@ bool GemsScreen::AllComplete() const {
   return true;
 }
 
-ui::Control& GemsScreen::PolishButton(int gem) const {
-  return form_(ColumnOf(gem).polishButton, ColumnOf(gem).polishIndex);
-}
-ui::Control& GemsScreen::Status(int gem) const { return form_("Label6", gem); }
-ui::Control& GemsScreen::Stage(int gem, int level) const { return form_(ColumnOf(gem).stageLabel, level); }
-ui::Control& GemsScreen::Bar(int gem, int i) const { return form_(ColumnOf(gem).bar, i); }
-ui::Control& GemsScreen::NameLabel(int gem) const { return form_(ColumnOf(gem).nameLabel, ColumnOf(gem).nameIndex); }
-ui::Control& GemsScreen::Star(int gem) const { return form_("Label13", gem); }
-
 void GemsScreen::HideBars(int gem) {
-  for (int i = 0; i < kBars; ++i) Bar(gem, i).SetVisible(false);
+  for (ui::Control& bar : bars_[static_cast<std::size_t>(gem)]) bar.SetVisible(false);
 }
 
 // An open column shows exactly one stage label. A load during the run may leave the
 // shown stage out of step with the level, so the others are hidden, not just the one below.
 void GemsScreen::ShowStage(int gem, int level) {
-  for (int l = 0; l <= kComplete; ++l) Stage(gem, l).SetVisible(l == level);
+  const auto& stages = stages_[static_cast<std::size_t>(gem)];
+  for (int l = 0; l < kStages; ++l) stages[static_cast<std::size_t>(l)].SetVisible(l == level);
 }
 
 void GemsScreen::ShowFinished(int gem) {
-  Status(gem).SetVisible(true);
+  const auto g = static_cast<std::size_t>(gem);
+  status_[g].SetVisible(true);
   ShowStage(gem, kComplete);
-  NameLabel(gem).SetVisible(true);
-  Star(gem).SetVisible(true);
-  PolishButton(gem).SetVisible(false);
+  names_[g].SetVisible(true);
+  stars_[g].SetVisible(true);
+  polish_[g].SetVisible(false);
 }
 
-void GemsScreen::ShowPoints() { form_["Label14"].SetCaption(FormatPoints(app_.State().Money)); }
+void GemsScreen::ShowPoints() { points_.SetCaption(FormatPoints(app_.State().Money)); }
 
 // --- Handlers ---
 
@@ -108,8 +114,8 @@ void GemsScreen::Load() {
       ShowFinished(g);
       GemFound[static_cast<std::size_t>(g)] = 1;
     } else if (level >= 1) {
-      PolishButton(g).SetVisible(true);
-      Status(g).SetVisible(true);
+      polish_[static_cast<std::size_t>(g)].SetVisible(true);
+      status_[static_cast<std::size_t>(g)].SetVisible(true);
       ShowStage(g, level);
       GemFound[static_cast<std::size_t>(g)] = 1;
     }
@@ -151,8 +157,8 @@ void GemsScreen::SearchClick() {
       rt.MsgBox("石ころを見つけた！");
       // A found stone is level 0, whatever an edited save said below that.
       if (Level(g) < 0) Level(g) = 0;
-      PolishButton(g).SetVisible(true);
-      Status(g).SetVisible(true);
+      polish_[gi].SetVisible(true);
+      status_[gi].SetVisible(true);
       ShowStage(g, 0);
       GemFound[gi] = 1;
     } else {
@@ -161,26 +167,25 @@ void GemsScreen::SearchClick() {
   }
 }
 
-void GemsScreen::ExplainClick() { form_["Text2"].SetText(form_["Text1"].Text()); }
+void GemsScreen::ExplainClick() { question_.SetText(explanation_.Text()); }
 
 void GemsScreen::QuestionChange() {
-  ui::Control& box = form_["Text2"];
   // Each test reads the text as the previous step left it; setting it raises this
   // handler again at once, and none of the fixed texts is a phrase.
-  if (box.Text() == "説明求む") box.SetText(form_["Text1"].Text());
-  if (box.Text() == "宝石何があるの？") box.SetText(form_["Text3"].Text());
-  if (box.Text() == "このゲーム面白いの？") {
+  if (question_.Text() == "説明求む") question_.SetText(explanation_.Text());
+  if (question_.Text() == "宝石何があるの？") question_.SetText(gem_list_.Text());
+  if (question_.Text() == "このゲーム面白いの？") {
     for (int k = 1; k <= 100; ++k) app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
   }
-  if (box.Text() == "こんにちは") box.SetText(form_["Text4"].Text());
+  if (question_.Text() == "こんにちは") question_.SetText(sigh_.Text());
 }
 
 void GemsScreen::ExitClick() {
   form_.Hide();
-  ui::Form& main = app_.Form1();
+  MainScreen& main = app_.Get<MainScreen>();
   main.Show();
-  main["Label5"].SetCaption(Dollars(app_.State().Money));
-  if (AllComplete()) form_["Label19"].SetVisible(true);
+  main.ShowMoney();
+  if (AllComplete()) complete_.SetVisible(true);
 }
 
 void GemsScreen::PolishClick(int gem) {
@@ -200,8 +205,8 @@ void GemsScreen::PolishStep(int gem) {
   SatAdd(PolishCount[gi], 1);
   if (PolishCount[gi] <= 9) {
     const int level = std::clamp<int>(Level(gem), 0, kComplete);
-    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {Stage(gem, level).Caption()}));
-    Bar(gem, PolishCount[gi] - 1).SetVisible(true);
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
+    bars_[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
     return;
   }
   PolishCount[gi] = 0;
@@ -221,8 +226,8 @@ void GemsScreen::LevelUp(int gem) {
       Level(gem) = 0;
       GemFound[gi] = 0;
       PolishCount[gi] = 0;
-      PolishButton(gem).SetVisible(false);
-      Status(gem).SetVisible(false);
+      polish_[gi].SetVisible(false);
+      status_[gi].SetVisible(false);
       ShowStage(gem, -1);
       HideBars(gem);
       StoneDraw = 0;
@@ -245,9 +250,9 @@ void GemsScreen::LevelUp(int gem) {
 }
 
 void GemsScreen::CompleteClick() {
-  app_.Form1().Show();
+  app_.Get<MainScreen>().Show();
   form_.Hide();
-  app_.Form8().Show();
+  app_.Get<HellScreen>().Show();
 }
 
 }  // namespace tarnivo

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -18,6 +19,26 @@ class GemsScreen final : public Screen {
 
   GemsScreen(App& app, ui::Form& form);
 
+  void Load();
+  void SearchClick();
+  void ExplainClick();
+  void QuestionChange();
+  void ExitClick();
+  void PolishClick(int gem);
+  void CompleteClick();
+  void PolishStep(int gem);
+  void LevelUp(int gem);
+
+  // The points text; the main screen calls it after showing this screen.
+  void ShowPoints();
+ private:
+  // A saved level above 5 counts as complete.
+  bool IsComplete(int gem) const;
+  bool AllComplete() const;
+  std::int16_t& Level(int gem) const;
+
+  friend struct testing::Probe;
+
   // --- Screen state (never saved) ---
   std::array<std::int16_t, kGems> GemFound{};
   std::array<std::int16_t, kGems> PolishCount{};
@@ -25,36 +46,29 @@ class GemsScreen final : public Screen {
   std::int16_t SearchNumber = 0;
   std::int16_t StoneDraw = 0;
 
-  void Load();
-  void SearchClick();         // Command9
-  void ExplainClick();        // Command6
-  void QuestionChange();      // Text2
-  void ExitClick();           // Command1
-  void PolishClick(int gem);  // Command7(0), Command2..Command5
-  void CompleteClick();       // Label19
-  void PolishStep(int gem);
-  void LevelUp(int gem);
+  static constexpr int kStages = kComplete + 1;  // levels 0..5
 
-  // Label14 := the points text; the main screen calls it after showing this screen.
-  void ShowPoints();
-  // A saved level above 5 counts as complete.
-  bool IsComplete(int gem) const;
-  bool AllComplete() const;
-  std::int16_t& Level(int gem) const;
-
- private:
-  ui::Control& PolishButton(int gem) const;
-  ui::Control& Status(int gem) const;
-  ui::Control& Stage(int gem, int level) const;
-  ui::Control& Bar(int gem, int i) const;
-  ui::Control& NameLabel(int gem) const;
-  ui::Control& Star(int gem) const;
   void HideBars(int gem);
   void ShowStage(int gem, int level);  // level outside 0..5: none
   void ShowFinished(int gem);
 
-  App& app_;
-  ui::Form& form_;
+  // One column per gem: ruby, sapphire, emerald, sugilite, amethyst.
+  ui::ControlArray<kGems> polish_;
+  ui::ControlArray<kGems> status_;
+  ui::ControlArray<kGems> names_;
+  ui::ControlArray<kGems> stars_;
+  std::array<ui::ControlArray<kStages>, kGems> stages_;
+  std::array<ui::ControlArray<kBars>, kGems> bars_;
+  ui::Control& points_;
+  ui::Control& search_;
+  ui::Control& exit_;
+  ui::Control& complete_;
+  // The question box and the answers it can show.
+  ui::Control& explain_;
+  ui::Control& question_;
+  ui::Control& explanation_;
+  ui::Control& gem_list_;
+  ui::Control& sigh_;
 };
 
 }  // namespace tarnivo

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -15,20 +16,21 @@ class HellScreen final : public Screen {
 
   HellScreen(App& app, ui::Form& form);
 
-  std::int32_t RunSpend = 0;  // charged since the last START
-
-  void BackClick();   // Command1
-  void StartClick();  // Command2
-  void StopClick();   // Command3
-  void Tick();        // Timer1
+  void BackClick();
+  void StartClick();
+  void StopClick();
+  void Tick();
 
  private:
-  // The controls a 1 ms tick touches, looked up once.
-  ui::Control* timer_ = nullptr;
-  ui::Control* spend_label_ = nullptr;
-  ui::Control* reels_[kReels] = {};
-  App& app_;
-  ui::Form& form_;
+  friend struct testing::Probe;
+
+  std::int32_t RunSpend = 0;  // charged since the last START
+  ui::Control& back_;
+  ui::Control& start_;
+  ui::Control& stop_;
+  ui::Control& timer_;
+  ui::Control& spend_;
+  ui::ControlArray<kReels> reels_;
 };
 
 }  // namespace tarnivo

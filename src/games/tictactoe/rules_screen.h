@@ -6,10 +6,7 @@ namespace tarnivo {
 
 class RulesScreen final : public Screen {
  public:
-  RulesScreen(App& app, ui::Form& form);  // the rules need nothing of the game
-
- private:
-  ui::Form& form_;
+  RulesScreen(App& app, ui::Form& form);
 };
 
 }  // namespace tarnivo

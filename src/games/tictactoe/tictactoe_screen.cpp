@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/hell/hell_screen.h"
+#include "games/tictactoe/rules_screen.h"
 #include "i18n/i18n.h"
 
 namespace tarnivo {
@@ -14,18 +16,27 @@ constexpr std::array<std::array<int, 3>, 8> kLines = {{
 constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
 }  // namespace
 
-TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      cells_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}),
+      turn_(form["Label13"]),
+      clear_(form["Command1"]),
+      end_(form["Command2"]),
+      lots_(form["Command3"]),
+      name_one_button_(form["Command4"]),
+      name_two_button_(form["Command5"]),
+      rules_(form["Command6"]),
+      name_one_(form["Label10"]),
+      name_two_(form["Label11"]) {
   for (int k = 1; k <= 9; ++k) Cell(k).onClick = [this, k] { CellClick(k); };
-  form_["Command1"].onClick = [this] { ClearClick(); };
-  form_["Command2"].onClick = [this] { EndClick(); };
-  form_["Command3"].onClick = [this] { LotsClick(); };
-  form_["Command4"].onClick = [this] { NameOneClick(); };
-  form_["Command5"].onClick = [this] { NameTwoClick(); };
-  form_["Command6"].onClick = [this] { RulesClick(); };
+  clear_.onClick = [this] { ClearClick(); };
+  end_.onClick = [this] { EndClick(); };
+  lots_.onClick = [this] { LotsClick(); };
+  name_one_button_.onClick = [this] { NameOneClick(); };
+  name_two_button_.onClick = [this] { NameTwoClick(); };
+  rules_.onClick = [this] { RulesClick(); };
   form_.onLoad = [this] { Load(); };
 }
-
-ui::Control& TicTacToeScreen::Cell(int k) const { return form_["Label" + std::to_string(k)]; }
 
 void TicTacToeScreen::Load() { Turn = 1; }
 
@@ -35,12 +46,12 @@ void TicTacToeScreen::CellClick(int k) {
     cell = kCircle;
     Cell(k).SetCaption("○");
     Turn = 2;
-    form_["Label13"].SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
   } else if (Turn == 2 && cell == 0) {
     cell = kCross;
     Cell(k).SetCaption("×");
     Turn = 1;
-    form_["Label13"].SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
   }
   // There is no game over: every click, also on a taken cell, checks again.
   CheckResult(k);
@@ -75,7 +86,7 @@ void TicTacToeScreen::CheckResult(int k) {
 
 void TicTacToeScreen::ClearClick() {
   for (int k = 1; k <= 9; ++k) Cell(k).SetCaption("");
-  form_["Label13"].SetCaption("");
+  turn_.SetCaption("");
   BoardCell.fill(0);
   CircleWon = 0;
   CrossWon = 0;
@@ -86,7 +97,7 @@ void TicTacToeScreen::ClearClick() {
 void TicTacToeScreen::EndClick() {
   if (CircleWon == 1) app_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
   form_.Hide();
-  app_.Form8().Show();
+  app_.Get<HellScreen>().Show();
 }
 
 void TicTacToeScreen::LotsClick() {
@@ -94,10 +105,10 @@ void TicTacToeScreen::LotsClick() {
   rt.Reseed();
   const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
   if (n == 1) {
-    form_["Label13"].SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
     Turn = 1;
   } else {
-    form_["Label13"].SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
     Turn = 2;
   }
 }
@@ -105,14 +116,14 @@ void TicTacToeScreen::LotsClick() {
 void TicTacToeScreen::NameOneClick() {
   // The prompt asks for ten characters; whatever comes back is the name.
   PlayerOneName = app_.Rt().InputBox(kNamePrompt);
-  form_["Label10"].SetCaption(PlayerOneName);
+  name_one_.SetCaption(PlayerOneName);
 }
 
 void TicTacToeScreen::NameTwoClick() {
   PlayerTwoName = app_.Rt().InputBox(kNamePrompt);
-  form_["Label11"].SetCaption(PlayerTwoName);
+  name_two_.SetCaption(PlayerTwoName);
 }
 
-void TicTacToeScreen::RulesClick() { app_.Form7().Show(); }
+void TicTacToeScreen::RulesClick() { app_.Get<RulesScreen>().Show(); }
 
 }  // namespace tarnivo

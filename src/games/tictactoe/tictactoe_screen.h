@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -16,6 +17,18 @@ class TicTacToeScreen final : public Screen {
 
   TicTacToeScreen(App& app, ui::Form& form);
 
+  void Load();
+  void CellClick(int k);  // cell 1..9
+  void ClearClick();
+  void EndClick();
+  void LotsClick();
+  void NameOneClick();
+  void NameTwoClick();
+  void RulesClick();
+
+ private:
+  friend struct testing::Probe;
+
   // --- Form-level variables ---
   std::array<std::int32_t, 10> BoardCell{};  // 1..9; 0 empty, 1 ○, -1 ×
   std::int32_t Turn = 0;                     // 1 ○ moves next, 2 × moves next
@@ -25,23 +38,21 @@ class TicTacToeScreen final : public Screen {
   std::string PlayerOneName;
   std::string PlayerTwoName;
 
-  void Load();
-  void CellClick(int k);  // Label1..Label9
-  void ClearClick();      // Command1
-  void EndClick();        // Command2
-  void LotsClick();       // Command3
-  void NameOneClick();    // Command4
-  void NameTwoClick();    // Command5
-  void RulesClick();      // Command6
-
- private:
   // The result message after a click on cell k, or nothing.
   void CheckResult(int k);
   bool AnyLineSums(std::int32_t sum) const;
-  ui::Control& Cell(int k) const;
+  ui::Control& Cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }
 
-  App& app_;
-  ui::Form& form_;
+  ui::ControlArray<9> cells_;  // row by row from the top left
+  ui::Control& turn_;          // whose turn it is
+  ui::Control& clear_;
+  ui::Control& end_;
+  ui::Control& lots_;
+  ui::Control& name_one_button_;
+  ui::Control& name_two_button_;
+  ui::Control& rules_;
+  ui::Control& name_one_;
+  ui::Control& name_two_;
 };
 
 }  // namespace tarnivo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/main/main_screen.h"
+#include "screens/secret/secret_screen.h"
 #include "state/numbers.h"
 
 namespace tarnivo {
@@ -31,9 +32,14 @@ constexpr std::int32_t kSequenceDone = kFirstMarkerStep + static_cast<std::int32
 }  // namespace
 
 void MainScreen::WireHiddenCommand() {
-  form_["Label12"].onClick = [this] { TitleClick(); };
-  for (int i = 0; i < 8; ++i) form_("Label15", i).onClick = [this, i] { MarkerClick(i); };
-  form_["Command11"].onClick = [this] { DecideClick(); };
+  title_.onClick = [this] { TitleClick(); };
+  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].onClick = [this, i] { MarkerClick(i); };
+  decide_.onClick = [this] { DecideClick(); };
+}
+
+void MainScreen::ShowCodeBox() {
+  code_box_.SetVisible(true);
+  decide_.SetVisible(true);
 }
 
 void MainScreen::AdvanceSequenceOnMax() {
@@ -52,19 +58,18 @@ void MainScreen::MarkerClick(int index) {
   if (SequenceStep != kSequenceDone) return;
 
   app_.Rt().MsgBox("隠しコマンド入力画面解放");
-  form_["Text1"].SetVisible(true);
-  form_["Command11"].SetVisible(true);
+  ShowCodeBox();
   app_.State().SecretStage = 1;
 }
 
 // Three tests in turn, each on the text as it is by then: an accepted word clears the
 // box, so a later test sees it empty.
 void MainScreen::DecideClick() {
-  ui::Control& text = form_["Text1"];
+  ui::Control& text = code_box_;
   PlayerState& s = app_.State();
 
   if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
-    app_.Form4().Show();
+    app_.Get<SecretScreen>().Show();
     text.SetText("");
   }
 
@@ -84,7 +89,7 @@ void MainScreen::DecideClick() {
       app_.Rt().MsgBox("おめでとう！！");
       s.Money = ClampTo<std::int32_t>(SatMul(static_cast<std::int64_t>(s.Money) - 100, 80));
       ShowMoney();
-      form_["Timer4"].SetEnabled(true);
+      fever_timer_.SetEnabled(true);
       PasswordStage = 5;
       text.SetText("");
     } else if (text.Text() == Reversed(kPassword)) {
@@ -92,7 +97,7 @@ void MainScreen::DecideClick() {
       app_.Rt().MsgBox("あなたはあまのじゃくですね(笑)");
       s.Money = ClampTo<std::int32_t>(SatMul(s.Money, 160));
       ShowMoney();
-      form_["Timer4"].SetEnabled(true);
+      fever_timer_.SetEnabled(true);
       text.SetText("");
     }
   }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "i18n/i18n.h"
+#include "screens/title/title_screen.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
+#include "ui/keys.h"
 
 namespace tarnivo {
 
@@ -17,13 +19,6 @@ constexpr int kMarkers = 8;
 constexpr std::int32_t kJackpotNumber = 7;
 constexpr std::int32_t kDebtLimit = -8000;
 constexpr std::int32_t kPocketMoney = 1000;
-
-// The reel cells by [row][column]; rows top, middle, bottom.
-const char* const kCell[3][3] = {{"Label1", "Label2", "Label3"},
-                                 {"Label6", "Label7", "Label8"},
-                                 {"Label9", "Label10", "Label11"}};
-const char* const kReelTimer[3] = {"Timer1", "Timer2", "Timer3"};
-const char* const kStopButton[3] = {"Command2", "Command3", "Command4"};
 
 struct Cell {
   int row, column;
@@ -62,7 +57,49 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
 
 }  // namespace
 
-MainScreen::MainScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+MainScreen::MainScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      // Rows top, middle, bottom.
+      cells_{{{form, {"Label1", "Label2", "Label3"}},
+              {form, {"Label6", "Label7", "Label8"}},
+              {form, {"Label9", "Label10", "Label11"}}}},
+      reel_timers_(form, {"Timer1", "Timer2", "Timer3"}),
+      stops_(form, {"Command2", "Command3", "Command4"}),
+      start_(form["Command1"]),
+      keys_(form["Picture1"]),
+      bet_(form["Command5"]),
+      max_(form["Command6"]),
+      clear_(form["Command14"]),
+      stake_(form["Label13"]),
+      result_(form["Label4"]),
+      gain_(form["Label37"]),
+      money_(form["Label5"]),
+      unit_(form["Label34"]),
+      markers_(form, "Label15"),
+      fever_sign_(form["Label23"]),
+      fever_timer_(form["Timer4"]),
+      fever_end_timer_(form["Timer5"]),
+      pocket_pay_timer_(form["Timer6"]),
+      pocket_chain_timer_(form["Timer7"]),
+      pocket_start_timer_(form["Timer8"]),
+      clock_timer_(form["Timer9"]),
+      date_(form["Label35"]),
+      time_(form["Label36"]),
+      end_(form["Command7"]),
+      shop_(form["Command8"]),
+      settings_(form["Command9"]),
+      intro_button_(form["Command10"]),
+      intro_(form["Label25"]),
+      save_(form["Command12"]),
+      load_(form["Command18"]),
+      travel_(form["Command13"]),
+      title_(form["Label12"]),
+      code_box_(form["Text1"]),
+      decide_(form["Command11"]),
+      heading_(form["Label14"]),
+      row_guides_(form, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
+                         "Line12", "Line13"}),
+      diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
   form_.onLoad = [this] { Load(); };
   WireReels();
   WireCommands();
@@ -70,28 +107,21 @@ MainScreen::MainScreen(App& app, ui::Form& form) : app_(app), form_(form) {
 }
 
 void MainScreen::WireReels() {
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) cell_[r][c] = &form_[kCell[r][c]];
-  }
-  for (int c = 0; c < 3; ++c) reel_timer_[c] = &form_[kReelTimer[c]];
-  fever_timer_ = &form_["Timer4"];
-  date_label_ = &form_["Label35"];
-  time_label_ = &form_["Label36"];
-  form_["Command1"].onClick = [this] { StartClick(); };
+  start_.onClick = [this] { StartClick(); };
   for (int c = 0; c < 3; ++c) {
-    form_[kStopButton[c]].onClick = [this, c] { StopClick(c); };
-    form_[kReelTimer[c]].onTimer = [this, c] { ReelTick(c); };
+    stops_[c].onClick = [this, c] { StopClick(c); };
+    reel_timers_[c].onTimer = [this, c] { ReelTick(c); };
   }
-  form_["Picture1"].onKeyDown = [this](int key) { KeyDown(key); };
-  form_["Command5"].onClick = [this] { BetClick(); };
-  form_["Command6"].onClick = [this] { MaxClick(); };
-  form_["Command14"].onClick = [this] { ClearClick(); };
-  form_["Timer4"].onTimer = [this] { FeverTick(); };
-  form_["Timer5"].onTimer = [this] { FeverEndTick(); };
-  form_["Timer6"].onTimer = [this] { PocketPayTick(); };
-  form_["Timer7"].onTimer = [this] { PocketChainTick(); };
-  form_["Timer8"].onTimer = [this] { PocketStartTick(); };
-  form_["Timer9"].onTimer = [this] { ClockTick(); };
+  keys_.onKeyDown = [this](int key) { KeyDown(key); };
+  bet_.onClick = [this] { BetClick(); };
+  max_.onClick = [this] { MaxClick(); };
+  clear_.onClick = [this] { ClearClick(); };
+  fever_timer_.onTimer = [this] { FeverTick(); };
+  fever_end_timer_.onTimer = [this] { FeverEndTick(); };
+  pocket_pay_timer_.onTimer = [this] { PocketPayTick(); };
+  pocket_chain_timer_.onTimer = [this] { PocketChainTick(); };
+  pocket_start_timer_.onTimer = [this] { PocketStartTick(); };
+  clock_timer_.onTimer = [this] { ClockTick(); };
   // The window's close request is the END button.
   form_.onCloseRequest = [this] { EndClick(); };
 }
@@ -102,27 +132,43 @@ void MainScreen::Load() {
   s.BetDirections = 0;
   s.Money = 80000;
   s.BetUnit = 100;
-  form_["Label5"].SetCaption(Dollars(s.Money));
-  app_.Form6().Show();
+  ShowMoney();
+  app_.Get<TitleScreen>().Show();
   form_.Hide();
 }
 
-void MainScreen::ShowMoney() { form_["Label5"].SetCaption(Dollars(app_.State().Money)); }
+void MainScreen::ShowMoney() { ShowMoneyText(Dollars(app_.State().Money)); }
+
+void MainScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
+
+void MainScreen::ShowBetUnit(std::int32_t unit) { unit_.SetCaption(FormatPlain(unit)); }
+
+void MainScreen::ApplyTheme(const Theme& t) {
+  form_.SetBackColor(t.background);
+  for (ui::Control* c : {&result_, &money_}) c->SetForeColor(t.resultAndMoney);
+  for (ui::Control* c : {&title_, &heading_}) c->SetForeColor(t.titleAndHeading);
+  for (ui::Control& marker : markers_) marker.SetForeColor(t.markers);
+  for (ui::Control& line : row_guides_) line.SetBorderColor(t.rowGuides);
+  for (ui::Control& line : diagonal_guides_) line.SetBorderColor(t.diagonalGuides);
+  for (ui::Control& stop : stops_) stop.SetBackColor(t.stopButtons);
+  for (ui::Control* c : {&date_, &time_}) c->SetForeColor(t.clock);
+  fever_sign_.SetForeColor(t.fever);
+}
 
 void MainScreen::ShowMarkers(bool shown) {
-  for (int i = 0; i < kMarkers; ++i) form_("Label15", i).SetVisible(shown);
+  for (ui::Control& marker : markers_) marker.SetVisible(shown);
 }
 
 void MainScreen::ShowMarker(std::int64_t index) {
-  if (index >= 0 && index < kMarkers) form_("Label15", static_cast<int>(index)).SetVisible(true);
+  if (index >= 0 && index < kMarkers) markers_[static_cast<std::size_t>(index)].SetVisible(true);
 }
 
 void MainScreen::ShowBetting() {
-  form_["Command1"].SetVisible(false);
-  for (const char* stop : kStopButton) form_[stop].SetVisible(false);
-  form_["Command5"].SetVisible(true);
-  form_["Command6"].SetVisible(true);
-  form_["Command14"].SetVisible(true);
+  start_.SetVisible(false);
+  for (ui::Control& stop : stops_) stop.SetVisible(false);
+  bet_.SetVisible(true);
+  max_.SetVisible(true);
+  clear_.SetVisible(true);
 }
 
 // --- Spin ---
@@ -130,20 +176,20 @@ void MainScreen::ShowBetting() {
 void MainScreen::StartClick() {
   MaxUsed = 0;
   SequenceStep = 0;
-  form_["Label4"].SetCaption("");
+  result_.SetCaption("");
   if (FirstSpinDone) {
-    form_["Label37"].SetCaption("+0");
+    gain_.SetCaption("+0");
   } else {
-    form_["Label37"].SetCaption("");
+    gain_.SetCaption("");
     FirstSpinDone = true;
   }
-  for (const char* timer : kReelTimer) form_[timer].SetEnabled(true);
-  for (const char* stop : kStopButton) form_[stop].SetVisible(true);
-  form_["Command1"].SetVisible(false);
-  form_["Command5"].SetVisible(false);
-  form_["Command6"].SetVisible(false);
-  form_["Command14"].SetVisible(false);
-  app_.Rt().SetFocus(form_["Picture1"]);
+  for (ui::Control& timer : reel_timers_) timer.SetEnabled(true);
+  for (ui::Control& stop : stops_) stop.SetVisible(true);
+  start_.SetVisible(false);
+  bet_.SetVisible(false);
+  max_.SetVisible(false);
+  clear_.SetVisible(false);
+  app_.Rt().SetFocus(keys_);
 }
 
 void MainScreen::ReelTick(int column) {
@@ -155,33 +201,34 @@ void MainScreen::ReelTick(int column) {
     std::int64_t n = 0;
     if (s.InfiniteFever == 1) {
       n = 4 + DrawOneTo(u, 3);
-    } else if (!fever_timer_->Enabled()) {
+    } else if (!fever_timer_.Enabled()) {
       n = DrawOneTo(u, s.ReelMax);
     } else {
       n = DrawOneTo(u, 3) + static_cast<std::int64_t>(s.ReelMax) - 3;
     }
     ReelValue[row][column] = ClampTo<std::int32_t>(n);
   }
-  for (int row = 0; row < 3; ++row) cell_[row][column]->SetCaption(FormatPlain(ReelValue[row][column]));
+  const auto c = static_cast<std::size_t>(column);
+  for (std::size_t row = 0; row < 3; ++row) cells_[row][c].SetCaption(FormatPlain(ReelValue[row][c]));
   rt.Yield();
 }
 
 void MainScreen::StopClick(int column) {
-  form_[kReelTimer[column]].SetEnabled(false);
+  reel_timers_[static_cast<std::size_t>(column)].SetEnabled(false);
   JudgeSpin();
 }
 
 void MainScreen::KeyDown(int keyCode) {
-  if (!form_["Command5"].Visible()) {
-    if (keyCode == 37) form_["Command2"].RaiseClick();
-    if (keyCode == 40) form_["Command3"].RaiseClick();
-    if (keyCode == 39) form_["Command4"].RaiseClick();
+  if (!bet_.Visible()) {
+    if (keyCode == ui::kKeyLeft) stops_[0].RaiseClick();
+    if (keyCode == ui::kKeyDown) stops_[1].RaiseClick();
+    if (keyCode == ui::kKeyRight) stops_[2].RaiseClick();
   }
-  if (form_["Command1"].Visible() && keyCode == 32) form_["Command1"].RaiseClick();
-  if (form_["Command5"].Visible()) {
-    if (keyCode == 66) form_["Command5"].RaiseClick();
-    if (keyCode == 77) form_["Command6"].RaiseClick();
-    if (keyCode == 17) form_["Command14"].RaiseClick();
+  if (start_.Visible() && keyCode == ui::kKeySpace) start_.RaiseClick();
+  if (bet_.Visible()) {
+    if (keyCode == ui::kKeyB) bet_.RaiseClick();
+    if (keyCode == ui::kKeyM) max_.RaiseClick();
+    if (keyCode == ui::kKeyControl) clear_.RaiseClick();
   }
 }
 
@@ -192,18 +239,18 @@ void MainScreen::BetClick() {
   if (s.LimitBreak == 1) {
     SatAdd(s.BetDirections, 1);
     SatAdd(s.Money, -100);
-    form_["Label13"].SetCaption(FormatPlain(SatMul(100, s.BetDirections)));
+    stake_.SetCaption(FormatPlain(SatMul(100, s.BetDirections)));
     // Only eight markers exist; a ninth and later bet lights none.
     ShowMarker(static_cast<std::int64_t>(s.BetDirections) - 1);
   } else if (s.BetDirections >= kMarkers) {
     app_.Rt().MsgBox("これ以上賭けれません");
   } else {
     SatAdd(s.BetDirections, 1);
-    form_["Label13"].SetCaption(FormatPlain(SatMul(s.BetUnit, s.BetDirections)));
+    stake_.SetCaption(FormatPlain(SatMul(s.BetUnit, s.BetDirections)));
     SatAdd(s.Money, -static_cast<std::int64_t>(s.BetUnit));
     ShowMarker(static_cast<std::int64_t>(s.BetDirections) - 1);
   }
-  form_["Command1"].SetVisible(true);
+  start_.SetVisible(true);
   ShowMoney();
 }
 
@@ -214,16 +261,16 @@ void MainScreen::MaxClick() {
     // The whole money is shown as the stake, but none of it is taken. Debt buys no
     // directions: a negative count would make CLEAR take money instead of returning it.
     s.BetDirections = std::max<std::int32_t>(0, HundredsHalfEven(s.Money));
-    form_["Label13"].SetCaption(FormatPlain(s.Money));
+    stake_.SetCaption(FormatPlain(s.Money));
     ShowMarkers(true);
   } else if (MaxUsed == 0) {
     SatAdd(s.Money, -SatMul(s.BetUnit, kMarkers - static_cast<std::int64_t>(s.BetDirections)));
     s.BetDirections = kMarkers;
     MaxUsed = 1;
-    form_["Label13"].SetCaption(FormatPlain(SatMul(s.BetUnit, kMarkers)));
+    stake_.SetCaption(FormatPlain(SatMul(s.BetUnit, kMarkers)));
     ShowMarkers(true);
   }
-  form_["Command1"].SetVisible(true);
+  start_.SetVisible(true);
   ShowMoney();
 }
 
@@ -232,9 +279,9 @@ void MainScreen::ClearClick() {
   SatAdd(s.Money, SatMul(s.BetUnit, s.BetDirections));
   s.BetDirections = 0;
   MaxUsed = 0;
-  form_["Label13"].SetCaption("");
+  stake_.SetCaption("");
   ShowMarkers(false);
-  form_["Command1"].SetVisible(false);
+  start_.SetVisible(false);
   ShowMoney();
 }
 
@@ -243,8 +290,8 @@ void MainScreen::ClearClick() {
 void MainScreen::JudgeSpin() {
   const PlayerState& s = app_.State();
   MoneyAtStop = s.Money;
-  for (const ui::Control* timer : reel_timer_) {
-    if (timer->Enabled()) return;
+  for (const ui::Control& timer : reel_timers_) {
+    if (timer.Enabled()) return;
   }
   for (const Direction& d : kTestOrder) {
     if (d.index >= s.BetDirections) continue;
@@ -264,16 +311,16 @@ void MainScreen::JudgeSpin() {
 
 void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFever) {
   PlayerState& s = app_.State();
-  form_["Label4"].SetCaption(result);
+  result_.SetCaption(result);
   SatAdd(s.Money, SatMul(SatMul(s.BetUnit, s.BetDirections), multiple));
   s.BetDirections = 0;
-  form_["Label13"].SetCaption("");
-  if (startsFever) form_["Timer4"].SetEnabled(true);
+  stake_.SetCaption("");
+  if (startsFever) fever_timer_.SetEnabled(true);
   ShowMarkers(false);
   ShowMarker(WinDirection);
   ShowBetting();
   ShowMoney();
-  form_["Label37"].SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
 }
 
 void MainScreen::PayWin() { PayOut(N_("当たり!!"), SatMul(MatchedNumber, 2), false); }
@@ -282,9 +329,9 @@ void MainScreen::PayJackpot() { PayOut(N_("大当たり!!"), kJackpotNumber, tru
 
 void MainScreen::SettleMiss() {
   PlayerState& s = app_.State();
-  form_["Label4"].SetCaption("はずれ");
+  result_.SetCaption("はずれ");
   s.BetDirections = 0;
-  form_["Label13"].SetCaption("");
+  stake_.SetCaption("");
   ShowMarkers(false);
   ShowBetting();
   if (s.Money <= kDebtLimit) {
@@ -293,32 +340,32 @@ void MainScreen::SettleMiss() {
     app_.Rt().End();
   }
   ShowMoney();
-  form_["Label37"].SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
 }
 
 // --- Fever ---
 
 void MainScreen::FeverTick() {
-  form_["Label23"].SetVisible(true);
+  fever_sign_.SetVisible(true);
   // Already running: its count goes on, so the fever ends 30 s after its first tick.
-  form_["Timer5"].SetEnabled(true);
+  fever_end_timer_.SetEnabled(true);
 }
 
 void MainScreen::FeverEndTick() {
-  form_["Timer4"].SetEnabled(false);
+  fever_timer_.SetEnabled(false);
   app_.Rt().MsgBox("Fever 終了");
-  form_["Label23"].SetVisible(false);
-  form_["Timer5"].SetEnabled(false);
+  fever_sign_.SetVisible(false);
+  fever_end_timer_.SetEnabled(false);
 }
 
-// --- Pocket money: Timer8 -> Timer7 -> Timer6, which pays and re-arms Timer8 ---
-// The chain's own steps switch Timer8 off and on, so a switch-off from outside shows
-// only in the PocketMoney flag, which is set together with Timer8. Once it is off the
-// chain winds itself down without paying.
+// --- Pocket money: start -> chain -> pay, which pays and re-arms the start timer ---
+// The chain's own steps switch the start timer off and on, so a switch-off from outside
+// shows only in the PocketMoney flag, which SwitchPocketMoney sets together with the
+// start timer. Once it is off the chain winds itself down without paying.
 
 void MainScreen::StopPocketChain() {
-  form_["Timer6"].SetEnabled(false);
-  form_["Timer7"].SetEnabled(false);
+  pocket_pay_timer_.SetEnabled(false);
+  pocket_chain_timer_.SetEnabled(false);
 }
 
 void MainScreen::PocketPayTick() {
@@ -328,9 +375,9 @@ void MainScreen::PocketPayTick() {
     return;
   }
   SatAdd(s.Money, kPocketMoney);
-  form_["Label5"].SetCaption(Dollars(s.Money));
-  form_["Timer7"].SetEnabled(false);
-  form_["Timer8"].SetEnabled(true);
+  ShowMoney();
+  pocket_chain_timer_.SetEnabled(false);
+  pocket_start_timer_.SetEnabled(true);
 }
 
 void MainScreen::PocketChainTick() {
@@ -338,18 +385,23 @@ void MainScreen::PocketChainTick() {
     StopPocketChain();
     return;
   }
-  form_["Timer6"].SetEnabled(true);
-  form_["Timer8"].SetEnabled(false);
+  pocket_pay_timer_.SetEnabled(true);
+  pocket_start_timer_.SetEnabled(false);
 }
 
-void MainScreen::PocketStartTick() { form_["Timer7"].SetEnabled(true); }
+void MainScreen::SwitchPocketMoney(bool on) {
+  app_.State().PocketMoney = on ? 1 : 0;
+  pocket_start_timer_.SetEnabled(on);
+}
+
+void MainScreen::PocketStartTick() { pocket_chain_timer_.SetEnabled(true); }
 
 // --- Clock ---
 
 void MainScreen::ClockTick() {
   ui::Platform& p = app_.Rt().GetPlatform();
-  date_label_->SetCaption(p.DateText());
-  time_label_->SetCaption(p.TimeText());
+  date_.SetCaption(p.DateText());
+  time_.SetCaption(p.TimeText());
 }
 
 }  // namespace tarnivo

@@ -4,14 +4,77 @@
 // over several files by topic; the form-level variables are shared here.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
+
+// The colours a settings theme paints on the main screen.
+struct Theme {
+  ui::Color background;
+  ui::Color resultAndMoney;
+  ui::Color titleAndHeading;
+  ui::Color markers;
+  ui::Color rowGuides;
+  ui::Color diagonalGuides;
+  ui::Color stopButtons;
+  ui::Color clock;
+  ui::Color fever;
+};
 
 class MainScreen final : public Screen {
  public:
   MainScreen(App& app, ui::Form& form);
+
+  // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
+  void Load();
+  void StartClick();
+  void ReelTick(int column);  // column 0..2
+  void StopClick(int column);
+  void KeyDown(int keyCode);
+  void BetClick();
+  void MaxClick();
+  void ClearClick();
+  void JudgeSpin();
+  void PayWin();
+  void PayJackpot();
+  void SettleMiss();
+  void FeverTick();
+  void FeverEndTick();
+  void PocketPayTick();
+  void PocketChainTick();
+  void PocketStartTick();
+  void ClockTick();
+
+  // --- What the other screens ask of this one ---
+  // The money in the "###,##0" form, or as another screen has formatted it.
+  void ShowMoney();
+  void ShowMoneyText(const std::string& text);
+  void ShowBetUnit(std::int32_t unit);
+  void ApplyTheme(const Theme& theme);
+  // Starts or stops the pocket money's chain with its flag.
+  void SwitchPocketMoney(bool on);
+
+  // --- Commands around the reels, save and load (main_commands.cpp) ---
+  bool SaveGame();  // false when the file could not be written
+  void SaveClick();
+  void LoadClick();
+  void EndClick();
+  void ShopClick();
+  void SettingsClick();
+  void IntroClick();
+  void TravelClick();
+
+  // --- Hidden command (hidden_command.cpp) ---
+  void TitleClick();
+  void MarkerClick(int index);
+  void DecideClick();
+  void AdvanceSequenceOnMax();  // MAX's step 1
+
+ private:
+  friend struct testing::Probe;
 
   // --- Form-level variables ---
   std::array<std::array<std::int32_t, 3>, 3> ReelValue{};  // [row][column]
@@ -25,66 +88,61 @@ class MainScreen final : public Screen {
   std::int32_t IntroClicks = 0;
   std::int32_t PasswordStage = 0;
 
-  // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
-  void Load();
-  void StartClick();             // Command1
-  void ReelTick(int column);     // Timer1..3, column 0..2
-  void StopClick(int column);    // Command2..4
-  void KeyDown(int keyCode);     // Picture1
-  void BetClick();               // Command5
-  void MaxClick();               // Command6
-  void ClearClick();             // Command14
-  void JudgeSpin();
-  void PayWin();
-  void PayJackpot();
-  void SettleMiss();
-  void FeverTick();              // Timer4
-  void FeverEndTick();           // Timer5
-  void PocketPayTick();          // Timer6
-  void PocketChainTick();        // Timer7
-  void PocketStartTick();        // Timer8
-  void ClockTick();              // Timer9
-  // Label5 in the "###,##0" form.
-  void ShowMoney();
-
-  // --- Commands around the reels, save and load (main_commands.cpp) ---
-  bool SaveGame();               // false when the file could not be written
-  void SaveClick();              // Command12
-  void LoadClick();              // Command18
-  void EndClick();               // Command7
-  void ShopClick();              // Command8
-  void SettingsClick();          // Command9
-  void IntroClick();             // Command10
-  void TravelClick();            // Command13
-
-  // --- Hidden command (hidden_command.cpp) ---
-  void TitleClick();             // Label12
-  void MarkerClick(int index);   // Label15(index)
-  void DecideClick();            // Command11
-  void AdvanceSequenceOnMax();   // MAX's step 1
-
-  ui::Form& form() { return form_; }
-
- private:
   void WireReels();
   void WireCommands();
   void WireHiddenCommand();
-  // Reels and betting helpers (main_screen.cpp).
-  // The controls a 1 ms tick touches, looked up once.
-  ui::Control* cell_[3][3] = {};
-  ui::Control* reel_timer_[3] = {};
-  ui::Control* fever_timer_ = nullptr;
-  ui::Control* date_label_ = nullptr;
-  ui::Control* time_label_ = nullptr;
 
   void ShowMarkers(bool shown);
   void ShowMarker(std::int64_t index);  // only markers 0..7 exist
   void ShowBetting();
   void PayOut(const char* result, std::int64_t multiple, bool startsFever);
   void StopPocketChain();
+  void ShowCodeBox();
 
-  App& app_;
-  ui::Form& form_;
+  // --- Controls ---
+  // Reels and their buttons.
+  std::array<ui::ControlArray<3>, 3> cells_;  // [row][column]
+  ui::ControlArray<3> reel_timers_;
+  ui::ControlArray<3> stops_;
+  ui::Control& start_;
+  ui::Control& keys_;  // holds the focus while the reels spin
+  // Betting and the result.
+  ui::Control& bet_;
+  ui::Control& max_;
+  ui::Control& clear_;
+  ui::Control& stake_;
+  ui::Control& result_;
+  ui::Control& gain_;
+  ui::Control& money_;
+  ui::Control& unit_;
+  ui::ControlArray<8> markers_;  // beside directions 1..8
+  // Fever, pocket money and the clock.
+  ui::Control& fever_sign_;
+  ui::Control& fever_timer_;
+  ui::Control& fever_end_timer_;
+  ui::Control& pocket_pay_timer_;
+  ui::Control& pocket_chain_timer_;
+  ui::Control& pocket_start_timer_;
+  ui::Control& clock_timer_;
+  ui::Control& date_;
+  ui::Control& time_;
+  // The commands around the reels.
+  ui::Control& end_;
+  ui::Control& shop_;
+  ui::Control& settings_;
+  ui::Control& intro_button_;
+  ui::Control& intro_;
+  ui::Control& save_;
+  ui::Control& load_;
+  ui::Control& travel_;
+  // The hidden command.
+  ui::Control& title_;
+  ui::Control& code_box_;
+  ui::Control& decide_;
+  // What a theme paints besides the above.
+  ui::Control& heading_;
+  ui::ControlArray<12> row_guides_;
+  ui::ControlArray<8> diagonal_guides_;
 };
 
 }  // namespace tarnivo

@@ -1,9 +1,9 @@
 #pragma once
 // Form4 secret settings: three cheat switches with their ＯＮ/ＯＦＦ rows and the way back.
 #include <cstdint>
-#include <functional>
 
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -11,17 +11,22 @@ class SecretScreen final : public Screen {
  public:
   SecretScreen(App& app, ui::Form& form);
 
-  void InfiniteFeverClick();  // Command1
-  void PocketMoneyClick();    // Command2
-  void LimitBreakClick();     // Command3
-  void BackClick();           // Command4
+  void InfiniteFeverClick();
+  void PocketMoneyClick();
+  void LimitBreakClick();
+  void BackClick();
 
  private:
-  // Flips the flag, runs afterFlag with the new position, then shows the row's indicator.
-  void Toggle(std::int32_t& flag, int row, const std::function<void(bool on)>& afterFlag = {});
+  static constexpr int kSwitches = 3;  // infinite fever, pocket money, limit break
 
-  App& app_;
-  ui::Form& form_;
+  // Flips the flag, then shows the row's indicator.
+  void Toggle(std::int32_t& flag, int row);
+  void ShowSwitch(int row, bool on);
+
+  ui::ControlArray<kSwitches> switches_;
+  ui::Control& back_;
+  ui::ControlArray<kSwitches> on_marks_;
+  ui::ControlArray<kSwitches> off_marks_;
 };
 
 }  // namespace tarnivo

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "games/tictactoe/tictactoe_screen.h"
+#include "screens/main/main_screen.h"
 #include "screens/shop/shop_items.h"
+#include "screens/shop/shop_screen.h"
 #include "state/money_format.h"
 #include "ui/palette.h"
 
@@ -13,101 +16,110 @@ namespace {
 
 using namespace ui::colors;
 
-// What one theme paints on Form1.
+// A theme, and the colour that must be owned before it paints (none: always).
 struct Scheme {
-  const char* button;
-  std::int32_t PlayerState::*owned;  // nullptr: always available
-  ui::Color background;
-  ui::Color resultAndMoney;  // Label4, Label5
-  ui::Color titleAndHeading;  // Label12, Label14
-  ui::Color markers;          // Label15(0..7)
-  ui::Color rowGuides;
-  ui::Color diagonalGuides;
-  ui::Color stopButtons;
-  ui::Color clock;            // Label35, Label36
-  ui::Color fever;            // Label23
+  std::int32_t PlayerState::*owned;
+  Theme theme;
 };
 
 constexpr std::array<Scheme, 8> kSchemes = {{
-    {"Command4", nullptr, kDarkGrey, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink},
-    {"Command3", &PlayerState::BgRed, kRed, kDarkGrey, kWhite, kDarkGrey, kYellow, kAqua, kPaleBlue, kDarkGrey, kPink},
-    {"Command5", &PlayerState::BgBlue, kBlue, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink},
-    {"Command6", &PlayerState::BgYellow, kYellow, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey,
-     kDarkGreen},
-    {"Command7", &PlayerState::BgGreen, kDarkGreen, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink},
-    {"Command8", &PlayerState::BgPurple, kPurple, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink},
-    {"Command9", &PlayerState::BgAqua, kAqua, kRed, kWhite, kDarkGrey, kYellow, kBlue, kRed, kRed, kRed},
-    {"Command10", &PlayerState::BgWhite, kWhite, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey,
-     kDarkGreen},
+    {nullptr, {kDarkGrey, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink}},
+    {&PlayerState::BgRed, {kRed, kDarkGrey, kWhite, kDarkGrey, kYellow, kAqua, kPaleBlue, kDarkGrey, kPink}},
+    {&PlayerState::BgBlue, {kBlue, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink}},
+    {&PlayerState::BgYellow, {kYellow, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey, kDarkGreen}},
+    {&PlayerState::BgGreen, {kDarkGreen, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink}},
+    {&PlayerState::BgPurple, {kPurple, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink}},
+    {&PlayerState::BgAqua, {kAqua, kRed, kWhite, kDarkGrey, kYellow, kBlue, kRed, kRed, kRed}},
+    {&PlayerState::BgWhite, {kWhite, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey, kDarkGreen}},
 }};
 
-constexpr const char* kRowGuides[] = {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6",
-                                      "Line7", "Line8", "Line10", "Line11", "Line12", "Line13"};
-constexpr const char* kDiagonalGuides[] = {"line26", "Line27", "Line28", "Line29",
-                                           "Line30", "Line31", "Line32", "Line33"};
-// Label3 indices: 0..4 mark the bet unit, 5..12 the theme.
 constexpr int kUnitMarks = 0;
 constexpr int kThemeMarks = 5;
 
-void Paint(ui::Form& main, const Scheme& c) {
-  main.SetBackColor(c.background);
-  for (const char* n : {"Label4", "Label5"}) main[n].SetForeColor(c.resultAndMoney);
-  for (const char* n : {"Label12", "Label14"}) main[n].SetForeColor(c.titleAndHeading);
-  for (int i = 0; i < 8; ++i) main("Label15", i).SetForeColor(c.markers);
-  for (const char* n : kRowGuides) main[n].SetBorderColor(c.rowGuides);
-  for (const char* n : kDiagonalGuides) main[n].SetBorderColor(c.diagonalGuides);
-  for (const char* n : {"Command2", "Command3", "Command4"}) main[n].SetBackColor(c.stopButtons);
-  for (const char* n : {"Label35", "Label36"}) main[n].SetForeColor(c.clock);
-  main["Label23"].SetForeColor(c.fever);
-}
-
-void Mark(ui::Form& f, int first, int count, int chosen) {
-  for (int i = first; i < first + count; ++i) f("Label3", i).SetVisible(false);
-  f("Label3", first + chosen).SetVisible(true);
-}
-
 }  // namespace
 
-SettingsScreen::SettingsScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+SettingsScreen::SettingsScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      themes_(form, {"Command4", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10"}),
+      units_(form, {"Command12", "Command11", "Command13", "Command14", "Command15"}),
+      marks_(form, "Label3"),
+      back_(form["Command1"]),
+      shop_(form["Command2"]),
+      tictactoe_(form["Command16"]) {
   for (int t = 0; t < static_cast<int>(kSchemes.size()); ++t) {
-    form_[kSchemes[static_cast<std::size_t>(t)].button].onClick = [this, t] { ThemeClick(t); };
+    themes_[static_cast<std::size_t>(t)].onClick = [this, t] { ThemeClick(t); };
   }
   for (int u = 0; u < static_cast<int>(shop::kUnits.size()); ++u) {
-    form_[shop::kUnits[static_cast<std::size_t>(u)].button].onClick = [this, u] { UnitClick(u); };
+    units_[static_cast<std::size_t>(u)].onClick = [this, u] { UnitClick(u); };
   }
-  form_["Command1"].onClick = [this] { BackClick(); };
-  form_["Command2"].onClick = [this] { ShopClick(); };
-  form_["Command16"].onClick = [this] { TicTacToeClick(); };
+  back_.onClick = [this] { BackClick(); };
+  shop_.onClick = [this] { ShopClick(); };
+  tictactoe_.onClick = [this] { TicTacToeClick(); };
+}
+
+void SettingsScreen::Mark(int first, int count, int chosen) {
+  for (int i = first; i < first + count; ++i) marks_[static_cast<std::size_t>(i)].SetVisible(false);
+  marks_[static_cast<std::size_t>(first + chosen)].SetVisible(true);
 }
 
 // An unowned colour moves the mark but paints nothing.
 void SettingsScreen::ThemeClick(int theme) {
   const Scheme& scheme = kSchemes[static_cast<std::size_t>(theme)];
-  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) Paint(app_.Form1(), scheme);
-  Mark(form_, kThemeMarks, static_cast<int>(kSchemes.size()), theme);
+  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) {
+    app_.Get<MainScreen>().ApplyTheme(scheme.theme);
+  }
+  Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
 }
 
 void SettingsScreen::UnitClick(int unit) {
-  const shop::Unit& u = shop::kUnits[static_cast<std::size_t>(unit)];
-  app_.State().BetUnit = u.value;
-  app_.Form1()["Label34"].SetCaption(FormatPlain(u.value));
-  Mark(form_, kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
+  const std::int32_t value = shop::kUnits[static_cast<std::size_t>(unit)];
+  app_.State().BetUnit = value;
+  app_.Get<MainScreen>().ShowBetUnit(value);
+  Mark(kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
 }
 
 void SettingsScreen::BackClick() {
   form_.Hide();
-  app_.Form1().Show();
+  app_.Get<MainScreen>().Show();
 }
 
 void SettingsScreen::ShopClick() {
   form_.Hide();
-  app_.Form2().Show();
-  app_.Form2()["Label10"].SetCaption(Dollars(app_.State().Money));
+  ShopScreen& shop = app_.Get<ShopScreen>();
+  shop.Show();
+  shop.ShowMoneyText(Dollars(app_.State().Money));
 }
 
 void SettingsScreen::TicTacToeClick() {
-  app_.Form5().Show();
+  app_.Get<TicTacToeScreen>().Show();
   form_.Hide();
+}
+
+void SettingsScreen::OfferTheme(std::int32_t PlayerState::*colour, bool shown) {
+  for (std::size_t t = 0; t < kSchemes.size(); ++t) {
+    if (kSchemes[t].owned == colour) themes_[t].SetVisible(shown);
+  }
+}
+
+void SettingsScreen::OfferUnit(int unit) { units_[static_cast<std::size_t>(unit)].SetVisible(true); }
+
+void SettingsScreen::OfferTicTacToe() { tictactoe_.SetVisible(true); }
+
+void SettingsScreen::ShowLoaded() {
+  const PlayerState& s = app_.State();
+  // A code the game never writes leaves its theme as it is.
+  for (const Scheme& scheme : kSchemes) {
+    if (scheme.owned == nullptr) continue;
+    const std::int32_t code = s.*scheme.owned;
+    if (code == kBgNotOwned || code == kBgTicked) OfferTheme(scheme.owned, false);
+    if (code == kBgOwned) OfferTheme(scheme.owned, true);
+  }
+  // Units reached earlier in this run stay offered.
+  const std::int32_t level = s.BetLimitLevel;
+  if (level >= 1 && level <= static_cast<std::int32_t>(shop::kBetLimits.size())) {
+    for (int k = 1; k <= level; ++k) OfferUnit(k);
+  }
+  if (s.TicTacToeOwned == 1) OfferTicTacToe();
 }
 
 }  // namespace tarnivo

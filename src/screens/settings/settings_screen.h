@@ -1,7 +1,10 @@
 #pragma once
 // Form3 settings: the main screen's colour theme, the bet unit, and the way on to
 // the game, the shop and the noughts-and-crosses game.
+#include <cstdint>
+
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -10,15 +13,29 @@ class SettingsScreen final : public Screen {
   SettingsScreen(App& app, ui::Form& form);
 
   // Themes in the order 黒 赤 青 黄 緑 紫 水 白 (theme 0 is free).
-  void ThemeClick(int theme);  // Command4, Command3, Command5..Command10
-  void UnitClick(int unit);    // Command12, Command11, Command13, Command14, Command15
-  void BackClick();            // Command1
-  void ShopClick();            // Command2
-  void TicTacToeClick();       // Command16
+  void ThemeClick(int theme);
+  void UnitClick(int unit);  // in kUnits order
+  void BackClick();
+  void ShopClick();
+  void TicTacToeClick();
+
+  // What the shop sells shows up here.
+  void OfferTheme(std::int32_t PlayerState::*colour, bool shown);
+  void OfferUnit(int unit);
+  void OfferTicTacToe();
+  // The offers as a loaded game leaves them.
+  void ShowLoaded();
 
  private:
-  App& app_;
-  ui::Form& form_;
+  // Of the `count` marks from `first`, shows only the chosen one.
+  void Mark(int first, int count, int chosen);
+
+  ui::ControlArray<8> themes_;
+  ui::ControlArray<5> units_;
+  ui::ControlArray<13> marks_;  // "SET": 0..4 beside the units, 5..12 beside the themes
+  ui::Control& back_;
+  ui::Control& shop_;
+  ui::Control& tictactoe_;
 };
 
 }  // namespace tarnivo

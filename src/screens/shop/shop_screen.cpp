@@ -1,6 +1,8 @@
 #include "screens/shop/shop_screen.h"
 
 #include "i18n/i18n.h"
+#include "screens/main/main_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "screens/shop/shop_items.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -9,26 +11,45 @@ namespace tarnivo {
 
 using shop::kColours;
 
-ShopScreen::ShopScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+namespace {
+// Where each colour's sold-out labels sit in their control arrays, in kColours order.
+constexpr int kSoldOutIndex[] = {0, 6, 4, 3, 2, 1, 5};
+}  // namespace
+
+ShopScreen::ShopScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      ticks_(form, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}),
+      prices_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
+      names_(form, "Label8", kSoldOutIndex),
+      sold_outs_(form, "Label9", kSoldOutIndex),
+      purchase_(form["Command1"]),
+      leave_(form["Command2"]),
+      settings_(form["Command3"]),
+      money_(form["Label10"]),
+      bet_limits_(form, {"Command8", "Command9", "Command10", "Command11"}),
+      reel_plus_(form["Command13"]),
+      reel_reset_(form["Command14"]),
+      reel_range_(form["Label14"]),
+      tictactoe_(form["Command12"]),
+      hint_buys_(form, {"Command4", "Command5"}),
+      hint_reveals_(form, {"Command6", "Command7"}),
+      hint_texts_(form, {"Label11", "Label12"}) {
   form_.onLoad = [this] { Load(); };
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
-    form_[kColours[static_cast<std::size_t>(k)].check].onClick = [this, k] { TickToggle(k); };
+    ticks_[static_cast<std::size_t>(k)].onClick = [this, k] { TickToggle(k); };
   }
-  form_["Command1"].onClick = [this] { PurchaseClick(); };
-  form_["Command2"].onClick = [this] { LeaveClick(); };
-  form_["Command3"].onClick = [this] { SettingsClick(); };
+  purchase_.onClick = [this] { PurchaseClick(); };
+  leave_.onClick = [this] { LeaveClick(); };
+  settings_.onClick = [this] { SettingsClick(); };
   for (int level = 1; level <= 4; ++level) {
-    form_[shop::kBetLimits[static_cast<std::size_t>(level - 1)].shopButton].onClick = [this, level] {
-      BetLimitClick(level);
-    };
+    bet_limits_[static_cast<std::size_t>(level - 1)].onClick = [this, level] { BetLimitClick(level); };
   }
-  form_["Command13"].onClick = [this] { ReelPlusClick(); };
-  form_["Command14"].onClick = [this] { ReelResetClick(); };
-  form_["Command12"].onClick = [this] { TicTacToeClick(); };
+  reel_plus_.onClick = [this] { ReelPlusClick(); };
+  reel_reset_.onClick = [this] { ReelResetClick(); };
+  tictactoe_.onClick = [this] { TicTacToeClick(); };
   for (int h = 0; h < 2; ++h) {
-    const shop::Hint& hint = shop::kHints[static_cast<std::size_t>(h)];
-    form_[hint.buyButton].onClick = [this, h] { HintBuyClick(h); };
-    form_[hint.revealButton].onClick = [this, h] { HintRevealClick(h); };
+    hint_buys_[static_cast<std::size_t>(h)].onClick = [this, h] { HintBuyClick(h); };
+    hint_reveals_[static_cast<std::size_t>(h)].onClick = [this, h] { HintRevealClick(h); };
   }
 }
 
@@ -38,27 +59,42 @@ void ShopScreen::Load() {
 }
 
 void ShopScreen::ShowMoneyAs(const std::string& text) {
-  app_.Form1()["Label5"].SetCaption(text);
-  form_["Label10"].SetCaption(text);
+  app_.Get<MainScreen>().ShowMoneyText(text);
+  ShowMoneyText(text);
 }
+
+void ShopScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
 
 void ShopScreen::RefreshMoney() { ShowMoneyAs(Dollars(app_.State().Money)); }
 
-void ShopScreen::ShowReelRange() { form_["Label14"].SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)})); }
+void ShopScreen::ShowReelRange() {
+  reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)}));
+}
+
+void ShopScreen::OfferTicTacToe() {
+  tictactoe_.SetVisible(true);
+  app_.Rt().MsgBox("○×ゲームが購入できるようになりました");
+}
 
 void ShopScreen::CountPurchase() {
   PlayerState& s = app_.State();
   SatAdd(s.PurchaseCount, 1);
-  if (s.PurchaseCount == shop::kOfferAt) {
-    form_["Command12"].SetVisible(true);
-    app_.Rt().MsgBox("○×ゲームが購入できるようになりました");
-  }
+  if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
+}
+
+void ShopScreen::ShowColourRow(int colour, bool owned) {
+  const auto k = static_cast<std::size_t>(colour);
+  prices_[k].SetVisible(!owned);
+  names_[k].SetVisible(owned);
+  sold_outs_[k].SetVisible(owned);
+  ticks_[k].SetVisible(!owned);
+  if (!owned) ticks_[k].SetValue(0);  // raises the box's Click when it was ticked
 }
 
 // The handler reads the ownership code, not the box's mark: the toolkit has toggled the
 // mark already, and mark and code move together.
 void ShopScreen::TickToggle(int colour) {
-  std::int32_t& code = app_.State().*kColours[static_cast<std::size_t>(colour)].code;
+  std::int32_t& code = app_.State().*kColours[static_cast<std::size_t>(colour)];
   if (code == kBgNotOwned) {
     code = kBgTicked;
     SatAdd(TickedCount, 1);
@@ -71,26 +107,21 @@ void ShopScreen::TickToggle(int colour) {
 void ShopScreen::PurchaseClick() {
   PlayerState& s = app_.State();
   if (TickedCount >= 1 && s.Money >= SatMul(shop::kColourPrice, TickedCount)) {
-    ui::Form& settings = app_.Form3();
-    for (const shop::Colour& c : kColours) {
-      if (s.*c.code != kBgTicked) continue;
-      form_[c.priceLabel].SetVisible(false);
-      form_("Label8", c.soldOut).SetVisible(true);
-      form_("Label9", c.soldOut).SetVisible(true);
-      form_[c.check].SetVisible(false);
-      s.*c.code = kBgOwned;
+    SettingsScreen& settings = app_.Get<SettingsScreen>();
+    for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
+      std::int32_t PlayerState::*code = kColours[static_cast<std::size_t>(k)];
+      if (s.*code != kBgTicked) continue;
+      ShowColourRow(k, true);
+      s.*code = kBgOwned;
       SatAdd(s.Money, -shop::kColourPrice);
       SatAdd(s.PurchaseCount, 1);
-      settings[c.themeButton].SetVisible(true);
+      settings.OfferTheme(code, true);
     }
     ShowMoneyAs(DollarsBlankZero(s.Money));
     app_.Rt().MsgBox("購入を完了しました");
     TickedCount = 0;
-    if (shop::AllColoursOwned(s)) form_["Command1"].SetVisible(false);
-    if (s.PurchaseCount == shop::kOfferAt) {
-      form_["Command12"].SetVisible(true);
-      app_.Rt().MsgBox("○×ゲームが購入できるようになりました");
-    }
+    if (shop::AllColoursOwned(s)) purchase_.SetVisible(false);
+    if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
   } else if (TickedCount >= 1) {
     app_.Rt().MsgBox("金額が不足しています");
   } else {
@@ -100,26 +131,32 @@ void ShopScreen::PurchaseClick() {
 }
 
 void ShopScreen::LeaveClick() {
-  app_.Form1().Show();
+  app_.Get<MainScreen>().Show();
   form_.Hide();
 }
 
 void ShopScreen::SettingsClick() {
   form_.Hide();
-  app_.Form3().Show();
+  app_.Get<SettingsScreen>().Show();
+}
+
+void ShopScreen::ShowBetLimitOffer(int level) {
+  if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
+  for (int k = 0; k < level; ++k) bet_limits_[static_cast<std::size_t>(k)].SetVisible(false);
 }
 
 void ShopScreen::BetLimitClick(int level) {
   PlayerState& s = app_.State();
   const shop::BetLimit& item = shop::kBetLimits[static_cast<std::size_t>(level - 1)];
+  ui::Control& offer = bet_limits_[static_cast<std::size_t>(level - 1)];
   if (s.BetLimitLevel >= level) {
-    form_[item.shopButton].SetVisible(false);
+    offer.SetVisible(false);
   } else if (s.Money < item.price) {
     app_.Rt().MsgBox("お金が不足しています");
   } else {
-    if (level < 4) form_[shop::kBetLimits[static_cast<std::size_t>(level)].shopButton].SetVisible(true);
-    app_.Form3()[shop::kUnits[static_cast<std::size_t>(level)].button].SetVisible(true);
-    form_[item.shopButton].SetVisible(false);
+    if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
+    app_.Get<SettingsScreen>().OfferUnit(level);
+    offer.SetVisible(false);
     SatAdd(s.Money, -item.price);
     RefreshMoney();
     app_.Rt().MsgBox(item.message);
@@ -165,10 +202,15 @@ void ShopScreen::TicTacToeClick() {
     RefreshMoney();
     s.PurchaseCount = shop::kOfferBought;
     s.TicTacToeOwned = 1;
-    app_.Form3()["Command16"].SetVisible(true);
-    form_["Command12"].SetVisible(false);
+    app_.Get<SettingsScreen>().OfferTicTacToe();
+    tictactoe_.SetVisible(false);
   }
   RefreshMoney();
+}
+
+void ShopScreen::ShowHintBought(int hint) {
+  hint_reveals_[static_cast<std::size_t>(hint)].SetVisible(true);
+  hint_buys_[static_cast<std::size_t>(hint)].SetVisible(false);
 }
 
 // No money test: a hint is sold on credit.
@@ -179,15 +221,43 @@ void ShopScreen::HintBuyClick(int hint) {
   RefreshMoney();
   s.*item.owned = 1;
   CountPurchase();
-  form_[item.revealButton].SetVisible(true);
-  form_[item.buyButton].SetVisible(false);
+  ShowHintBought(hint);
   RefreshMoney();
 }
 
 void ShopScreen::HintRevealClick(int hint) {
-  ui::Control& label = form_[shop::kHints[static_cast<std::size_t>(hint)].label];
-  label.SetVisible(!label.Visible());
+  ui::Control& text = hint_texts_[static_cast<std::size_t>(hint)];
+  text.SetVisible(!text.Visible());
   RefreshMoney();
+}
+
+void ShopScreen::ShowLoaded() {
+  PlayerState& s = app_.State();
+  ShowMoneyText(DollarsPlain(s.Money));
+
+  // A code the game never writes leaves its row as it is.
+  for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
+    std::int32_t& code = s.*kColours[static_cast<std::size_t>(k)];
+    if (code == kBgNotOwned || code == kBgTicked) {
+      ShowColourRow(k, false);  // the box's Click may move the code; the next line overrides it
+      code = kBgNotOwned;
+    } else if (code == kBgOwned) {
+      ShowColourRow(k, true);
+    }
+  }
+  TickedCount = 0;
+
+  // Levels reached earlier in this run keep their offers; only this level's are set.
+  if (s.BetLimitLevel >= 1 && s.BetLimitLevel <= static_cast<std::int32_t>(shop::kBetLimits.size())) {
+    ShowBetLimitOffer(s.BetLimitLevel);
+  }
+  for (int h = 0; h < static_cast<int>(shop::kHints.size()); ++h) {
+    if (s.*shop::kHints[static_cast<std::size_t>(h)].owned == 1) ShowHintBought(h);
+  }
+  // Owning the side game hides its offer, but a file at the tenth purchase shows it again.
+  if (s.TicTacToeOwned == 1) tictactoe_.SetVisible(false);
+  if (s.PurchaseCount == shop::kOfferAt) tictactoe_.SetVisible(true);
+  purchase_.SetVisible(!shop::AllColoursOwned(s));
 }
 
 }  // namespace tarnivo

@@ -2,8 +2,10 @@
 // Form2 shop: background colours, bet-limit levels, reel numbers, the
 // noughts-and-crosses game and the hidden-command hints.
 #include <cstdint>
+#include <string>
 
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -11,33 +13,61 @@ class ShopScreen final : public Screen {
  public:
   ShopScreen(App& app, ui::Form& form);
 
+  void Load();
+  void TickToggle(int colour);  // colour 0..6 in kColours order
+  void PurchaseClick();
+  void LeaveClick();
+  void SettingsClick();
+  void BetLimitClick(int level);  // level 1..4
+  void ReelPlusClick();
+  void ReelResetClick();
+  void TicTacToeClick();
+  void HintBuyClick(int hint);  // 0 how to, 1 password
+  void HintRevealClick(int hint);
+
+  // This screen's money label alone.
+  void ShowMoneyText(const std::string& text);
+  // The offers as a loaded game leaves them; codes 1 become 0 and the ticks are cleared.
+  void ShowLoaded();
+
+ private:
+  // The main screen's money and this screen's in the "###,##0" form; the end of every
+  // shop handler.
+  void RefreshMoney();
+  // "1～" and ReelMax.
+  void ShowReelRange();
+  friend struct testing::Probe;
+
   // Colours ticked and not yet paid for (codes 1).
   std::int32_t TickedCount = 0;
 
-  void Load();
-  void TickToggle(int colour);     // Check1..Check7, colour 0..6 in kColours order
-  void PurchaseClick();            // Command1
-  void LeaveClick();               // Command2
-  void SettingsClick();            // Command3
-  void BetLimitClick(int level);   // Command8..Command11, level 1..4
-  void ReelPlusClick();            // Command13
-  void ReelResetClick();           // Command14
-  void TicTacToeClick();           // Command12
-  void HintBuyClick(int hint);     // Command4, Command5
-  void HintRevealClick(int hint);  // Command6, Command7
-
-  // Form1's Label5 and Label10 in the "###,##0" form; the end of every shop handler.
-  void RefreshMoney();
-  // "1～" and ReelMax into Label14.
-  void ShowReelRange();
-
- private:
   void ShowMoneyAs(const std::string& text);
   // A counted purchase: the tenth one opens the noughts-and-crosses offer.
   void CountPurchase();
+  void OfferTicTacToe();
+  // A colour's row sold out, or for sale with its box unticked.
+  void ShowColourRow(int colour, bool owned);
+  // The bet-limit offer after `level` levels bought; the offers below it hidden.
+  void ShowBetLimitOffer(int level);
+  void ShowHintBought(int hint);
 
-  App& app_;
-  ui::Form& form_;
+  // One row per colour, in kColours order.
+  ui::ControlArray<7> ticks_;
+  ui::ControlArray<7> prices_;
+  ui::ControlArray<7> names_;  // struck through once sold
+  ui::ControlArray<7> sold_outs_;
+  ui::Control& purchase_;
+  ui::Control& leave_;
+  ui::Control& settings_;
+  ui::Control& money_;
+  ui::ControlArray<4> bet_limits_;  // levels 1..4
+  ui::Control& reel_plus_;
+  ui::Control& reel_reset_;
+  ui::Control& reel_range_;
+  ui::Control& tictactoe_;
+  ui::ControlArray<2> hint_buys_;
+  ui::ControlArray<2> hint_reveals_;
+  ui::ControlArray<2> hint_texts_;
 };
 
 }  // namespace tarnivo

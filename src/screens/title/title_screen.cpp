@@ -1,22 +1,32 @@
 #include "screens/title/title_screen.h"
 
+#include "screens/main/main_screen.h"
+#include "screens/secret/secret_screen.h"
 #include "state/numbers.h"
 #include "ui/palette.h"
 
 namespace tarnivo {
 
 namespace {
-constexpr int kLightsPerGroup = 20;
 using namespace ui::colors;
 }  // namespace
 
-TitleScreen::TitleScreen(App& app, ui::Form& form) : app_(app), form_(form) {
+TitleScreen::TitleScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      start_(form["Command1"]),
+      end_(form["Command2"]),
+      settings_(form["Command3"]),
+      logo_timer_(form["Timer1"]),
+      lights_timer_(form["Timer2"]),
+      logos_(form, "rogo", 1),
+      first_lights_(form, "Label1"),
+      second_lights_(form, "Label2") {
   form_.onLoad = [this] { Load(); };
-  form_["Command1"].onClick = [this] { StartClick(); };
-  form_["Command2"].onClick = [this] { EndClick(); };
-  form_["Command3"].onClick = [this] { SettingsClick(); };
-  form_["Timer1"].onTimer = [this] { LogoTick(); };
-  form_["Timer2"].onTimer = [this] { LightsTick(); };
+  start_.onClick = [this] { StartClick(); };
+  end_.onClick = [this] { EndClick(); };
+  settings_.onClick = [this] { SettingsClick(); };
+  logo_timer_.onTimer = [this] { LogoTick(); };
+  lights_timer_.onTimer = [this] { LightsTick(); };
   // No control box; a close request from the window manager is END.
   form_.onCloseRequest = [this] { EndClick(); };
 }
@@ -26,24 +36,21 @@ void TitleScreen::Load() { LightsPhase = true; }
 void TitleScreen::StartClick() {
   PlayerState& s = app_.State();
   SatAdd(s.StartCount, 1);
-  if (s.StartCount >= 2) {
-    s.PocketMoney = 1;
-    app_.Form1()["Timer8"].SetEnabled(true);
-  }
-  app_.Form1().Show();
+  if (s.StartCount >= 2) app_.Get<MainScreen>().SwitchPocketMoney(true);
+  app_.Get<MainScreen>().Show();
   form_.Hide();
 }
 
 void TitleScreen::EndClick() { app_.Rt().End(); }
 
 void TitleScreen::SettingsClick() {
-  app_.Form4().Show();
+  app_.Get<SecretScreen>().Show();
   form_.Hide();
 }
 
 void TitleScreen::LogoTick() {
-  ui::Control& red = form_("rogo", 1);
-  ui::Control& yellow = form_("rogo", 2);
+  ui::Control& red = logos_[0];
+  ui::Control& yellow = logos_[1];
   if (!red.Visible()) {
     red.SetVisible(true);
     yellow.SetVisible(false);
@@ -54,10 +61,10 @@ void TitleScreen::LogoTick() {
 }
 
 void TitleScreen::LightsTick() {
-  const char* lit = LightsPhase ? "Label1" : "Label2";
-  const char* dark = LightsPhase ? "Label2" : "Label1";
-  for (int i = 0; i < kLightsPerGroup; ++i) form_(lit, i).SetForeColor(kLightYellow);
-  for (int i = 0; i < kLightsPerGroup; ++i) form_(dark, i).SetForeColor(kBlack);
+  const auto& lit = LightsPhase ? first_lights_ : second_lights_;
+  const auto& dark = LightsPhase ? second_lights_ : first_lights_;
+  for (ui::Control& light : lit) light.SetForeColor(kLightYellow);
+  for (ui::Control& light : dark) light.SetForeColor(kBlack);
   LightsPhase = !LightsPhase;
 }
 

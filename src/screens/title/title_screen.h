@@ -1,6 +1,7 @@
 #pragma once
 // Form6 title screen: blinking lights and logo, START, END and the off-window 設定.
 #include "app/app.h"
+#include "ui/control_array.h"
 
 namespace tarnivo {
 
@@ -8,19 +9,28 @@ class TitleScreen final : public Screen {
  public:
   TitleScreen(App& app, ui::Form& form);
 
-  // True: the next lights tick lights the Label1 group.
-  bool LightsPhase = false;
-
   void Load();
-  void StartClick();     // Command1
-  void EndClick();       // Command2
-  void SettingsClick();  // Command3
-  void LogoTick();       // Timer1
-  void LightsTick();     // Timer2
+  void StartClick();
+  void EndClick();
+  void SettingsClick();
+  void LogoTick();
+  void LightsTick();
 
  private:
-  App& app_;
-  ui::Form& form_;
+  static constexpr int kLightsPerGroup = 20;
+
+  // True: the next lights tick lights the first group.
+  bool LightsPhase = false;
+
+  ui::Control& start_;
+  ui::Control& end_;
+  ui::Control& settings_;  // off the window's edge
+  ui::Control& logo_timer_;
+  ui::Control& lights_timer_;
+  ui::ControlArray<2> logos_;  // red, yellow
+  // Two groups of lights that take turns.
+  ui::ControlArray<kLightsPerGroup> first_lights_;
+  ui::ControlArray<kLightsPerGroup> second_lights_;
 };
 
 }  // namespace tarnivo

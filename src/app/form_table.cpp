@@ -1,0 +1,46 @@
+// Every form of the game. A new screen is one entry here plus its folder under
+// src/screens or src/games, and its description in src/ui/forms.
+#include <array>
+#include <memory>
+#include <typeinfo>
+
+#include "app/app.h"
+#include "games/gems/gems_screen.h"
+#include "games/hell/hell_screen.h"
+#include "games/tictactoe/rules_screen.h"
+#include "games/tictactoe/tictactoe_screen.h"
+#include "screens/main/main_screen.h"
+#include "screens/secret/secret_screen.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/shop/shop_screen.h"
+#include "screens/title/title_screen.h"
+#include "ui/forms/forms.h"
+
+namespace tarnivo {
+
+namespace {
+
+template <typename T>
+std::unique_ptr<Screen> Make(App& app, ui::Form& f) {
+  return std::make_unique<T>(app, f);
+}
+
+template <typename T>
+constexpr FormEntry Entry(int number, void (*describe)(ui::Form&)) {
+  return {number, describe, &Make<T>, &typeid(T)};
+}
+
+// The first entry is the form the program starts with.
+constexpr std::array kForms = {
+    Entry<MainScreen>(1, forms::DescribeForm1),      Entry<ShopScreen>(2, forms::DescribeForm2),
+    Entry<SettingsScreen>(3, forms::DescribeForm3),  Entry<SecretScreen>(4, forms::DescribeForm4),
+    Entry<TicTacToeScreen>(5, forms::DescribeForm5), Entry<TitleScreen>(6, forms::DescribeForm6),
+    Entry<RulesScreen>(7, forms::DescribeForm7),     Entry<HellScreen>(8, forms::DescribeForm8),
+    Entry<GemsScreen>(9, forms::DescribeForm9),
+};
+
+}  // namespace
+
+std::span<const FormEntry> FormTable() { return kForms; }
+
+}  // namespace tarnivo

@@ -1,0 +1,14 @@
+#pragma once
+// The virtual key codes a KeyDown handler receives (the classic Windows values).
+namespace tarnivo::ui {
+
+inline constexpr int kKeyControl = 17;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyB = 66;
+inline constexpr int kKeyM = 77;
+
+}  // namespace tarnivo::ui
