@@ -99,12 +99,12 @@ class SaveLocationTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tmp_.isValid());
     const char* old = std::getenv("XDG_DATA_HOME");
-    if (old) oldDataHome_ = old;
-    hadDataHome_ = old != nullptr;
+    if (old) old_data_home_ = old;
+    had_data_home_ = old != nullptr;
     setenv("XDG_DATA_HOME", Dir("data").c_str(), 1);
   }
   void TearDown() override {
-    if (hadDataHome_) setenv("XDG_DATA_HOME", oldDataHome_.c_str(), 1);
+    if (had_data_home_) setenv("XDG_DATA_HOME", old_data_home_.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
   }
   std::string Dir(const char* name) const { return tmp_.filePath(QString::fromUtf8(name)).toStdString(); }
@@ -116,8 +116,8 @@ class SaveLocationTest : public ::testing::Test {
   }
 
   QTemporaryDir tmp_;
-  std::string oldDataHome_;
-  bool hadDataHome_ = false;
+  std::string old_data_home_;
+  bool had_data_home_ = false;
 };
 
 TEST_F(SaveLocationTest, WithoutOptionsTheSlotIsInTheCurrentDirectory) {

@@ -40,20 +40,20 @@ class MemorySaveSlot final : public SaveSlot {
   }
   bool Write(std::string_view bytes) override {
     ++writes_;
-    if (failWrites_) return false;
+    if (fail_writes_) return false;
     content_ = std::string(bytes);
     return true;
   }
   const std::optional<std::string>& Content() const { return content_; }
   void SetContent(std::optional<std::string> c) { content_ = std::move(c); }
-  void SetFailWrites(bool f) { failWrites_ = f; }
+  void SetFailWrites(bool f) { fail_writes_ = f; }
   // The content is there but reading it fails (a file without read permission).
   void SetUnreadable(bool u) { unreadable_ = u; }
   int Writes() const { return writes_; }
 
  private:
   std::optional<std::string> content_;
-  bool failWrites_ = false;
+  bool fail_writes_ = false;
   bool unreadable_ = false;
   int writes_ = 0;
 };

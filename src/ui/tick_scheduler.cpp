@@ -7,7 +7,7 @@
 
 namespace tarnivo::ui {
 
-TickScheduler::TickScheduler(UntilNextSecond untilNextSecond) : untilNextSecond_(std::move(untilNextSecond)) {}
+TickScheduler::TickScheduler(UntilNextSecond untilNextSecond) : until_next_second_(std::move(untilNextSecond)) {}
 
 TickScheduler::Entry* TickScheduler::Find(const Control& timer) {
   for (Entry& e : entries_) {
@@ -29,7 +29,7 @@ void TickScheduler::Enable(Control& timer, Micros now) {
   e.timer = &timer;
   e.interval = static_cast<Micros>(std::max(1, timer.Interval())) * 1000;
   e.deadline = now + e.interval;
-  e.order = nextOrder_++;
+  e.order = next_order_++;
   e.aligned = timer.ClockAligned();
   entries_.push_back(e);
 }
@@ -73,7 +73,7 @@ std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
 
 TickScheduler::Micros TickScheduler::NextAligned(Micros now) const {
   // The shown second changes at most once a second: wake just after it does.
-  return now + untilNextSecond_() + kClockMargin;
+  return now + until_next_second_() + kClockMargin;
 }
 
 TickScheduler::Micros TickScheduler::Following(const Entry& e, Micros now) const {

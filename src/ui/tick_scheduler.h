@@ -95,9 +95,9 @@ class TickScheduler {
   // Moves deadlines older than kCatchUp into the window a batch delivers.
   void LimitCatchUp(Micros now);
 
-  UntilNextSecond untilNextSecond_;
+  UntilNextSecond until_next_second_;
   std::vector<Entry> entries_;
-  std::uint64_t nextOrder_ = 0;
+  std::uint64_t next_order_ = 0;
   std::optional<Micros> firing_;
   int holds_ = 0;
   std::uint64_t boxes_ = 0;  // boxes opened so far

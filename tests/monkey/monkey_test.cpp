@@ -69,7 +69,7 @@ const char* const kTexts[] = {"星門", "パスワード", "a", "7", "123456", "
 class Monkey {
  public:
   Monkey(std::uint64_t seed, int events, const std::string& savePath)
-      : rng_(seed), budget_(events), savePath_(savePath), trace_(EnvInt("TARNIVO_MONKEY_TRACE", 0) != 0) {}
+      : rng_(seed), budget_(events), save_path_(savePath), trace_(EnvInt("TARNIVO_MONKEY_TRACE", 0) != 0) {}
 
   // Plays games until the budget of events is spent.
   void Run() {
@@ -94,7 +94,7 @@ class Monkey {
   void PlayOneGame() {
     ++games_;
     Note("game " + std::to_string(games_));
-    DiskSaveSlot slot(savePath_);
+    DiskSaveSlot slot(save_path_);
     ui::QtPlatform platform;
     App app(platform, slot);
     platform.Attach(app.Rt());
@@ -299,7 +299,7 @@ class Monkey {
   int budget_;
   int spent_ = 0;
   int games_ = 0;
-  std::string savePath_;
+  std::string save_path_;
   bool trace_;
   App* app_ = nullptr;
   QObject* acts_ = nullptr;

@@ -76,8 +76,8 @@ QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilN
   // Room for every look of the reels and lights (see LabelView::paintEvent).
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
-  canRaise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
-  framePeriodUs_ = FramePeriodUs();
+  can_raise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
+  frame_period_us_ = FramePeriodUs();
   master_.setSingleShot(true);
   master_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&master_, &QTimer::timeout, &master_, [this] { Wake(); });
@@ -88,9 +88,9 @@ QtPlatform::~QtPlatform() {
   // Widgets going away move the focus about; nothing of that may reach the game.
   quitting_ = true;
   master_.stop();
-  controlViews_.clear();
+  control_views_.clear();
   for (RecentView& r : recent_) r = RecentView{};
-  formViews_.clear();
+  form_views_.clear();
   unbuilt_.clear();
   dirty_.clear();
   windows_.clear();
@@ -103,7 +103,7 @@ bool QtPlatform::Live() const { return rt_ != nullptr && !quitting_ && !rt_->End
 void QtPlatform::FormCreated(Form& form) {
   Host& host = *this;
   auto window = std::make_unique<FormWindow>(form, host, options_.fitToScreen);
-  formViews_[&form] = window.get();
+  form_views_[&form] = window.get();
   windows_.push_back(std::move(window));
   // The controls get their widgets when the form is first shown or one of them is
   // asked for: the main screen is created hidden at start-up, and building its hundred
@@ -118,7 +118,7 @@ void QtPlatform::BuildViews(const Form& form) {
   // Before the first text is measured: the font database loads then, not before the
   // first window can map.
   qtlook::InstallFontSubstitutions();
-  FormWindow* w = formViews_.at(&form);
+  FormWindow* w = form_views_.at(&form);
   // Labels and lines lie beneath the windowed controls; within each layer a later
   // control lies on top. Qt stacks later children on top, so create in that order.
   // The tab order follows the creation order of the focusable controls, which keeps
@@ -143,14 +143,14 @@ void QtPlatform::BuildViews(const Form& form) {
         case Kind::PictureBox: v = new PictureView(c, *this, w); break;
         case Kind::Timer: break;
       }
-      controlViews_[&c] = v;  // the window owns the widget
+      control_views_[&c] = v;  // the window owns the widget
     }
   }
 }
 
 void QtPlatform::FormVisibilityChanged(Form& form) {
-  auto it = formViews_.find(&form);
-  if (it == formViews_.end()) return;
+  auto it = form_views_.find(&form);
+  if (it == form_views_.end()) return;
   FormWindow* w = it->second;
   if (form.Visible()) {
     // A form shown for the first time maps while its widgets are built and its texts
@@ -166,7 +166,7 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     }
     // Rendering the icon at a window manager's sizes takes longer than the rest of the
     // start-up: it follows the first window's first frame rather than holding it up.
-    if (!iconSet_) w->afterFirstPaint = [this] { SetIcon(); };
+    if (!icon_set_) w->afterFirstPaint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
     BringToFront(w);
   } else {
@@ -175,35 +175,35 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
 }
 
 void QtPlatform::FormRaised(Form& form) {
-  auto it = formViews_.find(&form);
-  if (it != formViews_.end()) BringToFront(it->second);
+  auto it = form_views_.find(&form);
+  if (it != form_views_.end()) BringToFront(it->second);
 }
 
 void QtPlatform::EventHandled(bool byTimer) {
   // A handler that shows a form and then sets its captions must not paint the old
   // ones first: what a player's event or a shown window left goes to the widgets now.
   // Ticks that only change captions keep waiting for the frame.
-  if ((!byTimer || shownInEvent_) && !quitting_) Flush();
-  shownInEvent_ = false;
+  if ((!byTimer || shown_in_event_) && !quitting_) Flush();
+  shown_in_event_ = false;
 }
 
 void QtPlatform::BringToFront(QWidget* window) {
-  shownInEvent_ = true;
-  if (canRaise_) window->raise();
+  shown_in_event_ = true;
+  if (can_raise_) window->raise();
   window->activateWindow();
 }
 
 void QtPlatform::FormChanged(Form& form) {
-  auto it = formViews_.find(&form);
-  if (it != formViews_.end()) MarkDirty(it->second);
+  auto it = form_views_.find(&form);
+  if (it != form_views_.end()) MarkDirty(it->second);
 }
 
 void QtPlatform::ControlChanged(Control& control) {
   // Called for every caption a reel tick sets: a direct-mapped cache in front of the map.
   RecentView& recent = recent_[(reinterpret_cast<std::uintptr_t>(&control) >> 4) % kRecentViews];
   if (recent.control != &control) {
-    auto it = controlViews_.find(&control);
-    if (it == controlViews_.end()) return;
+    auto it = control_views_.find(&control);
+    if (it == control_views_.end()) return;
     recent = RecentView{&control, it->second};
   }
   MarkDirty(recent.view);
@@ -214,7 +214,7 @@ void QtPlatform::MarkDirty(View* v) {
   v->dirty = true;
   dirty_.push_back(v);
   // A wake pushes its own changes when its batch is done.
-  if (!inWake_ && !quitting_) Reschedule();
+  if (!in_wake_ && !quitting_) Reschedule();
 }
 
 void QtPlatform::Flush() {
@@ -230,8 +230,8 @@ void QtPlatform::Flush() {
 
 void QtPlatform::FocusChanged(Control& control) {
   BuildViews(control.Owner());
-  auto it = controlViews_.find(&control);
-  if (it == controlViews_.end()) return;
+  auto it = control_views_.find(&control);
+  if (it == control_views_.end()) return;
   View* v = it->second;
   // A control shown in the same handler must be shown before it can take the focus.
   if (v->dirty) {
@@ -243,16 +243,16 @@ void QtPlatform::FocusChanged(Control& control) {
 }
 
 QWidget* QtPlatform::WindowOf(const Form& form) {
-  auto it = formViews_.find(&form);
-  if (it == formViews_.end()) return nullptr;
+  auto it = form_views_.find(&form);
+  if (it == form_views_.end()) return nullptr;
   BuildViews(form);
   return it->second;
 }
 
 QWidget* QtPlatform::WidgetOf(const Control& control) {
-  if (formViews_.count(&control.Owner()) != 0) BuildViews(control.Owner());
-  auto it = controlViews_.find(&control);
-  return it == controlViews_.end() ? nullptr : it->second->Widget();
+  if (form_views_.count(&control.Owner()) != 0) BuildViews(control.Owner());
+  auto it = control_views_.find(&control);
+  return it == control_views_.end() ? nullptr : it->second->Widget();
 }
 
 // ---------------------------------------------------------------- the player's acts
@@ -267,8 +267,8 @@ void QtPlatform::Click(Control& c) {
 void QtPlatform::Text(Control& c, const std::string& text) {
   if (Live() && CatchUp() && rt_->UserText(c, text)) return;
   // Refused (a box is open, the run is over): the widget shows the model's text again.
-  auto it = controlViews_.find(&c);
-  if (it != controlViews_.end() && !quitting_) MarkDirty(it->second);
+  auto it = control_views_.find(&c);
+  if (it != control_views_.end() && !quitting_) MarkDirty(it->second);
 }
 
 void QtPlatform::Key(Control& c, int virtualKey) {
@@ -299,15 +299,15 @@ void QtPlatform::TimerChanged(Control& timer) {
 bool QtPlatform::RunBatch() {
   // A Yield inside a batch passes events, and so input, on the batch's own stack: that
   // input sees the ticks run so far, and no batch starts inside another.
-  if (inWake_ || scheduler_.Held()) return true;
+  if (in_wake_ || scheduler_.Held()) return true;
   const std::uint64_t boxes = scheduler_.BoxesOpened();
-  inWake_ = true;
-  lastEventPass_ = SteadyMicros();
-  scheduler_.RunDue(lastEventPass_, [this](Control& t) {
+  in_wake_ = true;
+  last_event_pass_ = SteadyMicros();
+  scheduler_.RunDue(last_event_pass_, [this](Control& t) {
     ++ticks_;
     rt_->TimerTick(t);
   });
-  inWake_ = false;
+  in_wake_ = false;
   return scheduler_.BoxesOpened() == boxes;
 }
 
@@ -327,11 +327,11 @@ void QtPlatform::Wake() {
 
 std::int64_t QtPlatform::FrameAt(std::int64_t t) const {
   // Frames fall on a fixed grid of the display's period, so they come evenly spaced.
-  return (t + framePeriodUs_ - 1) / framePeriodUs_ * framePeriodUs_;
+  return (t + frame_period_us_ - 1) / frame_period_us_ * frame_period_us_;
 }
 
 void QtPlatform::Reschedule() {
-  if (inWake_) return;  // the wake reschedules when it is done
+  if (in_wake_) return;  // the wake reschedules when it is done
   if (!Live()) {
     master_.stop();
     return;
@@ -347,9 +347,9 @@ void QtPlatform::Reschedule() {
     return;
   }
   // Keep an earlier planned wake; it reschedules anyway.
-  if (master_.isActive() && plannedWake_ <= *at) return;
+  if (master_.isActive() && planned_wake_ <= *at) return;
   const std::int64_t delay = *at - now;
-  plannedWake_ = *at;
+  planned_wake_ = *at;
   master_.start(delay <= 0 ? 0 : static_cast<int>((delay + 999) / 1000));
 }
 
@@ -362,8 +362,8 @@ void QtPlatform::BeforeBox() {
 }
 
 void QtPlatform::SetIcon() {
-  if (iconSet_) return;
-  iconSet_ = true;
+  if (icon_set_) return;
+  icon_set_ = true;
   // Windows and boxes take the application's icon unless they have their own.
   QApplication::setWindowIcon(qtlook::GameIcon());
 }
@@ -454,9 +454,9 @@ void QtPlatform::Yield() {
   // (three reel ticks in one wake yield three times), so such a Yield has nothing
   // to add and is skipped; a long handler still passes events every kYieldGapUs.
   const std::int64_t now = SteadyMicros();
-  if (now - lastEventPass_ < kYieldGapUs) return;
+  if (now - last_event_pass_ < kYieldGapUs) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  lastEventPass_ = SteadyMicros();
+  last_event_pass_ = SteadyMicros();
 }
 
 void QtPlatform::Quit() {

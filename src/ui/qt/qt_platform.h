@@ -98,12 +98,12 @@ class QtPlatform final : public Platform, private qtview::Host {
   QtOptions options_;
   Runtime* rt_ = nullptr;
   bool quitting_ = false;
-  bool canRaise_ = true;
-  bool iconSet_ = false;
+  bool can_raise_ = true;
+  bool icon_set_ = false;
 
   std::vector<std::unique_ptr<qtview::FormWindow>> windows_;
-  std::unordered_map<const Form*, qtview::FormWindow*> formViews_;
-  std::unordered_map<const Control*, qtview::View*> controlViews_;
+  std::unordered_map<const Form*, qtview::FormWindow*> form_views_;
+  std::unordered_map<const Control*, qtview::View*> control_views_;
   // Forms whose controls have no widgets yet.
   std::unordered_set<const Form*> unbuilt_;
   struct RecentView {
@@ -117,17 +117,17 @@ class QtPlatform final : public Platform, private qtview::Host {
   std::vector<qtview::View*> dirty_;
   std::uint64_t flushes_ = 0;
   // A form was shown or raised by the event being handled.
-  bool shownInEvent_ = false;
+  bool shown_in_event_ = false;
 
   // One single-shot master timer wakes the process once per display frame at most: the
   // ticks due by then run as one batch and their changes go to the screen.
-  std::int64_t framePeriodUs_ = 16'667;
+  std::int64_t frame_period_us_ = 16'667;
   TickScheduler scheduler_;
   QTimer master_;
-  bool inWake_ = false;
-  std::int64_t plannedWake_ = 0;
+  bool in_wake_ = false;
+  std::int64_t planned_wake_ = 0;
   std::uint64_t ticks_ = 0;
-  std::int64_t lastEventPass_ = 0;
+  std::int64_t last_event_pass_ = 0;
 
   RandomGenerator random_;
   std::vector<std::string> answered_;

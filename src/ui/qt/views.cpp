@@ -299,7 +299,7 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), 
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
   Setup(this);
   Refit();
-  largeGlyphs_ = KeepsLooks();
+  large_glyphs_ = KeepsLooks();
   Apply();
 }
 
@@ -312,21 +312,21 @@ void LabelView::Apply() {
     // Large glyphs are drawn from kept looks: QLabel's own text, layout and repaint of the
     // whole label would only add cost to every reel frame. Its text stays in step for
     // every other label, and for an empty caption (accessibility falls back to it).
-    if (!largeGlyphs_ || caption.isEmpty() || !text().isEmpty()) setText(largeGlyphs_ ? QString() : caption);
+    if (!large_glyphs_ || caption.isEmpty() || !text().isEmpty()) setText(large_glyphs_ ? QString() : caption);
     if (QAccessible::isActive()) {
       QAccessibleEvent changed(this, c.AccessibleName().empty() ? QAccessible::NameChanged
                                                                 : QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&changed);
     }
-    const QString prefix = lookPrefix_;
+    const QString prefix = look_prefix_;
     if (c.AutoSized()) FitToCaption();
     Refit();
-    if (largeGlyphs_) {
+    if (large_glyphs_) {
       repainted = true;
       // Only the pixels either look inks change; the rest of the cell is the same.
-      const auto was = inkOf_.constFind(before);
-      const auto now = inkOf_.constFind(caption);
-      if (!prefix.isEmpty() && prefix == lookPrefix_ && was != inkOf_.constEnd() && now != inkOf_.constEnd()) {
+      const auto was = ink_of_.constFind(before);
+      const auto now = ink_of_.constFind(caption);
+      if (!prefix.isEmpty() && prefix == look_prefix_ && was != ink_of_.constEnd() && now != ink_of_.constEnd()) {
         update(was->united(*now));
       } else {
         update();
@@ -338,7 +338,7 @@ void LabelView::Apply() {
   if (fore != fore_ || back != back_) {
     fore_ = fore;
     back_ = back;
-    lookPrefix_.clear();
+    look_prefix_.clear();
     if (!repainted) update();
   }
   ApplyCommon(this);
@@ -352,7 +352,7 @@ void LabelView::FitToCaption() {
   for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
   const int frame = control_->HasBorder() ? 2 : 0;
   resize(width + 1 + frame, fm.height() * static_cast<int>(lines.size()) + frame);
-  lookPrefix_.clear();
+  look_prefix_.clear();
 }
 
 QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
@@ -431,37 +431,37 @@ void LabelView::changeEvent(QEvent* e) {
   // Fits measured in another font no longer hold.
   if (e->type() == QEvent::FontChange) {
     glyphs_.reset();
-    fitOf_.clear();
-    lastFit_ = Fit{-1, 0};
+    fit_of_.clear();
+    last_fit_ = Fit{-1, 0};
     Refit();
-    largeGlyphs_ = KeepsLooks();
-    if (largeGlyphs_ && !text().isEmpty()) setText(QString());
-    if (!largeGlyphs_ && text() != caption_) setText(caption_);
+    large_glyphs_ = KeepsLooks();
+    if (large_glyphs_ && !text().isEmpty()) setText(QString());
+    if (!large_glyphs_ && text() != caption_) setText(caption_);
   }
 }
 
 void LabelView::Refit() {
   // The reels cycle through a few captions many times a second: remember each fit.
   const QString& caption = caption_;
-  auto known = fitOf_.constFind(caption);
+  auto known = fit_of_.constFind(caption);
   Fit fit;
-  oneLine_ = false;
-  if (known != fitOf_.constEnd()) {
+  one_line_ = false;
+  if (known != fit_of_.constEnd()) {
     fit = *known;
   } else if (const QRect r = FitRect(); !caption.isEmpty() && r.width() > 0 && FitsOnOneLine(caption, r.width())) {
-    oneLine_ = true;  // drawn from the cached glyphs too; such captions seldom repeat
+    one_line_ = true;  // drawn from the cached glyphs too; such captions seldom repeat
   } else {
     fit = Measure(caption);
-    if (fitOf_.size() >= kMaxFits) fitOf_.clear();
-    fitOf_.insert(caption, fit);
+    if (fit_of_.size() >= kMaxFits) fit_of_.clear();
+    fit_of_.insert(caption, fit);
   }
-  if (fit == lastFit_) return;
-  lastFit_ = fit;
-  drawFont_ = font();
-  if (fit.stretch != 100) drawFont_.setStretch(fit.stretch);
-  if (fit.pixels > 0) drawFont_.setPixelSize(fit.pixels);
-  fontKey_ = drawFont_.key();
-  lookPrefix_.clear();
+  if (fit == last_fit_) return;
+  last_fit_ = fit;
+  draw_font_ = font();
+  if (fit.stretch != 100) draw_font_.setStretch(fit.stretch);
+  if (fit.pixels > 0) draw_font_.setPixelSize(fit.pixels);
+  font_key_ = draw_font_.key();
+  look_prefix_.clear();
 }
 
 LabelView::Fit LabelView::Measure(const QString& caption) const {
@@ -500,11 +500,11 @@ void LabelView::Render(QPainter& p) const {
   p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
   const bool bold = qtlook::IsBoldFace(c.GetFont().face);
   // The cached glyphs are laid out in logical pixels: scaled screens lay out their own.
-  if (oneLine_ && lastFit_ == Fit{} && !bold && p.deviceTransform().type() <= QTransform::TxTranslate) {
+  if (one_line_ && last_fit_ == Fit{} && !bold && p.deviceTransform().type() <= QTransform::TxTranslate) {
     DrawOneLine(p, TextRect());
     return;
   }
-  p.setFont(drawFont_);
+  p.setFont(draw_font_);
   const QString lines = Lines(caption_);
   if (bold && !lines.contains(QLatin1Char('\n'))) {
     DrawEmboldened(p, TextRect(), LabelFlags(c), lines);
@@ -544,7 +544,7 @@ bool LabelView::KeepsLooks() const {
   // Qt's raster engine draws glyphs from its glyph cache below 64 pixels and as
   // outlines from there on (QT_MAX_CACHED_GLYPH_SIZE).
   constexpr qreal kOutlineGlyphPx = 64;
-  const int px = drawFont_.pixelSize() > 0 ? drawFont_.pixelSize() : QFontInfo(drawFont_).pixelSize();
+  const int px = draw_font_.pixelSize() > 0 ? draw_font_.pixelSize() : QFontInfo(draw_font_).pixelSize();
   return px * devicePixelRatioF() >= kOutlineGlyphPx;
 }
 
@@ -560,19 +560,19 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   }
   const qreal dpr = devicePixelRatioF();
   const bool enabled = isEnabled();
-  if (lookPrefix_.isEmpty() || enabled != prefixEnabled_ || dpr != prefixDpr_) {
+  if (look_prefix_.isEmpty() || enabled != prefix_enabled_ || dpr != prefix_dpr_) {
     // Everything but the caption, built when it changes rather than on every paint.
     const QChar sep(0x1F);
     const int flags = LabelFlags(*control_) | (control_->HasBorder() ? 1 << 30 : 0);
-    prefixEnabled_ = enabled;
-    prefixDpr_ = dpr;
-    inkOf_.clear();
-    lookPrefix_ = QStringLiteral("tarnivo-label") + sep + fontKey_ + sep + QString::number(fore_.rgba()) + sep +
+    prefix_enabled_ = enabled;
+    prefix_dpr_ = dpr;
+    ink_of_.clear();
+    look_prefix_ = QStringLiteral("tarnivo-label") + sep + font_key_ + sep + QString::number(fore_.rgba()) + sep +
                   QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
                   QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
                   sep + QString::number(dpr) + sep;
   }
-  const QString key = lookPrefix_ + caption_;
+  const QString key = look_prefix_ + caption_;
   QPixmap look;
   if (!QPixmapCache::find(key, &look)) {
     look = QPixmap(size() * dpr);
@@ -585,10 +585,10 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     QPixmapCache::insert(key, look);
   }
   // Labels of the same look share it: each learns its inked box once per caption.
-  if (!inkOf_.contains(caption_)) {
-    if (inkOf_.size() >= kMaxFits) inkOf_.clear();
+  if (!ink_of_.contains(caption_)) {
+    if (ink_of_.size() >= kMaxFits) ink_of_.clear();
     const QRgb back = control_->Transparent() ? 0 : back_.rgba();
-    inkOf_.insert(caption_, InkOf(look.toImage(), dpr, TextRect(), back));
+    ink_of_.insert(caption_, InkOf(look.toImage(), dpr, TextRect(), back));
   }
   QPainter p(this);
   p.drawPixmap(0, 0, look);
@@ -832,8 +832,8 @@ LineView::LineView(Control& c, Host& host, QWidget* parent) : QWidget(parent), C
   const double s = ScaleOf(this);
   const QPoint a(Px(c.X1(), s), Px(c.Y1(), s));
   const QPoint b(Px(c.X2(), s), Px(c.Y2(), s));
-  penWidth_ = std::max(1, static_cast<int>(std::lround(std::max(1, c.BorderWidth()) * s)));
-  const int margin = penWidth_ / 2 + 1;
+  pen_width_ = std::max(1, static_cast<int>(std::lround(std::max(1, c.BorderWidth()) * s)));
+  const int margin = pen_width_ / 2 + 1;
   const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
   setGeometry(box);
   p1_ = a - box.topLeft();
@@ -854,7 +854,7 @@ void LineView::Apply() {
 void LineView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(colour_, penWidth_, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(colour_, pen_width_, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(p1_, p2_);
 }
 

@@ -98,7 +98,7 @@ class LabelView final : public QLabel, public ControlView {
   LabelView(Control& c, Host& host, QWidget* parent);
   QWidget* Widget() override { return this; }
   void Apply() override;
-  const QFont& DrawFont() const { return drawFont_; }
+  const QFont& DrawFont() const { return draw_font_; }
   const QString& Caption() const { return caption_; }
   // Whether each look (caption, font, colours) is rendered once and kept for reuse.
   bool KeepsLooks() const;
@@ -127,16 +127,16 @@ class LabelView final : public QLabel, public ControlView {
   bool FitsOnOneLine(const QString& caption, int width);
   void DrawOneLine(QPainter& p, const QRect& r) const;
   QColor fore_, back_;
-  QFont drawFont_;
-  QString fontKey_;
+  QFont draw_font_;
+  QString font_key_;
   QString caption_;  // QLabel's text is left empty for labels of large glyphs
-  bool largeGlyphs_ = false;
-  QHash<QString, QRect> inkOf_;  // per caption, the box its kept look inks
-  QString lookPrefix_;  // the pixmap cache key without the caption
-  bool prefixEnabled_ = true;
-  qreal prefixDpr_ = 1;
-  Fit lastFit_{-1, 0};
-  QHash<QString, Fit> fitOf_;
+  bool large_glyphs_ = false;
+  QHash<QString, QRect> ink_of_;  // per caption, the box its kept look inks
+  QString look_prefix_;  // the pixmap cache key without the caption
+  bool prefix_enabled_ = true;
+  qreal prefix_dpr_ = 1;
+  Fit last_fit_{-1, 0};
+  QHash<QString, Fit> fit_of_;
   // The glyphs of the Latin-1 characters in font(), looked up once each: captions of
   // them that fit on one line are measured and drawn without text shaping.
   static constexpr quint32 kUnknownGlyph = 0xFFFFFFFF;
@@ -146,7 +146,7 @@ class LabelView final : public QLabel, public ControlView {
     std::array<float, 256> advance;
   };
   std::unique_ptr<Latin1Glyphs> glyphs_;
-  bool oneLine_ = false;
+  bool one_line_ = false;
   bool pressed_ = false;
 };
 
@@ -222,7 +222,7 @@ class LineView final : public QWidget, public ControlView {
 
  private:
   QPoint p1_, p2_;
-  int penWidth_ = 1;
+  int pen_width_ = 1;
   QColor colour_;
 };
 
