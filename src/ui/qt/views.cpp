@@ -324,10 +324,10 @@ void LabelView::Apply() {
     if (large_glyphs_) {
       repainted = true;
       // Only the pixels either look inks change; the rest of the cell is the same.
-      const auto was = ink_of_.constFind(before);
-      const auto now = ink_of_.constFind(caption);
-      if (!prefix.isEmpty() && prefix == look_prefix_ && was != ink_of_.constEnd() && now != ink_of_.constEnd()) {
-        update(was->united(*now));
+      const auto was = kept_.constFind(before);
+      const auto now = kept_.constFind(caption);
+      if (!prefix.isEmpty() && prefix == look_prefix_ && was != kept_.constEnd() && now != kept_.constEnd()) {
+        update(was->ink.united(now->ink));
       } else {
         update();
       }
@@ -362,6 +362,8 @@ namespace {
 int LabelFlags(const Control& c) { return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap; }
 constexpr int kMinStretch = 60;
 constexpr qsizetype kMaxFits = 256;
+// Looks a label of large glyphs holds on to (some 34 KB each at 72 pt).
+constexpr qsizetype kMaxKeptLooks = 16;
 }  // namespace
 
 QRect LabelView::FitRect() const {
@@ -566,32 +568,34 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     const int flags = LabelFlags(*control_) | (control_->HasBorder() ? 1 << 30 : 0);
     prefix_enabled_ = enabled;
     prefix_dpr_ = dpr;
-    ink_of_.clear();
+    kept_.clear();
     look_prefix_ = QStringLiteral("tarnivo-label") + sep + font_key_ + sep + QString::number(fore_.rgba()) + sep +
                   QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
                   QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
                   sep + QString::number(dpr) + sep;
   }
-  const QString key = look_prefix_ + caption_;
-  QPixmap look;
-  if (!QPixmapCache::find(key, &look)) {
-    look = QPixmap(size() * dpr);
-    look.setDevicePixelRatio(dpr);
-    // Opaque labels get an opaque pixmap, which is copied rather than blended.
-    look.fill(control_->Transparent() ? QColor(Qt::transparent) : back_);
-    QPainter lp(&look);
-    Render(lp);
-    lp.end();
-    QPixmapCache::insert(key, look);
-  }
-  // Labels of the same look share it: each learns its inked box once per caption.
-  if (!ink_of_.contains(caption_)) {
-    if (ink_of_.size() >= kMaxFits) ink_of_.clear();
+  auto kept = kept_.constFind(caption_);
+  if (kept == kept_.constEnd()) {
+    const QString key = look_prefix_ + caption_;
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+      look = QPixmap(size() * dpr);
+      look.setDevicePixelRatio(dpr);
+      // Opaque labels get an opaque pixmap, which is copied rather than blended.
+      look.fill(control_->Transparent() ? QColor(Qt::transparent) : back_);
+      QPainter lp(&look);
+      Render(lp);
+      lp.end();
+      QPixmapCache::insert(key, look);
+    }
+    // Labels of the same look share its pixels; each learns its inked box once per caption.
+    // Only a few looks are held here (a reel's digits): other captions go through the cache.
+    if (kept_.size() >= kMaxKeptLooks) kept_.clear();
     const QRgb back = control_->Transparent() ? 0 : back_.rgba();
-    ink_of_.insert(caption_, InkOf(look.toImage(), dpr, TextRect(), back));
+    kept = kept_.insert(caption_, KeptLook{look, InkOf(look.toImage(), dpr, TextRect(), back)});
   }
   QPainter p(this);
-  p.drawPixmap(0, 0, look);
+  p.drawPixmap(0, 0, kept->look);
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {

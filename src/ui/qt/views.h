@@ -131,7 +131,13 @@ class LabelView final : public QLabel, public ControlView {
   QString font_key_;
   QString caption_;  // QLabel's text is left empty for labels of large glyphs
   bool large_glyphs_ = false;
-  QHash<QString, QRect> ink_of_;  // per caption, the box its kept look inks
+  // Per caption, its kept look and the box that look inks; a reel's few digits are found
+  // here on every frame without building the pixmap cache's key.
+  struct KeptLook {
+    QPixmap look;
+    QRect ink;
+  };
+  QHash<QString, KeptLook> kept_;
   QString look_prefix_;  // the pixmap cache key without the caption
   bool prefix_enabled_ = true;
   qreal prefix_dpr_ = 1;
