@@ -115,18 +115,37 @@ TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
   QWidget* window = Show(f);
   auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
   ASSERT_TRUE(label->KeepsLooks());
+  const auto onScreen = [&] {
+    return window->screen()
+        ->grabWindow(window->winId(), label->x(), label->y(), label->width(), label->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
   for (const char* caption : {"8", "1", "7", "1", "", "4", "0", "1"}) {
     f["Label1"].SetCaption(caption);
     platform.Flush();
     RunFor(30);
-    const QImage shown = window->screen()
-                             ->grabWindow(window->winId(), label->x(), label->y(), label->width(), label->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = onScreen();
     const QImage full = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), full.size()) << caption;
     EXPECT_EQ(shown, full) << "after " << caption;
   }
+  // A new colour must not bring back a look kept in the old one, for a digit already seen.
+  f["Label1"].SetForeColor(0xFF0000);
+  f["Label1"].SetCaption("8");
+  platform.Flush();
+  RunFor(30);
+  const QImage shown = onScreen();
+  int red = 0, blue = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      red += shown.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+      blue += shown.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+    }
+  }
+  // The model's colours are 0xBBGGRR: the run above drew red, this one blue.
+  EXPECT_GT(blue, 20);
+  EXPECT_EQ(red, 0);
 }
 
 // A reel cell leaves QLabel's own text empty: screen readers still hear the digit shown,
