@@ -51,8 +51,7 @@ std::string WindowTitle(Display* d, Window w) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(d, w, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(d, w, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
       data != nullptr && type == utf8) {
     title.assign(reinterpret_cast<char*>(data), count);
   }
@@ -80,7 +79,8 @@ long ProcStatusKb(pid_t pid, const std::string& key) {
 double CpuMs(pid_t pid) {
   const std::string dir = "/proc/" + std::to_string(pid) + "/task";
   double ns = 0;
-  for (const auto& task : std::filesystem::directory_iterator(dir, std::filesystem::directory_options::skip_permission_denied)) {
+  for (const auto& task :
+       std::filesystem::directory_iterator(dir, std::filesystem::directory_options::skip_permission_denied)) {
     std::ifstream in(task.path() / "schedstat");
     double run = 0;
     if (in >> run) ns += run;
@@ -206,12 +206,18 @@ int main(int argc, char** argv) {
     }
     const char* v = next();
     if (v == nullptr) return Usage();
-    if (a == "--name") o.name = v;
-    else if (a == "--runs") o.runs = std::atoi(v);
-    else if (a == "--warmup") o.warmup = std::atoi(v);
-    else if (a == "--settle-ms") o.settle_ms = std::atoi(v);
-    else if (a == "--timeout-ms") o.timeout_ms = std::atoi(v);
-    else return Usage();
+    if (a == "--name")
+      o.name = v;
+    else if (a == "--runs")
+      o.runs = std::atoi(v);
+    else if (a == "--warmup")
+      o.warmup = std::atoi(v);
+    else if (a == "--settle-ms")
+      o.settle_ms = std::atoi(v);
+    else if (a == "--timeout-ms")
+      o.timeout_ms = std::atoi(v);
+    else
+      return Usage();
   }
   if (i >= argc || o.runs < 1) return Usage();
   for (; i < argc; ++i) o.argv.push_back(argv[i]);

@@ -164,10 +164,14 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
-    if (a == "--seconds") o.seconds = std::atof(v);
-    else if (a == "--warmup-ms") o.warmup_ms = std::atoi(v);
-    else if (a == "--xserver-pid") o.xserver_pid = std::atol(v);
-    else return Usage();
+    if (a == "--seconds")
+      o.seconds = std::atof(v);
+    else if (a == "--warmup-ms")
+      o.warmup_ms = std::atoi(v);
+    else if (a == "--xserver-pid")
+      o.xserver_pid = std::atol(v);
+    else
+      return Usage();
   }
   if (o.seconds <= 0) return Usage();
 

@@ -75,41 +75,40 @@ TEST_P(Batches, DeliverTheTicksOfEachDeadlineInOrderAtTheirGameTimes) {
   EXPECT_EQ(inFrames.money, atDeadlines.money);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Game, Batches,
-    ::testing::Values(
-        Scenario{"ThreeColumns",
-                 [](Game& g) {
-                   g.Click(6, "Command1");
-                   g.Click(1, "Command5");  // BET
-                   g.Click(1, "Command1");  // START
-                 },
-                 700},
-        Scenario{"HellLevel",
-                 [](Game& g) {
-                   g.S().Money = 80000;
-                   g.F(8).Show();
-                   g.Click(8, "Command2");
-                 },
-                 900},
-        // The fever's 30 s start at its first 1 ms tick; its end opens a box.
-        Scenario{"FeverToItsEnd",
-                 [](Game& g) {
-                   g.Click(6, "Command1");
-                   g.C(1, "Timer4").SetEnabled(true);
-                 },
-                 30'050},
-        Scenario{"PocketMoney",
-                 [](Game& g) {
-                   g.Click(6, "Command1");
-                   g.S().PocketMoney = 1;
-                   g.C(1, "Timer8").SetEnabled(true);
-                 },
-                 12'600}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Game, Batches,
+                         ::testing::Values(Scenario{"ThreeColumns",
+                                                    [](Game& g) {
+                                                      g.Click(6, "Command1");
+                                                      g.Click(1, "Command5");  // BET
+                                                      g.Click(1, "Command1");  // START
+                                                    },
+                                                    700},
+                                           Scenario{"HellLevel",
+                                                    [](Game& g) {
+                                                      g.S().Money = 80000;
+                                                      g.F(8).Show();
+                                                      g.Click(8, "Command2");
+                                                    },
+                                                    900},
+                                           // The fever's 30 s start at its first 1 ms tick; its end opens a box.
+                                           Scenario{"FeverToItsEnd",
+                                                    [](Game& g) {
+                                                      g.Click(6, "Command1");
+                                                      g.C(1, "Timer4").SetEnabled(true);
+                                                    },
+                                                    30'050},
+                                           Scenario{"PocketMoney",
+                                                    [](Game& g) {
+                                                      g.Click(6, "Command1");
+                                                      g.S().PocketMoney = 1;
+                                                      g.C(1, "Timer8").SetEnabled(true);
+                                                    },
+                                                    12'600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchMoney, TheHellLevelChargesExactlyItsTicks) {
-  const Recorded r = Play(Scenario{"", [](Game& g) {
+  const Recorded r = Play(Scenario{"",
+                                   [](Game& g) {
                                      g.S().Money = 80000;
                                      g.F(8).Show();
                                      g.Click(8, "Command2");
@@ -121,7 +120,8 @@ TEST(BatchMoney, TheHellLevelChargesExactlyItsTicks) {
 }
 
 TEST(BatchFever, EndsThirtySecondsAfterItsFirstTickToTheMillisecond) {
-  const Recorded r = Play(Scenario{"", [](Game& g) {
+  const Recorded r = Play(Scenario{"",
+                                   [](Game& g) {
                                      g.Click(6, "Command1");
                                      g.C(1, "Timer4").SetEnabled(true);
                                    },

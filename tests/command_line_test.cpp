@@ -58,29 +58,37 @@ constexpr auto kUser = SaveFolder::UserData;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCommandLineTest,
-    ::testing::Values(
-        Case{{}, true, 0, kCwd, "", "ja", ""},
-        Case{{"--save-dir", "saves"}, true, 0, kGiven, "saves", "ja", ""},
-        Case{{"--save-dir=/tmp/a b"}, true, 0, kGiven, "/tmp/a b", "ja", ""},
-        Case{{"--user-data"}, true, 0, kUser, "", "ja", ""},
-        Case{{"--lang", "en", "--user-data"}, true, 0, kUser, "", "en", ""},
-        Case{{"--lang=ja"}, true, 0, kCwd, "", "ja", ""},
-        Case{{"--help"}, false, 0, kCwd, "", "", ""},
-        Case{{"-h"}, false, 0, kCwd, "", "", ""},
-        Case{{"--version"}, false, 0, kCwd, "", "", ""},
-        Case{{"--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."},
-        Case{{"-x"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'x'."},
-        Case{{"--save-dir"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--save-dir'."},
-        Case{{"--lang"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--lang'."},
-        Case{{"--save-dir="}, false, 2, kCwd, "", "", "tarnivo: --save-dir needs a folder."},
-        Case{{"--save-dir", "a", "--user-data"}, false, 2, kCwd, "", "",
-             "tarnivo: --save-dir and --user-data cannot be used together."},
-        Case{{"--save-dir", "a", "--save-dir", "b"}, false, 2, kCwd, "", "", "tarnivo: --save-dir given more than once."},
-        Case{{"--lang", "fr"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'fr' (ja or en)."},
-        Case{{"--lang", "JA"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'JA' (ja or en)."},
-        Case{{"saves"}, false, 2, kCwd, "", "", "tarnivo: Unexpected argument 'saves'."},
-        // A bad option wins over --help: the run is refused, not answered.
-        Case{{"--help", "--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."}));
+    ::testing::Values(Case{{}, true, 0, kCwd, "", "ja", ""},
+                      Case{{"--save-dir", "saves"}, true, 0, kGiven, "saves", "ja", ""},
+                      Case{{"--save-dir=/tmp/a b"}, true, 0, kGiven, "/tmp/a b", "ja", ""},
+                      Case{{"--user-data"}, true, 0, kUser, "", "ja", ""},
+                      Case{{"--lang", "en", "--user-data"}, true, 0, kUser, "", "en", ""},
+                      Case{{"--lang=ja"}, true, 0, kCwd, "", "ja", ""}, Case{{"--help"}, false, 0, kCwd, "", "", ""},
+                      Case{{"-h"}, false, 0, kCwd, "", "", ""}, Case{{"--version"}, false, 0, kCwd, "", "", ""},
+                      Case{{"--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."},
+                      Case{{"-x"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'x'."},
+                      Case{{"--save-dir"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--save-dir'."},
+                      Case{{"--lang"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--lang'."},
+                      Case{{"--save-dir="}, false, 2, kCwd, "", "", "tarnivo: --save-dir needs a folder."},
+                      Case{{"--save-dir", "a", "--user-data"},
+                           false,
+                           2,
+                           kCwd,
+                           "",
+                           "",
+                           "tarnivo: --save-dir and --user-data cannot be used together."},
+                      Case{{"--save-dir", "a", "--save-dir", "b"},
+                           false,
+                           2,
+                           kCwd,
+                           "",
+                           "",
+                           "tarnivo: --save-dir given more than once."},
+                      Case{{"--lang", "fr"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'fr' (ja or en)."},
+                      Case{{"--lang", "JA"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'JA' (ja or en)."},
+                      Case{{"saves"}, false, 2, kCwd, "", "", "tarnivo: Unexpected argument 'saves'."},
+                      // A bad option wins over --help: the run is refused, not answered.
+                      Case{{"--help", "--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."}));
 
 TEST(CommandLineTest, HelpListsEveryOptionOnStdout) {
   const CommandLine cl = ParseCommandLine({"tarnivo", "--help"});
@@ -104,8 +112,10 @@ class SaveLocationTest : public ::testing::Test {
     setenv("XDG_DATA_HOME", Dir("data").c_str(), 1);
   }
   void TearDown() override {
-    if (had_data_home_) setenv("XDG_DATA_HOME", old_data_home_.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (had_data_home_)
+      setenv("XDG_DATA_HOME", old_data_home_.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
   }
   std::string Dir(const char* name) const { return tmp_.filePath(QString::fromUtf8(name)).toStdString(); }
   static Options With(SaveFolder f, std::string dir = {}) {

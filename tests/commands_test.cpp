@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "economy_helpers.h"
-#include "screens/main/main_screen.h"
 #include "probe.h"
+#include "screens/main/main_screen.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -45,13 +45,13 @@ TEST_P(EndTest, SumsUpInYenSavesAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Money, EndTest,
-    ::testing::Values(
-        EndCase{"AtStart", 80000, "実際の場合、日本円で約7200000円獲得しています。おめでとう!!"},
-        EndCase{"InDebt", -100, "実際の場合、日本円で約-729000円損しています。気を付けましょう"},
-        EndCase{"One", 1, "実際の場合、日本円で約90円獲得しています。おめでとう!!"},
-        // Beyond 32 bits, shown exactly.
-        EndCase{"Most", 2147483647, "実際の場合、日本円で約193273528230円獲得しています。おめでとう!!"},
-        EndCase{"Least", -2147483647 - 1, "実際の場合、日本円で約-193274248320円損しています。気を付けましょう"}),
+    ::testing::Values(EndCase{"AtStart", 80000, "実際の場合、日本円で約7200000円獲得しています。おめでとう!!"},
+                      EndCase{"InDebt", -100, "実際の場合、日本円で約-729000円損しています。気を付けましょう"},
+                      EndCase{"One", 1, "実際の場合、日本円で約90円獲得しています。おめでとう!!"},
+                      // Beyond 32 bits, shown exactly.
+                      EndCase{"Most", 2147483647, "実際の場合、日本円で約193273528230円獲得しています。おめでとう!!"},
+                      EndCase{"Least", -2147483647 - 1,
+                              "実際の場合、日本円で約-193274248320円損しています。気を付けましょう"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, EndAtZeroFirstWarnsThenSaysGoodbye) {
@@ -82,8 +82,8 @@ TEST_P(FailedEndTest, AsksWhetherToLeaveWithoutSaving) {
   g.platform.yesNoAnswers = GetParam().answers;
   const std::int32_t money = g.S().Money;
   g.Click(1, "Command7");
-  EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!", "セーブに失敗しました",
-                                    "セーブせずに終了しますか？"}));
+  EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!",
+                                    "セーブに失敗しました", "セーブせずに終了しますか？"}));
   EXPECT_EQ(g.Ended(), GetParam().ended);
   EXPECT_EQ(g.platform.QuitCalled(), GetParam().ended);
   EXPECT_EQ(g.slot.Content(), "earlier");

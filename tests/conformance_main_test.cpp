@@ -98,13 +98,11 @@ const OpenBoxCase kOpenBoxCases[] = {
      [](OpenBoxTest& t) { t.SpinTo(kMissGrid); },
      [](OpenBoxTest& t) {
        return Cap(t.g, "Label4") + " " + Cap(t.g, "Label13") + " " + Vis(t.g, "Label15", 0) + " " +
-              Vis(t.g, "Command5") + " " + Vis(t.g, "Command2") + " " + Cap(t.g, "Label5") + " " +
-              Cap(t.g, "Label37");
+              Vis(t.g, "Command5") + " " + Vis(t.g, "Command2") + " " + Cap(t.g, "Label5") + " " + Cap(t.g, "Label37");
      },
      "Label4=はずれ Label13= Label15(0)=hidden Command5=shown Command2=hidden Label5= Label37="},
     {"SaveShowsLoadOnlyAfterItsMessage", "セーブしました",
-     [](OpenBoxTest& t) { t.g.C(1, "Command18").SetVisible(false); },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command12"); },
+     [](OpenBoxTest& t) { t.g.C(1, "Command18").SetVisible(false); }, [](OpenBoxTest& t) { t.g.Click(1, "Command12"); },
      [](OpenBoxTest& t) { return Vis(t.g, "Command18") + " saved=" + (t.g.slot.Content() ? "yes" : "no"); },
      "Command18=hidden saved=yes"},
     {"LoadRefreshesTheMoneyBeforeItsMessageAndHidesLoadAfterIt", "ロードしました",
@@ -140,15 +138,13 @@ const OpenBoxCase kOpenBoxCases[] = {
        ArmPassword(t);
        t.g.Type(1, "Text1", "517326");
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); }, RewardLook,
-     "Label5=$79,200 fever=off text=517326"},
+     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); }, RewardLook, "Label5=$79,200 fever=off text=517326"},
     {"ReversedPasswordMessageComesBeforeTheReward", "あなたはあまのじゃくですね(笑)",
      [](OpenBoxTest& t) {
        ArmPassword(t);
        t.g.Type(1, "Text1", "623715");
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); }, RewardLook,
-     "Label5=$79,200 fever=off text=623715"},
+     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); }, RewardLook, "Label5=$79,200 fever=off text=623715"},
     {"EndSumsUpBeforeSaving", "実際の場合、日本円で約7200000円獲得しています。おめでとう!!", [](OpenBoxTest&) {},
      [](OpenBoxTest& t) { t.g.Click(1, "Command7"); },
      [](OpenBoxTest& t) { return std::string("saved=") + (t.g.slot.Content() ? "yes" : "no"); }, "saved=no"},

@@ -48,8 +48,8 @@ class DiskSlotTest : public ::testing::Test {
     return f.readAll().toStdString();
   }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
   static ino_t Inode(const std::string& path) {
     struct stat st {};
@@ -118,7 +118,7 @@ TEST_P(ShortWrite, FailsAndLeavesTheOldFileByteForByte) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadAll(SavePath()), kOldLine);
   EXPECT_EQ(Entries(), QStringList{kSaveFileName});  // no temporary file left
-  EXPECT_TRUE(slot.Write(kFreshLine));                // room again
+  EXPECT_TRUE(slot.Write(kFreshLine));               // room again
   EXPECT_EQ(ReadAll(SavePath()), kFreshLine);
 }
 
@@ -155,8 +155,8 @@ TEST_F(DiskSlotTest, AFullDiskFailsAndKeepsTheOldSave) {
 // and a load reads none of them (a FIFO opened for reading would wait for a writer).
 struct NodeCase {
   const char* name;
-  mode_t type;     // S_IFCHR, S_IFIFO, S_IFDIR or 0 for nothing at all
-  bool viaLink;    // "SaveDate.txt" is a symbolic link to the node
+  mode_t type;   // S_IFCHR, S_IFIFO, S_IFDIR or 0 for nothing at all
+  bool viaLink;  // "SaveDate.txt" is a symbolic link to the node
 };
 
 class NotARegularFile : public DiskSlotTest, public ::testing::WithParamInterface<NodeCase> {
@@ -207,8 +207,7 @@ TEST_P(NotARegularFile, IsNeitherWrittenNorRead) {
 INSTANTIATE_TEST_SUITE_P(Nodes, NotARegularFile,
                          ::testing::Values(NodeCase{"LinkToDevice", S_IFCHR, true}, NodeCase{"Device", S_IFCHR, false},
                                            NodeCase{"Fifo", S_IFIFO, false}, NodeCase{"LinkToFifo", S_IFIFO, true},
-                                           NodeCase{"Directory", S_IFDIR, false},
-                                           NodeCase{"DanglingLink", 0, true}),
+                                           NodeCase{"Directory", S_IFDIR, false}, NodeCase{"DanglingLink", 0, true}),
                          [](const ::testing::TestParamInfo<NodeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(DiskSlotTest, ALinkToARegularFileIsWrittenThroughAtTheTarget) {
@@ -240,9 +239,9 @@ TEST_F(DiskSlotTest, ASaveRemovesLeftoversOfInterruptedSavesOnly) {
       ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
   };
-  put("SaveDate.txt.WlnFnW", true);   // what a kill before the rename leaves
-  put("SaveDate.txt.bak", true);      // the player's own copy
-  put("SaveDate.txt.Ab3dEf", true);   // not a name QSaveFile makes
+  put("SaveDate.txt.WlnFnW", true);  // what a kill before the rename leaves
+  put("SaveDate.txt.bak", true);     // the player's own copy
+  put("SaveDate.txt.Ab3dEf", true);  // not a name QSaveFile makes
   put("SaveDate.txt.AbcdEfg", true);
   put("Other.txt.WlnFnW", true);
   put("SaveDate.txt.QwErTy", false);  // just left: a leftover all the same

@@ -268,11 +268,10 @@ TEST_P(GemsStoneDrawTest, TheTenthPolishOfAStoneDrawsStoneOrGem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, GemsStoneDrawTest,
-    ::testing::Values(DrawCase{"OnlyAStone", 0.49, {"ただの石ころのようだ"}, false},
-                      DrawCase{"RoughGem", 0.5, {"なにかの原石のようだ", "状態変化"}, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Draws, GemsStoneDrawTest,
+                         ::testing::Values(DrawCase{"OnlyAStone", 0.49, {"ただの石ころのようだ"}, false},
+                                           DrawCase{"RoughGem", 0.5, {"なにかの原石のようだ", "状態変化"}, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GemsTest, ASearchHitOnANinthPolishMakesTheDrawWithoutThePolishCharge) {
   Open(80000);
@@ -394,15 +393,15 @@ TEST_P(GemsQuestionTest, OnlyTheWholeTextMatches) {
   EXPECT_TRUE(g.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phrases, GemsQuestionTest,
-    ::testing::Values(Question{"Explain", "説明求む", "Text1"}, Question{"GemList", "宝石何があるの？", "Text3"},
-                      Question{"HalfWidthQuestionMark", "宝石何があるの?", nullptr},
-                      Question{"Hello", "こんにちは", "Text4"},
-                      Question{"HelloWithLineBreak", "こんにちは\r\n", nullptr},
-                      Question{"HelloAfterText", "あこんにちは", nullptr},
-                      Question{"HelloAndMore", "こんにちはー", nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Phrases, GemsQuestionTest,
+                         ::testing::Values(Question{"Explain", "説明求む", "Text1"},
+                                           Question{"GemList", "宝石何があるの？", "Text3"},
+                                           Question{"HalfWidthQuestionMark", "宝石何があるの?", nullptr},
+                                           Question{"Hello", "こんにちは", "Text4"},
+                                           Question{"HelloWithLineBreak", "こんにちは\r\n", nullptr},
+                                           Question{"HelloAfterText", "あこんにちは", nullptr},
+                                           Question{"HelloAndMore", "こんにちはー", nullptr}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GemsTest, IsThisGameFunAnswersNoAHundredTimes) {
   Open(80000);
@@ -422,7 +421,8 @@ TEST_F(GemsTest, TheFixedTextsEndEveryLineInCrLf) {
   EXPECT_EQ(t.rfind("ボタン説明\r\n　\r\n探索\r\n", 0), 0U);
   EXPECT_TRUE(t.ends_with("20pt($2000)\r\n使います。\r\n"));
   EXPECT_NE(t.find("10ｐｔ（$1000）\r\n使います。\r\n \r\n研磨\r\n"), std::string::npos);
-  EXPECT_EQ(g.C(9, "Text3").Text(), "ルビー\r\n　\r\nサファイア\r\n　\r\nエメラルド\r\n　\r\nスギライト\r\n　\r\nアメシスト\r\n");
+  EXPECT_EQ(g.C(9, "Text3").Text(),
+            "ルビー\r\n　\r\nサファイア\r\n　\r\nエメラルド\r\n　\r\nスギライト\r\n　\r\nアメシスト\r\n");
   EXPECT_EQ(g.C(9, "Text4").Text(), "アッ....ア\r\nア....ア、\r\nアアッ...\r\n");
 }
 

@@ -41,9 +41,7 @@ class Game {
     ASSERT_TRUE(app.Rt().Clickable(c)) << "Form" << form << "." << c.QualifiedName() << " is not clickable";
     app.Rt().UserClick(c);
   }
-  void Type(int form, const std::string& name, const std::string& text) {
-    app.Rt().UserText(C(form, name), text);
-  }
+  void Type(int form, const std::string& name, const std::string& text) { app.Rt().UserText(C(form, name), text); }
   void Key(int code) { app.Rt().UserKey(code); }
   void Advance(std::int64_t ms) { platform.Advance(ms); }
 

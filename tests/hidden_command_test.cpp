@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
-#include "screens/main/main_screen.h"
 #include "probe.h"
+#include "screens/main/main_screen.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -37,9 +37,7 @@ class HiddenCommandTest : public ::testing::Test {
           g.Click(1, "Command4");
           break;
         case ' ': break;
-        default:
-          ASSERT_TRUE(e >= '1' && e <= '8') << "unknown event " << e;
-          g.Click(1, "Label15", e - '1');
+        default: ASSERT_TRUE(e >= '1' && e <= '8') << "unknown event " << e; g.Click(1, "Label15", e - '1');
       }
       if (::testing::Test::HasFatalFailure()) return;
     }
@@ -81,18 +79,17 @@ TEST_P(SequenceTest, EventStreamReachesItsStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, SequenceTest,
-    ::testing::Values(
-        SequenceCase{"Complete", "MMMT 36184725", 12},
-        SequenceCase{"ExtraMaxPressesAreNotCounted", "MMMMM T 36184725", 12},
-        SequenceCase{"WrongMarkerInTheMiddleIsIgnored", "MMMT 361 5 84725", 12},
-        SequenceCase{"EarlyAndRepeatedTitleClicksAreIgnored", "MMTMTT 36184725", 12},
-        SequenceCase{"MarkersBeforeTheTitleDoNothing", "MMM 36184725", 3},
-        SequenceCase{"MarkersOutOfOrderStall", "MMMT 36 8", 6},
-        SequenceCase{"StartInTheMiddleStartsOver", "MMMT 3618 S M 4725", 1},
-        SequenceCase{"StartInTheMiddleThenAWholeSequence", "MMMT 3618 S MMMT 36184725", 12},
-        SequenceCase{"BetsDoNotCountAsMax", "BBB M T 36184725", 1},
-        SequenceCase{"BetsBetweenMaxPressesChangeNothing", "BBB MMM T 36184725", 12},
-        SequenceCase{"ClicksAfterTheLastStepChangeNothing", "MMMT 36184725 T 3", 12}),
+    ::testing::Values(SequenceCase{"Complete", "MMMT 36184725", 12},
+                      SequenceCase{"ExtraMaxPressesAreNotCounted", "MMMMM T 36184725", 12},
+                      SequenceCase{"WrongMarkerInTheMiddleIsIgnored", "MMMT 361 5 84725", 12},
+                      SequenceCase{"EarlyAndRepeatedTitleClicksAreIgnored", "MMTMTT 36184725", 12},
+                      SequenceCase{"MarkersBeforeTheTitleDoNothing", "MMM 36184725", 3},
+                      SequenceCase{"MarkersOutOfOrderStall", "MMMT 36 8", 6},
+                      SequenceCase{"StartInTheMiddleStartsOver", "MMMT 3618 S M 4725", 1},
+                      SequenceCase{"StartInTheMiddleThenAWholeSequence", "MMMT 3618 S MMMT 36184725", 12},
+                      SequenceCase{"BetsDoNotCountAsMax", "BBB M T 36184725", 1},
+                      SequenceCase{"BetsBetweenMaxPressesChangeNothing", "BBB MMM T 36184725", 12},
+                      SequenceCase{"ClicksAfterTheLastStepChangeNothing", "MMMT 36184725 T 3", 12}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HiddenCommandTest, CompletingAgainAfterTheCodeWordRearmsThePassword) {
@@ -234,15 +231,14 @@ TEST_P(RewardBoundsTest, RewardStaysWithin32Bits) {
   EXPECT_EQ(g.S().Money, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, RewardBoundsTest,
-    ::testing::Values(RewardCase{"PasswordInDebt", "517326", -100, -16000},
-                      RewardCase{"PasswordAtTheTop", "517326", kMax32, kMax32},
-                      RewardCase{"PasswordAtTheBottom", "517326", kMin32, kMin32},
-                      RewardCase{"PasswordJustBelowOverflow", "517326", 26843645, 2147483600},
-                      RewardCase{"ReversedInDebt", "623715", -100, -16000},
-                      RewardCase{"ReversedDeepInDebt", "623715", kMin32 / 100, kMin32}),
-    [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, RewardBoundsTest,
+                         ::testing::Values(RewardCase{"PasswordInDebt", "517326", -100, -16000},
+                                           RewardCase{"PasswordAtTheTop", "517326", kMax32, kMax32},
+                                           RewardCase{"PasswordAtTheBottom", "517326", kMin32, kMin32},
+                                           RewardCase{"PasswordJustBelowOverflow", "517326", 26843645, 2147483600},
+                                           RewardCase{"ReversedInDebt", "623715", -100, -16000},
+                                           RewardCase{"ReversedDeepInDebt", "623715", kMin32 / 100, kMin32}),
+                         [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarnivo::testing

@@ -86,7 +86,8 @@ bool HasJapanese(const std::string& s) {
     } else if (b >= 0xC0) {
       cp = b & 0x1FU, n = 2;
     }
-    for (std::size_t k = 1; k < n && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3FU);
+    for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
+      cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3FU);
     i += n;
     if ((cp >= 0x3001 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
         (cp >= 0xFF01 && cp <= 0xFFEF)) {
@@ -233,7 +234,10 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   g.Click(8, "Command3");
   g.Click(8, "Command1");
   // Exploration: searches until stones turn up, then polishing.
-  g.app.Rt().Run([&g] { g.F(1).Hide(); g.F(9).Show(); });
+  g.app.Rt().Run([&g] {
+    g.F(1).Hide();
+    g.F(9).Show();
+  });
   for (int i = 0; i < 40; ++i) g.Click(9, "Command9");
   for (int i = 0; i < 12; ++i) {
     if (g.app.Rt().Clickable(g.C(9, "Command7", 0))) g.Click(9, "Command7", 0);
@@ -241,7 +245,10 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   g.Click(9, "Command6");
   look();
   // END when the save fails: the failure and the question, answered いいえ.
-  g.app.Rt().Run([&g] { g.F(9).Hide(); g.F(1).Show(); });
+  g.app.Rt().Run([&g] {
+    g.F(9).Hide();
+    g.F(1).Show();
+  });
   g.slot.SetFailWrites(true);
   g.Click(1, "Command7");
   ASSERT_FALSE(g.Ended());

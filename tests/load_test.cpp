@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "economy_helpers.h"
+#include "probe.h"
 #include "save_cases.h"
 #include "screens/shop/shop_screen.h"
 #include "state/save_codec.h"
-#include "probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -107,12 +107,12 @@ TEST_F(LoadTest, ALevelOneFileAfterLevelThreeOnlySetsTheFirstLevelsButtons) {
   g.Click(2, "Command2");
   ASSERT_TRUE(g.Shown(2, "Command11"));
   Load(File("0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,1,0,0,0,0,0,0,0"));
-  EXPECT_TRUE(g.Shown(2, "Command9"));    // the 300 offer
+  EXPECT_TRUE(g.Shown(2, "Command9"));  // the 300 offer
   EXPECT_FALSE(g.Shown(2, "Command8"));
-  EXPECT_TRUE(g.Shown(2, "Command11"));   // the 1000 offer stays
-  EXPECT_TRUE(g.Shown(3, "Command11"));   // 200
-  EXPECT_TRUE(g.Shown(3, "Command13"));   // 300, from earlier
-  EXPECT_TRUE(g.Shown(3, "Command14"));   // 500, from earlier
+  EXPECT_TRUE(g.Shown(2, "Command11"));  // the 1000 offer stays
+  EXPECT_TRUE(g.Shown(3, "Command11"));  // 200
+  EXPECT_TRUE(g.Shown(3, "Command13"));  // 300, from earlier
+  EXPECT_TRUE(g.Shown(3, "Command14"));  // 500, from earlier
   EXPECT_FALSE(g.Shown(3, "Command15"));
   EXPECT_EQ(g.S().BetLimitLevel, 1);
 }

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "main_fixture.h"
-#include "state/money_format.h"
 #include "probe.h"
+#include "state/money_format.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(MainBettingTest, ClearAndPayoutUseTheUnitInForceAtThatMoment) {
   g.S().BetUnit = 500;  // changed on the settings screen
   g.Click(1, "Command14");
   EXPECT_EQ(g.S().Money, 80000 - 200 + 1000);
-  Bet(1);               // 500 taken
+  Bet(1);  // 500 taken
   g.S().BetUnit = 1000;
   SpinTo({{{1, 2, 3}, {4, 4, 4}, {2, 3, 1}}});
   EXPECT_EQ(g.S().Money, 80800 - 500 + 1000 * 1 * 4 * 2);

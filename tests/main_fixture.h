@@ -28,7 +28,8 @@ class MainTest : public ::testing::Test {
   // top to bottom within a column.
   void ScriptGrid(const Grid& grid) {
     for (int c = 0; c < 3; ++c) {
-      for (int r = 0; r < 3; ++r) g.platform.randoms.push_back(U(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+      for (int r = 0; r < 3; ++r)
+        g.platform.randoms.push_back(U(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
     }
   }
   void Bet(int times) {
@@ -44,9 +45,8 @@ class MainTest : public ::testing::Test {
     g.Click(1, "Command4");
   }
   std::string Cell(int row, int column) {
-    static const char* const names[3][3] = {{"Label1", "Label2", "Label3"},
-                                            {"Label6", "Label7", "Label8"},
-                                            {"Label9", "Label10", "Label11"}};
+    static const char* const names[3][3] = {
+        {"Label1", "Label2", "Label3"}, {"Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11"}};
     return g.Caption(1, names[row][column]);
   }
   int ShownMarkers() {

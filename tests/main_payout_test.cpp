@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "main_fixture.h"
-#include "state/money_format.h"
 #include "probe.h"
+#include "state/money_format.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -13,10 +13,10 @@ namespace {
 struct JudgeCase {
   const char* name;
   Grid grid;
-  int directions;       // 8 is placed with MAX
-  const char* result;   // Label4
-  std::int32_t gain;    // paid on top of the stake already taken
-  int marker;           // the one marker left shown, -1 for none
+  int directions;      // 8 is placed with MAX
+  const char* result;  // Label4
+  std::int32_t gain;   // paid on top of the stake already taken
+  int marker;          // the one marker left shown, -1 for none
 };
 
 class JudgeSpinTest : public MainTest, public ::testing::WithParamInterface<JudgeCase> {};
@@ -42,7 +42,8 @@ TEST_P(JudgeSpinTest, PaysTheFirstMatchingBetDirectionInTestOrder) {
   }
   EXPECT_EQ(Timer(4).Enabled(), std::string(p.result) == "大当たり!!");
   for (const char* shown : {"Command5", "Command6", "Command14"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
-  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"})
+    EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
 }
 
 INSTANTIATE_TEST_SUITE_P(

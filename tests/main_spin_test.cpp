@@ -19,11 +19,13 @@ TEST(MainStartTest, LoadShowsTheTitleAndAFreshMainScreenBehindIt) {
   EXPECT_EQ(g.S().ReelMax, 7);
   EXPECT_EQ(g.S().BetUnit, 100);
   EXPECT_EQ(g.Caption(1, "Label5"), "$80,000");
-  for (const char* cell : {"Label1", "Label2", "Label3", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11"}) {
+  for (const char* cell :
+       {"Label1", "Label2", "Label3", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11"}) {
     EXPECT_EQ(g.Caption(1, cell), "") << cell;
   }
   for (const char* shown : {"Command5", "Command6", "Command14"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
-  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"})
+    EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
 }
 
 TEST(MainStartTest, TheWindowsCloseRequestActsAsEnd) {
@@ -48,7 +50,8 @@ TEST_F(MainSpinTest, StartSwitchesToSpinningAndClearsTheRoundState) {
   EXPECT_EQ(g.Caption(1, "Label4"), "");
   for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
   for (const char* shown : {"Command2", "Command3", "Command4"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
-  for (const char* hidden : {"Command1", "Command5", "Command6", "Command14"}) EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+  for (const char* hidden : {"Command1", "Command5", "Command6", "Command14"})
+    EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
   EXPECT_EQ(g.app.Rt().Focused(), &g.C(1, "Picture1"));
 }
 

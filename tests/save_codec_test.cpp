@@ -14,11 +14,29 @@ const std::string& kFresh = testing::kFreshSave;
 PlayerState Distinct() {
   // Every saved field a different value, so a swapped position shows.
   PlayerState s;
-  s.PurchaseCount = 1; s.Money = -2; s.SecretStage = 3; s.TicTacToeOwned = 4; s.ReelMax = 5;
-  s.BgRed = 6; s.BgBlue = 7; s.BgYellow = 8; s.BgGreen = 9; s.BgPurple = 10; s.BgAqua = 11;
-  s.SpareField = 12; s.BgWhite = 13; s.BetDirections = 14; s.BetUnit = 15; s.BetLimitLevel = 16;
-  s.HowToOwned = 17; s.PasswordOwned = 18; s.RubyLevel = 19; s.SapphireLevel = 20;
-  s.EmeraldLevel = 21; s.SugiliteLevel = -22; s.AmethystLevel = 23;
+  s.PurchaseCount = 1;
+  s.Money = -2;
+  s.SecretStage = 3;
+  s.TicTacToeOwned = 4;
+  s.ReelMax = 5;
+  s.BgRed = 6;
+  s.BgBlue = 7;
+  s.BgYellow = 8;
+  s.BgGreen = 9;
+  s.BgPurple = 10;
+  s.BgAqua = 11;
+  s.SpareField = 12;
+  s.BgWhite = 13;
+  s.BetDirections = 14;
+  s.BetUnit = 15;
+  s.BetLimitLevel = 16;
+  s.HowToOwned = 17;
+  s.PasswordOwned = 18;
+  s.RubyLevel = 19;
+  s.SapphireLevel = 20;
+  s.EmeraldLevel = 21;
+  s.SugiliteLevel = -22;
+  s.AmethystLevel = 23;
   return s;
 }
 
@@ -72,16 +90,14 @@ TEST_P(AcceptedFileTest, LoadsTheFreshValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, AcceptedFileTest,
-    ::testing::Values(FileCase{"CrLf", kFresh + "\r\n"}, FileCase{"Lf", kFresh + "\n"},
-                      FileCase{"NoLineEnd", kFresh},
+    ::testing::Values(FileCase{"CrLf", kFresh + "\r\n"}, FileCase{"Lf", kFresh + "\n"}, FileCase{"NoLineEnd", kFresh},
                       FileCase{"BlanksAroundValues", " 0 ,\t80000, 0,0,7 ,0,0,0,0,0,0,0,0,0, 100,0,0,0,0,0,0,0,0 \r\n"},
                       FileCase{"LeadingZerosAndSigns", "+0,080000,-0,0,0007,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
                       FileCase{"EmptyLinesAfter", kFresh + "\r\n\r\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveCodecTest, ValuesOutsideAFieldsUsualRangeAreTakenAsStored) {
-  const auto parsed =
-      ParseSave("0,80000,0,0,250,7,0,0,0,0,0,-9,0,0,3,9,0,0,99,0,0,0,-5\r\n", PlayerState{});
+  const auto parsed = ParseSave("0,80000,0,0,250,7,0,0,0,0,0,-9,0,0,3,9,0,0,99,0,0,0,-5\r\n", PlayerState{});
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->ReelMax, 250);
   EXPECT_EQ(parsed->BgRed, 7);
@@ -96,9 +112,7 @@ class RefusedFileTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(RefusedFileTest, IsRefused) { EXPECT_FALSE(ParseSave(GetParam().file, PlayerState{})) << GetParam().file; }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, RefusedFileTest, ::testing::ValuesIn(testing::MalformedSaves()),
-                         testing::CaseName);
-
+INSTANTIATE_TEST_SUITE_P(Malformed, RefusedFileTest, ::testing::ValuesIn(testing::MalformedSaves()), testing::CaseName);
 
 TEST(SaveCodecTest, AFileOfExactly4KiBIsStillRead) {
   std::string file = kFresh + "\r\n";

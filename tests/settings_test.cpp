@@ -38,8 +38,9 @@ class ThemeTest : public SettingsTest, public ::testing::WithParamInterface<std:
 TEST_P(ThemeTest, PaintsEveryElementOfTheMainScreenAndMovesTheMark) {
   const auto& [index, c] = GetParam();
   PlayerState& s = g.S();
-  for (std::int32_t PlayerState::*f : {&PlayerState::BgRed, &PlayerState::BgBlue, &PlayerState::BgYellow, &PlayerState::BgGreen,
-                  &PlayerState::BgPurple, &PlayerState::BgAqua, &PlayerState::BgWhite}) {
+  for (std::int32_t PlayerState::*f :
+       {&PlayerState::BgRed, &PlayerState::BgBlue, &PlayerState::BgYellow, &PlayerState::BgGreen,
+        &PlayerState::BgPurple, &PlayerState::BgAqua, &PlayerState::BgWhite}) {
     s.*f = kBgOwned;
   }
   g.C(3, c.button).SetVisible(true);
@@ -66,23 +67,22 @@ TEST_P(ThemeTest, PaintsEveryElementOfTheMainScreenAndMovesTheMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllEight, ThemeTest,
-    ::testing::Values(
-        std::pair{0, SchemeCase{"Black", "Command4", 0x404040, 0x0000FF, 0xFFFFFF, 0x404040, 0x00FFFF, 0xFFFF00,
-                                0x0000FF, 0x0000FF, 0xFFC0FF}},
-        std::pair{1, SchemeCase{"Red", "Command3", 0x0000FF, 0x404040, 0xFFFFFF, 0x404040, 0x00FFFF, 0xFFFF00,
-                                0xFF8080, 0x404040, 0xFFC0FF}},
-        std::pair{2, SchemeCase{"Blue", "Command5", 0xFF0000, 0x0000FF, 0xFFFFFF, 0x404040, 0x00FFFF, 0xFFFF00,
-                                0x0000FF, 0x0000FF, 0xFFC0FF}},
-        std::pair{3, SchemeCase{"Yellow", "Command6", 0x00FFFF, 0x404040, 0x404040, 0x404040, 0x404040, 0xFFFF00,
-                                0x0000FF, 0x404040, 0x00C000}},
-        std::pair{4, SchemeCase{"Green", "Command7", 0x00C000, 0xFFFFFF, 0xFFFFFF, 0x404040, 0x00FFFF, 0xFFFF00,
-                                0x0000FF, 0xFFFFFF, 0xFFC0FF}},
-        std::pair{5, SchemeCase{"Purple", "Command8", 0xC000C0, 0xFFFFFF, 0xFFFFFF, 0x404040, 0x00FFFF, 0xFFFF00,
-                                0x0000FF, 0xFFFFFF, 0xFFC0FF}},
-        std::pair{6, SchemeCase{"Aqua", "Command9", 0xFFFF00, 0x0000FF, 0xFFFFFF, 0x404040, 0x00FFFF, 0xFF0000,
-                                0x0000FF, 0x0000FF, 0x0000FF}},
-        std::pair{7, SchemeCase{"White", "Command10", 0xFFFFFF, 0x404040, 0x404040, 0x404040, 0x404040, 0xFFFF00,
-                                0x0000FF, 0x404040, 0x00C000}}),
+    ::testing::Values(std::pair{0, SchemeCase{"Black", "Command4", 0x404040, 0x0000FF, 0xFFFFFF, 0x404040, 0x00FFFF,
+                                              0xFFFF00, 0x0000FF, 0x0000FF, 0xFFC0FF}},
+                      std::pair{1, SchemeCase{"Red", "Command3", 0x0000FF, 0x404040, 0xFFFFFF, 0x404040, 0x00FFFF,
+                                              0xFFFF00, 0xFF8080, 0x404040, 0xFFC0FF}},
+                      std::pair{2, SchemeCase{"Blue", "Command5", 0xFF0000, 0x0000FF, 0xFFFFFF, 0x404040, 0x00FFFF,
+                                              0xFFFF00, 0x0000FF, 0x0000FF, 0xFFC0FF}},
+                      std::pair{3, SchemeCase{"Yellow", "Command6", 0x00FFFF, 0x404040, 0x404040, 0x404040, 0x404040,
+                                              0xFFFF00, 0x0000FF, 0x404040, 0x00C000}},
+                      std::pair{4, SchemeCase{"Green", "Command7", 0x00C000, 0xFFFFFF, 0xFFFFFF, 0x404040, 0x00FFFF,
+                                              0xFFFF00, 0x0000FF, 0xFFFFFF, 0xFFC0FF}},
+                      std::pair{5, SchemeCase{"Purple", "Command8", 0xC000C0, 0xFFFFFF, 0xFFFFFF, 0x404040, 0x00FFFF,
+                                              0xFFFF00, 0x0000FF, 0xFFFFFF, 0xFFC0FF}},
+                      std::pair{6, SchemeCase{"Aqua", "Command9", 0xFFFF00, 0x0000FF, 0xFFFFFF, 0x404040, 0x00FFFF,
+                                              0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF}},
+                      std::pair{7, SchemeCase{"White", "Command10", 0xFFFFFF, 0x404040, 0x404040, 0x404040, 0x404040,
+                                              0xFFFF00, 0x0000FF, 0x404040, 0x00C000}}),
     [](const auto& info) { return std::string(info.param.second.name); });
 
 TEST_F(SettingsTest, BlackFirstOnlyDarkensTheMarkers) {
@@ -149,7 +149,7 @@ TEST_F(SettingsTest, AUnitChangedWhileBetRefundsAtTheNewUnit) {
 TEST_F(SettingsTest, TheShopButtonShowsTheCurrentMoney) {
   g.Click(3, "Command2");  // creates the shop
   g.Click(2, "Command3");
-  g.S().Money = 1234567;   // changed while away from the shop
+  g.S().Money = 1234567;  // changed while away from the shop
   g.Click(3, "Command2");
   EXPECT_TRUE(g.F(2).Visible());
   EXPECT_FALSE(g.F(3).Visible());

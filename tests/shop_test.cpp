@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "economy_helpers.h"
-#include "screens/shop/shop_screen.h"
 #include "probe.h"
+#include "screens/shop/shop_screen.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -155,7 +155,7 @@ TEST_F(ShopTest, BetLimitAtExactlyThePriceChangesButtonsPaysTellsThenRaisesTheLe
   } seen{};
   g.platform.onMessage = [&](const std::string&) {
     seen = {g.Shown(2, "Command9"), g.Shown(2, "Command8"), g.Shown(3, "Command11"), g.S().Money,
-            g.S().BetLimitLevel, g.Caption(2, "Label10")};
+            g.S().BetLimitLevel,    g.Caption(2, "Label10")};
   };
   g.Click(2, "Command8");
   EXPECT_EQ(g.TakeMessages(), Msgs{"賭けBET1回の上限が200まで増やせるようになりました"});
@@ -192,11 +192,11 @@ TEST_F(ShopTest, TheLadderOffersOneLevelAtATimeAndOnlyTheLastCounts) {
   }
   EXPECT_EQ(g.S().Money, 0);
   for (const char* b : buttons) EXPECT_FALSE(g.Shown(2, b));
-  EXPECT_EQ(g.TakeMessages(), (Msgs{"賭けBET1回の上限が200まで増やせるようになりました",
-                                    "賭けBET1回の上限が300まで増やせるようになりました",
-                                    "賭けBET1回の上限が500まで増やせるようになりました",
-                                    "賭けBET1回の上限が1000まで増やせるようになりました",
-                                    "○×ゲームが購入できるようになりました"}));
+  EXPECT_EQ(
+      g.TakeMessages(),
+      (Msgs{"賭けBET1回の上限が200まで増やせるようになりました", "賭けBET1回の上限が300まで増やせるようになりました",
+            "賭けBET1回の上限が500まで増やせるようになりました", "賭けBET1回の上限が1000まで増やせるようになりました",
+            "○×ゲームが購入できるようになりました"}));
   EXPECT_EQ(g.S().PurchaseCount, 10);
   EXPECT_TRUE(g.Shown(2, "Command12"));
 }
@@ -336,7 +336,7 @@ class ShopRefreshTest : public ShopTest, public ::testing::WithParamInterface<co
 
 TEST_P(ShopRefreshTest, ShowsMoneyChangedElsewhere) {
   g.C(2, "Command6").SetVisible(true);  // a reveal button, as after buying the how-to
-  g.S().Money = 50;                      // too little for anything, changed behind the shop's back
+  g.S().Money = 50;                     // too little for anything, changed behind the shop's back
   g.Click(2, GetParam());
   ExpectMoneyShown("$50");
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,8 +19,9 @@ namespace {
 
 // Words the screens react to, mixed with noise.
 const std::array<const char*, 12> kWords = {
-    "説明求む", "宝石何があるの？", "このゲーム面白いの？", "こんにちは", "星門", "517326",
-    "623715", "下右上左下右上左QZ", "", "abc", "１２３", "こんにちは\r\n"};
+    "説明求む", "宝石何があるの？", "このゲーム面白いの？", "こんにちは", "星門",
+    "517326",   "623715",           "下右上左下右上左QZ",   "",           "abc",
+    "１２３",   "こんにちは\r\n"};
 const std::array<int, 12> kKeys = {37, 38, 39, 40, 32, 66, 77, 17, 13, 65, 9, 48};
 
 class Soak {

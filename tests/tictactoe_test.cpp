@@ -33,8 +33,8 @@ class TicTacToeTest : public ::testing::Test {
 
 struct Board {
   const char* label;
-  std::vector<int> clicks;     // cells in click order; ○ moves first
-  std::string lastMessage;     // empty: the last click showed nothing
+  std::vector<int> clicks;  // cells in click order; ○ moves first
+  std::string lastMessage;  // empty: the last click showed nothing
   int circleWon, crossWon, drawn;
 };
 
@@ -55,16 +55,15 @@ TEST_P(TicTacToeBoardTest, TheResultCheckAfterTheLastClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, TicTacToeBoardTest,
-    ::testing::Values(
-        Board{"CircleRow", {1, 4, 2, 5, 3}, "「A」の勝ち!!", 1, 0, 0},
-        Board{"CircleDiagonal", {3, 1, 5, 2, 7}, "「A」の勝ち!!", 1, 0, 0},
-        Board{"CrossColumnOnCellNine", {1, 3, 2, 6, 8, 9}, "「B」の勝ち!!", 0, 1, 0},
-        Board{"CrossColumnOnCellThree", {1, 9, 2, 6, 8, 3}, "「B」×の勝ち!!", 0, 1, 0},
-        // ○ has a line, × completes one too: the ○ message stands.
-        Board{"BothLines", {1, 4, 2, 5, 3, 6}, "「A」の勝ち!!", 1, 0, 0},
-        Board{"FullBoardNoLine", {1, 2, 3, 5, 4, 6, 8, 7, 9}, "引き分け", 0, 0, 1},
-        Board{"FullBoardLastMoveWins", {1, 2, 3, 4, 5, 6, 8, 7, 9}, "「A」の勝ち!!", 1, 0, 0},
-        Board{"NoResultYet", {5, 1, 9}, "", 0, 0, 0}),
+    ::testing::Values(Board{"CircleRow", {1, 4, 2, 5, 3}, "「A」の勝ち!!", 1, 0, 0},
+                      Board{"CircleDiagonal", {3, 1, 5, 2, 7}, "「A」の勝ち!!", 1, 0, 0},
+                      Board{"CrossColumnOnCellNine", {1, 3, 2, 6, 8, 9}, "「B」の勝ち!!", 0, 1, 0},
+                      Board{"CrossColumnOnCellThree", {1, 9, 2, 6, 8, 3}, "「B」×の勝ち!!", 0, 1, 0},
+                      // ○ has a line, × completes one too: the ○ message stands.
+                      Board{"BothLines", {1, 4, 2, 5, 3, 6}, "「A」の勝ち!!", 1, 0, 0},
+                      Board{"FullBoardNoLine", {1, 2, 3, 5, 4, 6, 8, 7, 9}, "引き分け", 0, 0, 1},
+                      Board{"FullBoardLastMoveWins", {1, 2, 3, 4, 5, 6, 8, 7, 9}, "「A」の勝ち!!", 1, 0, 0},
+                      Board{"NoResultYet", {5, 1, 9}, "", 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TicTacToeTest, ATakenCellPlacesNothingButRepeatsTheResult) {

@@ -31,8 +31,7 @@ void RunEventsFor(int ms) {
 
 // A late game: 500000 dollars, every colour and bet limit, the hints and the side game
 // bought, gems at various levels.
-constexpr const char* kLateGame =
-    "11,500000,10,1,12,2,2,2,2,2,2,0,2,0,100,4,1,1,5,3,1,0,2\r\n";
+constexpr const char* kLateGame = "11,500000,10,1,12,2,2,2,2,2,2,0,2,0,100,4,1,1,5,3,1,0,2\r\n";
 
 void Press(tarnivo::App& app, int form, const char* name, int index = -1) {
   tarnivo::ui::Control& c = app.Form(form).Get(name, index);

@@ -39,8 +39,7 @@ CommandLine ParseCommandLine(const QStringList& args) {
   const QCommandLineOption userData(
       QStringLiteral("user-data"),
       QStringLiteral("Keep the save file in the per-user data folder ($XDG_DATA_HOME/tarnivo)."));
-  const QCommandLineOption lang(QStringLiteral("lang"),
-                                QStringLiteral("Language of the game: ja (the default) or en."),
+  const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Language of the game: ja (the default) or en."),
                                 QStringLiteral("LANG"));
   parser.addOptions({help, version, saveDir, userData, lang});
 

@@ -12,8 +12,8 @@ enum class SaveFolder { CurrentDirectory, Given, UserData };
 
 struct Options {
   SaveFolder saveFolder = SaveFolder::CurrentDirectory;
-  std::string saveDir;           // with SaveFolder::Given
-  std::string language = "ja";   // "ja" or "en"
+  std::string saveDir;          // with SaveFolder::Given
+  std::string language = "ja";  // "ja" or "en"
 };
 
 // What main does: run the game with options, or print and exit with exitCode.

@@ -19,8 +19,7 @@ std::string InFolder(const std::string& folder) {
 SaveLocationResult LocateSave(const Options& options) {
   SaveLocationResult r;
   switch (options.saveFolder) {
-    case SaveFolder::CurrentDirectory:
-      break;
+    case SaveFolder::CurrentDirectory: break;
     case SaveFolder::Given: {
       const QFileInfo info(QString::fromStdString(options.saveDir));
       if (!info.exists())

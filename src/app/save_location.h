@@ -9,8 +9,8 @@
 namespace tarnivo {
 
 struct SaveLocation {
-  std::string folder;          // empty: the current directory
-  bool createOnSave = false;   // the per-user folder appears with the first save
+  std::string folder;         // empty: the current directory
+  bool createOnSave = false;  // the per-user folder appears with the first save
 };
 
 // The folder for options, or a message when a given folder is missing or is no folder.

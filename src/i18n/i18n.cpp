@@ -25,8 +25,7 @@ std::string& ExtraDir() {
 
 bool HasCatalogue(const std::filesystem::path& dir, std::string_view code) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(
-      dir / std::string(code) / "LC_MESSAGES" / (std::string(kDomain) + ".mo"), ec);
+  return std::filesystem::is_regular_file(dir / std::string(code) / "LC_MESSAGES" / (std::string(kDomain) + ".mo"), ec);
 }
 
 // The build tree keeps its catalogues in locale/ beside the programs; an installed

@@ -49,8 +49,8 @@ void RemoveLeftovers(const QString& target) {
   const QFileInfo info(target);
   const QRegularExpression own(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
                                QStringLiteral("\\.[A-Za-z]{6}$"));
-  const QFileInfoList candidates = info.absoluteDir().entryInfoList(
-      {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  const QFileInfoList candidates = info.absoluteDir().entryInfoList({info.fileName() + QStringLiteral(".??????")},
+                                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks);
   for (const QFileInfo& f : candidates) {
     if (own.match(f.fileName()).hasMatch()) QFile::remove(f.filePath());
   }

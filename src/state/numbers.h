@@ -29,8 +29,7 @@ constexpr void SatAdd(T& field, std::int64_t delta) {
 constexpr std::int64_t SatMul(std::int64_t a, std::int64_t b) {
   std::int64_t r = 0;
   if (__builtin_mul_overflow(a, b, &r)) {
-    return ((a < 0) != (b < 0)) ? std::numeric_limits<std::int64_t>::min()
-                                : std::numeric_limits<std::int64_t>::max();
+    return ((a < 0) != (b < 0)) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
   }
   return r;
 }

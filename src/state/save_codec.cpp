@@ -17,15 +17,14 @@ using WideField = std::int32_t PlayerState::*;
 using NarrowField = std::int16_t PlayerState::*;
 
 constexpr std::array<WideField, kWideCount> kWide = {
-    &PlayerState::PurchaseCount, &PlayerState::Money,        &PlayerState::SecretStage,
-    &PlayerState::TicTacToeOwned, &PlayerState::ReelMax,     &PlayerState::BgRed,
-    &PlayerState::BgBlue,        &PlayerState::BgYellow,     &PlayerState::BgGreen,
-    &PlayerState::BgPurple,      &PlayerState::BgAqua,       &PlayerState::SpareField,
-    &PlayerState::BgWhite,       &PlayerState::BetDirections, &PlayerState::BetUnit,
-    &PlayerState::BetLimitLevel, &PlayerState::HowToOwned,   &PlayerState::PasswordOwned,
+    &PlayerState::PurchaseCount, &PlayerState::Money,         &PlayerState::SecretStage, &PlayerState::TicTacToeOwned,
+    &PlayerState::ReelMax,       &PlayerState::BgRed,         &PlayerState::BgBlue,      &PlayerState::BgYellow,
+    &PlayerState::BgGreen,       &PlayerState::BgPurple,      &PlayerState::BgAqua,      &PlayerState::SpareField,
+    &PlayerState::BgWhite,       &PlayerState::BetDirections, &PlayerState::BetUnit,     &PlayerState::BetLimitLevel,
+    &PlayerState::HowToOwned,    &PlayerState::PasswordOwned,
 };
 constexpr std::array<NarrowField, kSaveValueCount - kWideCount> kNarrow = {
-    &PlayerState::RubyLevel, &PlayerState::SapphireLevel, &PlayerState::EmeraldLevel,
+    &PlayerState::RubyLevel,     &PlayerState::SapphireLevel, &PlayerState::EmeraldLevel,
     &PlayerState::SugiliteLevel, &PlayerState::AmethystLevel,
 };
 

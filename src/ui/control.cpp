@@ -14,9 +14,7 @@ Control::Control(Form& owner, Kind kind, std::string name, int index)
   if (kind_ == Kind::TextBox) has_border_ = true;  // text boxes are framed unless described otherwise
 }
 
-std::string Control::QualifiedName() const {
-  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::QualifiedName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 Runtime& Control::Rt() const { return owner_->Rt(); }
 void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }

@@ -3,8 +3,8 @@
 // of the run. Hiding it keeps its controls, their state and its running timers.
 #include <deque>
 #include <functional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,17 +46,51 @@ class Form {
 
   // --- Static description ---
   Control& Add(Kind kind, const std::string& name, int index = -1);
-  Form& WithCaption(const std::string& c) { caption_ = i18n::Tr(c); return *this; }
-  Form& WithBack(Color c) { back_ = c; return *this; }
+  Form& WithCaption(const std::string& c) {
+    caption_ = i18n::Tr(c);
+    return *this;
+  }
+  Form& WithBack(Color c) {
+    back_ = c;
+    return *this;
+  }
   // Client area in twips; placed at (left, top) unless centred.
-  Form& Size(int width, int height) { width_ = width; height_ = height; return *this; }
-  Form& PlaceAt(int left, int top) { left_ = left; top_ = top; centred_ = false; return *this; }
-  Form& Centre() { centred_ = true; return *this; }
-  Form& WithBorder(BorderStyle b) { border_ = b; return *this; }
-  Form& WithCloseBox(bool c) { close_box_ = c; return *this; }
-  Form& WithMinMax(bool min, bool max) { min_box_ = min; max_box_ = max; return *this; }
-  Form& Movable(bool m) { movable_ = m; return *this; }
-  Form& InTaskbar(bool t) { in_taskbar_ = t; return *this; }
+  Form& Size(int width, int height) {
+    width_ = width;
+    height_ = height;
+    return *this;
+  }
+  Form& PlaceAt(int left, int top) {
+    left_ = left;
+    top_ = top;
+    centred_ = false;
+    return *this;
+  }
+  Form& Centre() {
+    centred_ = true;
+    return *this;
+  }
+  Form& WithBorder(BorderStyle b) {
+    border_ = b;
+    return *this;
+  }
+  Form& WithCloseBox(bool c) {
+    close_box_ = c;
+    return *this;
+  }
+  Form& WithMinMax(bool min, bool max) {
+    min_box_ = min;
+    max_box_ = max;
+    return *this;
+  }
+  Form& Movable(bool m) {
+    movable_ = m;
+    return *this;
+  }
+  Form& InTaskbar(bool t) {
+    in_taskbar_ = t;
+    return *this;
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }

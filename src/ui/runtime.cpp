@@ -80,8 +80,7 @@ bool Runtime::Dispatch(const std::function<void()>& handler, bool byTimer) {
 bool Runtime::Run(const std::function<void()>& handler) { return Dispatch(handler); }
 
 bool Runtime::Clickable(const Control& c) const {
-  return c.Visible() && c.Enabled() && c.Owner().Visible() && c.GetKind() != Kind::Timer &&
-         c.GetKind() != Kind::Line;
+  return c.Visible() && c.Enabled() && c.Owner().Visible() && c.GetKind() != Kind::Timer && c.GetKind() != Kind::Line;
 }
 
 bool Runtime::UserClick(Control& c) {

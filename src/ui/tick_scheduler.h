@@ -67,8 +67,7 @@ class TickScheduler {
   // Holds the ticks for as long as it lives: around a modal box's event loop.
   class BoxHold {
    public:
-    BoxHold(TickScheduler& scheduler, std::function<Micros()> now)
-        : scheduler_(scheduler), now_(std::move(now)) {
+    BoxHold(TickScheduler& scheduler, std::function<Micros()> now) : scheduler_(scheduler), now_(std::move(now)) {
       scheduler_.Hold();
     }
     ~BoxHold() { scheduler_.Release(now_()); }

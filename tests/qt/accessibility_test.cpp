@@ -48,12 +48,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, Accessibility, ::testing::Range(1, 10));
 
 TEST_F(Accessibility, ControlsSayWhatTheyAre) {
   const auto main = ChildrenOf(Window(1));
-  for (const char* stop : {"STOP（左）", "STOP（中）", "STOP（右）"}) EXPECT_EQ(Count(main, QString::fromUtf8(stop)), 1) << stop;
+  for (const char* stop : {"STOP（左）", "STOP（中）", "STOP（右）"})
+    EXPECT_EQ(Count(main, QString::fromUtf8(stop)), 1) << stop;
   EXPECT_EQ(Count(main, QStringLiteral("STOP")), 0);
   EXPECT_EQ(Count(main, QString::fromUtf8("リール")), 1);
   EXPECT_EQ(Count(main, QStringLiteral("BET")), 1);  // captions name the rest
   const auto shop = ChildrenOf(Window(2));
-  for (const char* colour : {"背景（赤）", "背景（青）", "背景（黄）", "背景（緑）", "背景（紫）", "背景（水）", "背景（白）"}) {
+  for (const char* colour :
+       {"背景（赤）", "背景（青）", "背景（黄）", "背景（緑）", "背景（紫）", "背景（水）", "背景（白）"}) {
     EXPECT_EQ(Count(shop, QString::fromUtf8(colour)), 1) << colour;
   }
   EXPECT_EQ(Count(shop, QStringLiteral("Check1")), 0);

@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QPushButton>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -52,8 +52,7 @@ Fit Measure(const Control& c, QWidget* w) {
         fit.down = lines * fm.lineSpacing() / std::max(1.0, area->viewport()->height() - margins);
       }
       return fit;
-    default:
-      return fit;  // a check box shows only its box at these sizes
+    default: return fit;  // a check box shows only its box at these sizes
   }
   const QRect used = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
   fit.across = double(used.width()) / std::max(1, room.width());
@@ -69,9 +68,12 @@ struct Shown {
   const char* piece;
 };
 constexpr Shown kPlayed[] = {
-    {1, "Label4", "大当たり!!", ""},       {1, "Label4", "当たり!!", ""},
-    {1, "Label4", "はずれ", ""},           {2, "Label14", "1～{}", "99"},
-    {5, "Label13", "{}の順番です", "ABCDEFGHIJ"}, {5, "Label13", "{}からです", "ABCDEFGHIJ"},
+    {1, "Label4", "大当たり!!", ""},
+    {1, "Label4", "当たり!!", ""},
+    {1, "Label4", "はずれ", ""},
+    {2, "Label14", "1～{}", "99"},
+    {5, "Label13", "{}の順番です", "ABCDEFGHIJ"},
+    {5, "Label13", "{}からです", "ABCDEFGHIJ"},
 };
 
 // Every control's fit, by form and name, in one language.

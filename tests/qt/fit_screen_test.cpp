@@ -64,7 +64,8 @@ TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
   QWidget* main = platform.WindowOf(app.Form(1));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(avail.contains(main->frameGeometry())) << main->frameGeometry().width() << "x" << main->frameGeometry().height();
+  EXPECT_TRUE(avail.contains(main->frameGeometry()))
+      << main->frameGeometry().width() << "x" << main->frameGeometry().height();
   // END itself would end the run, and with it Qt's event loops for the tests after
   // this one: the click only has to reach it.
   Control& endButton = app.Form(1)["Command7"];

@@ -13,7 +13,10 @@ namespace {
 
 // The game started on the Qt platform, its boxes answered at once.
 struct QtGame : ::testing::Test {
-  QtGame() { platform.Attach(app.Rt()); app.Start(); }
+  QtGame() {
+    platform.Attach(app.Rt());
+    app.Start();
+  }
   QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
   MemorySaveSlot slot;
   App app{platform, slot};
@@ -57,7 +60,8 @@ TEST_P(TimeFormats, GainSecondsAfterTheMinutes) {
 INSTANTIATE_TEST_SUITE_P(Locales, TimeFormats,
                          ::testing::Values(SecondsCase{"HH:mm", "HH:mm:ss"}, SecondsCase{"h:mm AP", "h:mm:ss AP"},
                                            SecondsCase{"AP h:mm", "AP h:mm:ss"}, SecondsCase{"HH:mm:ss", "HH:mm:ss"},
-                                           SecondsCase{"HH'h'mm", "HH'h'mm:ss"}, SecondsCase{"'um' H 'Uhr'", "'um' H 'Uhr':ss"}));
+                                           SecondsCase{"HH'h'mm", "HH'h'mm:ss"},
+                                           SecondsCase{"'um' H 'Uhr'", "'um' H 'Uhr':ss"}));
 
 TEST(QtServices, ClockTextsFollowTheLocale) {
   const QTime t(11, 16, 8);
@@ -71,7 +75,8 @@ TEST(QtServices, ClockTextsFollowTheLocale) {
 TEST(QtServices, TheClockShowsSeconds) {
   QtPlatform platform;
   const std::string time = platform.TimeText();
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("\\d{1,2}\\D\\d{2}\\D\\d{2}")).match(QString::fromStdString(time)).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("\\d{1,2}\\D\\d{2}\\D\\d{2}")).match(QString::fromStdString(time)).hasMatch())
       << time;
   EXPECT_FALSE(platform.DateText().empty());
 }

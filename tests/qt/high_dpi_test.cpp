@@ -33,8 +33,18 @@ class HighDpi : public QtTest {
 
 TEST_F(HighDpi, BoldButtonCaptionsStayBold) {
   Form& f = MakeForm([](Form& f) {
-    f.Add(Kind::CommandButton, "G1").At(0, 0, 1695, 615).WithCaption("BET").WithFont(20.25, true).Back(colors::kWhite).GraphicalStyle();
-    f.Add(Kind::CommandButton, "G2").At(0, 700, 1695, 615).WithCaption("BET").WithFont(20.25).Back(colors::kWhite).GraphicalStyle();
+    f.Add(Kind::CommandButton, "G1")
+        .At(0, 0, 1695, 615)
+        .WithCaption("BET")
+        .WithFont(20.25, true)
+        .Back(colors::kWhite)
+        .GraphicalStyle();
+    f.Add(Kind::CommandButton, "G2")
+        .At(0, 700, 1695, 615)
+        .WithCaption("BET")
+        .WithFont(20.25)
+        .Back(colors::kWhite)
+        .GraphicalStyle();
     f.Add(Kind::CommandButton, "S1").At(1800, 0, 1815, 735).WithCaption("Shop").WithFont(21.75, true);
     f.Add(Kind::CommandButton, "S2").At(1800, 800, 1815, 735).WithCaption("Shop").WithFont(21.75);
     // Labels measure their fonts before the first paint, as the main screen's do; a font
@@ -53,8 +63,18 @@ TEST_F(HighDpi, BoldButtonCaptionsStayBold) {
 TEST_F(HighDpi, TheBoldMinchoTitleIsEmboldened) {
   Form& f = MakeForm([](Form& f) {
     f.Size(7000, 2200);
-    f.Add(Kind::Label, "Title").At(0, 0, 6015, 855).WithCaption("Tarnivo").Face("HGP明朝B").WithFont(48, false, true).Back(colors::kWhite);
-    f.Add(Kind::Label, "Plain").At(0, 1000, 6015, 855).WithCaption("Tarnivo").Face("IPAPMincho").WithFont(48, false, true).Back(colors::kWhite);
+    f.Add(Kind::Label, "Title")
+        .At(0, 0, 6015, 855)
+        .WithCaption("Tarnivo")
+        .Face("HGP明朝B")
+        .WithFont(48, false, true)
+        .Back(colors::kWhite);
+    f.Add(Kind::Label, "Plain")
+        .At(0, 1000, 6015, 855)
+        .WithCaption("Tarnivo")
+        .Face("IPAPMincho")
+        .WithFont(48, false, true)
+        .Back(colors::kWhite);
   });
   Show(f);
   EXPECT_GT(InkRatio(f["Title"], f["Plain"]), 1.15) << "at " << W(f["Title"])->devicePixelRatioF() << "x";
@@ -64,7 +84,13 @@ TEST_F(HighDpi, TheBoldMinchoTitleIsEmboldened) {
 // the fill outside it: both the cached large-glyph looks and plain painting.
 TEST_F(HighDpi, LabelBordersReachTheEdge) {
   Form& f = MakeForm([](Form& f) {
-    f.Add(Kind::Label, "Cell").At(0, 0, 1335, 1455).WithCaption("8").WithFont(72).Back(colors::kWhite).Border().Centered();
+    f.Add(Kind::Label, "Cell")
+        .At(0, 0, 1335, 1455)
+        .WithCaption("8")
+        .WithFont(72)
+        .Back(colors::kWhite)
+        .Border()
+        .Centered();
     f.Add(Kind::Label, "Stake").At(1500, 0, 1695, 615).WithFont(12).Back(colors::kWhite).Border().Centered();
   });
   Show(f);

@@ -31,16 +31,15 @@ TEST_P(LabelLooks, KeptOnlyForOutlineSizedGlyphs) {
   EXPECT_EQ(static_cast<qtview::LabelView*>(W(f["Label1"]))->KeepsLooks(), c.keeps) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, LabelLooks,
-    ::testing::Values(LookCase{"reel cell", 72, true}, LookCase{"fever sign", 48, true},
-                      LookCase{"title light", 36, false}, LookCase{"clock", 32.25, false},
-                      LookCase{"run cost", 14.25, false}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, LabelLooks,
+                         ::testing::Values(LookCase{"reel cell", 72, true}, LookCase{"fever sign", 48, true},
+                                           LookCase{"title light", 36, false}, LookCase{"clock", 32.25, false},
+                                           LookCase{"run cost", 14.25, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 // Captions that change on every frame are drawn from glyphs looked up once, without text
 // shaping: they must come out where and as Qt's own text drawing puts them.
@@ -68,8 +67,9 @@ TEST_P(OneLineCaptions, LookAsQtDrawsThem) {
   QPainter p(&expected);
   p.setPen(QColor(255, 0, 0));
   p.setFont(label->DrawFont());
-  const Qt::Alignment h = c.align == Align::Center ? Qt::AlignHCenter : c.align == Align::Right ? Qt::AlignRight
-                                                                                                : Qt::AlignLeft;
+  const Qt::Alignment h = c.align == Align::Center  ? Qt::AlignHCenter
+                          : c.align == Align::Right ? Qt::AlignRight
+                                                    : Qt::AlignLeft;
   p.drawText(label->rect(), static_cast<int>(Qt::AlignTop | h) | Qt::TextWordWrap, QString::fromUtf8(c.caption));
   p.end();
 
@@ -84,12 +84,11 @@ TEST_P(OneLineCaptions, LookAsQtDrawsThem) {
   EXPECT_EQ(differing, 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, OneLineCaptions,
-    ::testing::Values(OneLineCase{"left_amount", Align::Left, "$80,000"},
-                      OneLineCase{"centred_cost", Align::Center, "1234567"},
-                      OneLineCase{"right_points", Align::Right, "-150 pt"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Captions, OneLineCaptions,
+                         ::testing::Values(OneLineCase{"left_amount", Align::Left, "$80,000"},
+                                           OneLineCase{"centred_cost", Align::Center, "1234567"},
+                                           OneLineCase{"right_points", Align::Right, "-150 pt"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(QtTest, ACaptionThatGrowsTooWideIsCondensedAndOneThatFitsAgainIsNot) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::Label, "Label1").At(0, 0, 1500, 450).WithFont(14.25); });

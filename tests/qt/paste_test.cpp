@@ -79,8 +79,10 @@ TEST_P(Paste, TakesTextOnly) {
 
 std::vector<PasteCase> Cases() {
   std::vector<PasteCase> cases;
-  const std::pair<const char*, Clip> clips[] = {{"Cleared", Clip::Cleared},     {"EmptyData", Clip::EmptyData},
-                                                {"ImageOnly", Clip::ImageOnly}, {"EmptyText", Clip::EmptyText},
+  const std::pair<const char*, Clip> clips[] = {{"Cleared", Clip::Cleared},
+                                                {"EmptyData", Clip::EmptyData},
+                                                {"ImageOnly", Clip::ImageOnly},
+                                                {"EmptyText", Clip::EmptyText},
                                                 {"Text", Clip::Text}};
   for (const bool multi : {true, false}) {
     for (const auto& [name, clip] : clips) {

@@ -21,8 +21,8 @@ TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
 
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_LT(avail.right(), qtlook::Px(form.Left()));  // the placement lies off this screen
-  EXPECT_TRUE(avail.contains(window->frameGeometry())) << "frame " << window->frameGeometry().x() << ","
-                                                       << window->frameGeometry().y();
+  EXPECT_TRUE(avail.contains(window->frameGeometry()))
+      << "frame " << window->frameGeometry().x() << "," << window->frameGeometry().y();
   EXPECT_EQ(window->windowTitle().toStdString(), form.Caption());
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 

@@ -1,8 +1,8 @@
 // The game's timers on Qt: counts that do not restart, no ticks while a box is open,
 // no ticks on their own Yield's stack, repaints at most once a frame.
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -311,8 +311,7 @@ TEST_P(PlayerActs, SeeEveryTickDueBeforeThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Acts, PlayerActs,
-                         ::testing::Values(ActCase{"Click", false}, ActCase{"Key", true}),
+INSTANTIATE_TEST_SUITE_P(Acts, PlayerActs, ::testing::Values(ActCase{"Click", false}, ActCase{"Key", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtTest, AfterEndNothingReachesTheGame) {

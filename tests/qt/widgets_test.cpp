@@ -3,14 +3,14 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QPoint>
-#include <QSize>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QScreen>
+#include <QSize>
 
 #include "qt_fixture.h"
 #include "ui/qt/look.h"
@@ -68,7 +68,8 @@ TEST_P(WindowOptions, FollowTheDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, WindowOptions,
-    ::testing::Values(WindowCase{"FixedDialogOffTaskbar", BorderStyle::FixedDialog, false, false, false, Qt::Dialog, true},
+    ::testing::Values(WindowCase{"FixedDialogOffTaskbar", BorderStyle::FixedDialog, false, false, false, Qt::Dialog,
+                                 true},
                       WindowCase{"FixedSingle", BorderStyle::FixedSingle, true, true, true, Qt::Window, true},
                       WindowCase{"ToolWindow", BorderStyle::FixedToolWindow, true, false, true, Qt::Tool, true},
                       WindowCase{"Sizable", BorderStyle::Sizable, true, false, true, Qt::Window, false}),
@@ -188,7 +189,9 @@ TEST_P(TextFromOutside, ReachesTheModelAndRaisesChangeOnce) {
   const QString put = QString::fromUtf8("星門");
   switch (GetParam()) {
     case Outside::SetText: static_cast<QLineEdit*>(w)->setText(put); break;
-    case Outside::AccessibleReplace: QAccessible::queryAccessibleInterface(w)->editableTextInterface()->replaceText(0, 0, put); break;
+    case Outside::AccessibleReplace:
+      QAccessible::queryAccessibleInterface(w)->editableTextInterface()->replaceText(0, 0, put);
+      break;
     case Outside::AccessibleValue: QAccessible::queryAccessibleInterface(w)->setText(QAccessible::Value, put); break;
     case Outside::AreaSetPlainText: static_cast<QPlainTextEdit*>(w)->setPlainText(put); break;
   }
@@ -227,8 +230,19 @@ TEST_F(QtTest, ShowOfAShownFormActivatesIt) {
 
 TEST_F(QtTest, AnAutoSizedLabelTakesItsCaptionsSize) {
   Form& f = MakeForm([](Form& f) {
-    f.Add(Kind::Label, "Label12", 5).At(1560, 3120, 1815, 375).WithCaption("宝 石").Border().Centered().WithFont(15.75, true).AutoSize();
-    f.Add(Kind::Label, "Label15", 0).At(3600, 3120, 1815, 375).WithCaption("石ころ").Border().Centered().WithFont(15.75, true);
+    f.Add(Kind::Label, "Label12", 5)
+        .At(1560, 3120, 1815, 375)
+        .WithCaption("宝 石")
+        .Border()
+        .Centered()
+        .WithFont(15.75, true)
+        .AutoSize();
+    f.Add(Kind::Label, "Label15", 0)
+        .At(3600, 3120, 1815, 375)
+        .WithCaption("石ころ")
+        .Border()
+        .Centered()
+        .WithFont(15.75, true);
   });
   Show(f);
   QWidget* sized = W(f("Label12", 5));
@@ -278,8 +292,10 @@ TEST_F(QtTest, AWordTooWideForItsLabelIsCondensedNotCut) {
   Form& f = MakeForm([](Form& f) {
     f.Add(Kind::Label, "Label36").At(0, 0, 2415, 615).WithFont(32.25).WithCaption("13:58:01");
     f.Add(Kind::Label, "Label14").At(0, 900, 855, 375).WithFont(14.25).WithCaption("BET額");
-    f.Add(Kind::Label, "Label25").At(0, 1500, 2535, 3000).WithFont(12).WithCaption(
-        "「ＢＥＴ」を押すと、最大８方向へ賭けることができます。");
+    f.Add(Kind::Label, "Label25")
+        .At(0, 1500, 2535, 3000)
+        .WithFont(12)
+        .WithCaption("「ＢＥＴ」を押すと、最大８方向へ賭けることができます。");
   });
   const auto drawFont = [&](const char* name) { return static_cast<qtview::LabelView*>(W(f[name]))->DrawFont(); };
   const QFont time = drawFont("Label36");

@@ -175,7 +175,8 @@ void GemsScreen::QuestionChange() {
   if (question_.Text() == "説明求む") question_.SetText(explanation_.Text());
   if (question_.Text() == "宝石何があるの？") question_.SetText(gem_list_.Text());
   if (question_.Text() == "このゲーム面白いの？") {
-    for (int k = 1; k <= 100; ++k) app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
+    for (int k = 1; k <= 100; ++k)
+      app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
   }
   if (question_.Text() == "こんにちは") question_.SetText(sigh_.Text());
 }
@@ -205,7 +206,8 @@ void GemsScreen::PolishStep(int gem) {
   SatAdd(PolishCount[gi], 1);
   if (PolishCount[gi] <= 9) {
     const int level = std::clamp<int>(Level(gem), 0, kComplete);
-    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
+    app_.Rt().MsgBox(
+        i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
     bars_[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
     return;
   }

@@ -31,6 +31,7 @@ class GemsScreen final : public Screen {
 
   // The points text; the main screen calls it after showing this screen.
   void ShowPoints();
+
  private:
   // A saved level above 5 counts as complete.
   bool IsComplete(int gem) const;

@@ -11,7 +11,14 @@ namespace tarnivo {
 namespace {
 // The eight lines in the order they are tested.
 constexpr std::array<std::array<int, 3>, 8> kLines = {{
-    {1, 2, 3}, {1, 4, 7}, {4, 5, 6}, {7, 8, 9}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7},
+    {1, 2, 3},
+    {1, 4, 7},
+    {4, 5, 6},
+    {7, 8, 9},
+    {2, 5, 8},
+    {3, 6, 9},
+    {1, 5, 9},
+    {3, 5, 7},
 }};
 constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
 }  // namespace

@@ -296,7 +296,8 @@ void MainScreen::JudgeSpin() {
   for (const Direction& d : kTestOrder) {
     if (d.index >= s.BetDirections) continue;
     const std::int32_t n = ReelValue[d.cells[0].row][d.cells[0].column];
-    if (ReelValue[d.cells[1].row][d.cells[1].column] != n || ReelValue[d.cells[2].row][d.cells[2].column] != n) continue;
+    if (ReelValue[d.cells[1].row][d.cells[1].column] != n || ReelValue[d.cells[2].row][d.cells[2].column] != n)
+      continue;
     WinDirection = static_cast<std::int16_t>(d.index);
     if (n == kJackpotNumber) {
       PayJackpot();

@@ -3,8 +3,8 @@
 
 #include "i18n/i18n.h"
 #include "ui/form.h"
-#include "ui/palette.h"
 #include "ui/forms/forms.h"
+#include "ui/palette.h"
 
 namespace tarnivo::forms {
 
@@ -96,9 +96,8 @@ void AddGuideLines(ui::Form& f) {
 }
 
 void AddReelCells(ui::Form& f) {
-  const char* names[3][3] = {{"Label1", "Label2", "Label3"},
-                             {"Label6", "Label7", "Label8"},
-                             {"Label9", "Label10", "Label11"}};
+  const char* names[3][3] = {
+      {"Label1", "Label2", "Label3"}, {"Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11"}};
   const int tops[3] = {2040, 3600, 5160};
   const int lefts[3] = {1440, 2880, 4320};
   for (int r = 0; r < 3; ++r) {
@@ -127,7 +126,11 @@ void AddDirectionMarks(ui::Form& f) {
       {5640, 1440, "Label32", N_("８"), 6000, 1320, N_("方向８")},
   };
   for (const Direction& d : directions) {
-    f.Add(Kind::Label, d.number).At(d.numberLeft, d.numberTop, 255, 255).WithCaption(d.caption).Fore(kWhite).TransparentBack();
+    f.Add(Kind::Label, d.number)
+        .At(d.numberLeft, d.numberTop, 255, 255)
+        .WithCaption(d.caption)
+        .Fore(kWhite)
+        .TransparentBack();
   }
   for (int i = 0; i < 8; ++i) {
     const Direction& d = directions[i];
@@ -144,32 +147,92 @@ void AddDirectionMarks(ui::Form& f) {
 }
 
 void AddLabels(ui::Form& f) {
-  f.Add(Kind::Label, "Label12").At(840, 240, 6015, 855).WithCaption("Tarnivo").Face("HGP明朝B").WithFont(48, false, true).Fore(kWhite).TransparentBack();
+  f.Add(Kind::Label, "Label12")
+      .At(840, 240, 6015, 855)
+      .WithCaption("Tarnivo")
+      .Face("HGP明朝B")
+      .WithFont(48, false, true)
+      .Fore(kWhite)
+      .TransparentBack();
   f.Add(Kind::Label, "Label5").At(6120, 7320, 4935, 495).WithFont(24).Fore(kRed).TransparentBack();
   f.Add(Kind::Label, "Label4").At(6120, 7920, 1935, 495).WithFont(24).Fore(kRed).TransparentBack();
   f.Add(Kind::Label, "Label37").At(6120, 6720, 1815, 495).WithFont(20.25).Fore(kBlack).TransparentBack();
-  f.Add(Kind::Label, "Label14").At(6120, 2280, 855, 375).WithCaption("BET額").WithFont(14.25).Fore(kWhite).TransparentBack();
+  f.Add(Kind::Label, "Label14")
+      .At(6120, 2280, 855, 375)
+      .WithCaption("BET額")
+      .WithFont(14.25)
+      .Fore(kWhite)
+      .TransparentBack();
   f.Add(Kind::Label, "Label13").At(6000, 2640, 1695, 615).WithFont(27.75).Back(kWhite).Border().Centered();
   f.Add(Kind::Label, "Label33").At(6960, 1920, 975, 255).WithCaption("1BETあたり").Fore(kWhite).TransparentBack();
   f.Add(Kind::Label, "Label34").At(6960, 2160, 855, 375).WithCaption("100").WithFont(15.75).Border();
-  f.Add(Kind::Label, "Label23").At(7800, 4920, 3015, 855).WithCaption("Fever!!!").WithFont(48).Fore(0x00FFC0FF).TransparentBack().Hidden();
+  f.Add(Kind::Label, "Label23")
+      .At(7800, 4920, 3015, 855)
+      .WithCaption("Fever!!!")
+      .WithFont(48)
+      .Fore(0x00FFC0FF)
+      .TransparentBack()
+      .Hidden();
   f.Add(Kind::Label, "Label35").At(6240, 0, 2175, 375).WithFont(20.25).Fore(kRed).TransparentBack();
   f.Add(Kind::Label, "Label36").At(8400, 120, 2415, 615).WithFont(32.25).Fore(kRed).TransparentBack();
   // The intro covers the right-hand column, so it lies over every other label.
-  f.Add(Kind::Label, "Label25").At(8040, 1200, 2535, 8415).WithCaption(IntroCaption()).WithFont(12).Back(0x00C0C0C0).Hidden();
+  f.Add(Kind::Label, "Label25")
+      .At(8040, 1200, 2535, 8415)
+      .WithCaption(IntroCaption())
+      .WithFont(12)
+      .Back(0x00C0C0C0)
+      .Hidden();
 }
 
 void AddButtons(ui::Form& f) {
-  f.Add(Kind::CommandButton, "Command5").At(6000, 3480, 1695, 615).WithCaption("BET").WithFont(20.25, true).Back(0x00FF77AA).GraphicalStyle();
-  f.Add(Kind::CommandButton, "Command6").At(6000, 4320, 1695, 615).WithCaption("MAX").WithFont(20.25, true).Back(0x003333FF).GraphicalStyle();
-  f.Add(Kind::CommandButton, "Command1").At(6000, 5160, 1695, 615).WithCaption("START").WithFont(20.25).Back(0x00C0C000).GraphicalStyle().Hidden();
+  f.Add(Kind::CommandButton, "Command5")
+      .At(6000, 3480, 1695, 615)
+      .WithCaption("BET")
+      .WithFont(20.25, true)
+      .Back(0x00FF77AA)
+      .GraphicalStyle();
+  f.Add(Kind::CommandButton, "Command6")
+      .At(6000, 4320, 1695, 615)
+      .WithCaption("MAX")
+      .WithFont(20.25, true)
+      .Back(0x003333FF)
+      .GraphicalStyle();
+  f.Add(Kind::CommandButton, "Command1")
+      .At(6000, 5160, 1695, 615)
+      .WithCaption("START")
+      .WithFont(20.25)
+      .Back(0x00C0C000)
+      .GraphicalStyle()
+      .Hidden();
   f.Add(Kind::CommandButton, "Command14").At(6000, 6000, 1695, 615).WithCaption("CLEAR").WithFont(20.25);
-  f.Add(Kind::CommandButton, "Command2").At(1680, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().WithAccessibleName("STOP（左）").Hidden();
-  f.Add(Kind::CommandButton, "Command3").At(3120, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().WithAccessibleName("STOP（中）").Hidden();
-  f.Add(Kind::CommandButton, "Command4").At(4560, 6960, 1095, 855).WithCaption("STOP").Back(kRed).GraphicalStyle().WithAccessibleName("STOP（右）").Hidden();
+  f.Add(Kind::CommandButton, "Command2")
+      .At(1680, 6960, 1095, 855)
+      .WithCaption("STOP")
+      .Back(kRed)
+      .GraphicalStyle()
+      .WithAccessibleName("STOP（左）")
+      .Hidden();
+  f.Add(Kind::CommandButton, "Command3")
+      .At(3120, 6960, 1095, 855)
+      .WithCaption("STOP")
+      .Back(kRed)
+      .GraphicalStyle()
+      .WithAccessibleName("STOP（中）")
+      .Hidden();
+  f.Add(Kind::CommandButton, "Command4")
+      .At(4560, 6960, 1095, 855)
+      .WithCaption("STOP")
+      .Back(kRed)
+      .GraphicalStyle()
+      .WithAccessibleName("STOP（右）")
+      .Hidden();
   f.Add(Kind::CommandButton, "Command10").At(8040, 720, 2535, 495).WithCaption("～ゲーム紹介～");
   // The face colour is stored but a standard button does not paint it.
-  f.Add(Kind::CommandButton, "Command8").At(8400, 1680, 1815, 735).WithCaption("Shop").WithFont(21.75, true).Back(0x0000FF00);
+  f.Add(Kind::CommandButton, "Command8")
+      .At(8400, 1680, 1815, 735)
+      .WithCaption("Shop")
+      .WithFont(21.75, true)
+      .Back(0x0000FF00);
   f.Add(Kind::CommandButton, "Command13").At(8400, 2640, 1815, 735).WithCaption("旅に出る").WithFont(18, true);
   f.Add(Kind::CommandButton, "Command7").At(120, 8280, 1335, 495).WithCaption("END").WithFont(15.75, true);
   f.Add(Kind::TextBox, "Text1").At(600, 8880, 2655, 495).WithAccessibleName("コマンド入力").Hidden();

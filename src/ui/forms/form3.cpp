@@ -32,13 +32,19 @@ void DescribeForm3(ui::Form& f) {
       {"Command9", N_("水"), ui::kDefaultColor}, {"Command10", N_("白"), 0x00FFFFFF},
   };
   for (int k = 0; k < 8; ++k) {
-    ui::Control& b = f.Add(Kind::CommandButton, kThemes[k].name).WithCaption(kThemes[k].caption)
-                         .At(360, 960 + 720 * k, 975, 495).WithFont(15.75).Back(kThemes[k].face);
+    ui::Control& b = f.Add(Kind::CommandButton, kThemes[k].name)
+                         .WithCaption(kThemes[k].caption)
+                         .At(360, 960 + 720 * k, 975, 495)
+                         .WithFont(15.75)
+                         .Back(kThemes[k].face);
     if (k > 0) b.Hidden();
   }
   for (int k = 0; k < 8; ++k) {
-    ui::Control& mark = f.Add(Kind::Label, "Label3", 5 + k).WithCaption("SET").At(1440, 960 + 720 * k, 1215, 495)
-                            .TransparentBack().WithFont(15.75);
+    ui::Control& mark = f.Add(Kind::Label, "Label3", 5 + k)
+                            .WithCaption("SET")
+                            .At(1440, 960 + 720 * k, 1215, 495)
+                            .TransparentBack()
+                            .WithFont(15.75);
     if (k > 0) mark.Hidden();
   }
 
@@ -46,17 +52,25 @@ void DescribeForm3(ui::Form& f) {
   constexpr const char* kUnitButtons[] = {"Command12", "Command11", "Command13", "Command14", "Command15"};
   constexpr const char* kUnitCaptions[] = {"100", "200", "300", "500", "1000"};
   for (int k = 0; k < 5; ++k) {
-    ui::Control& b = f.Add(Kind::CommandButton, kUnitButtons[k]).WithCaption(kUnitCaptions[k])
-                         .At(2880, 960 + 720 * k, 975, 495).WithFont(15.75, true);
+    ui::Control& b = f.Add(Kind::CommandButton, kUnitButtons[k])
+                         .WithCaption(kUnitCaptions[k])
+                         .At(2880, 960 + 720 * k, 975, 495)
+                         .WithFont(15.75, true);
     if (k > 0) b.Hidden();
   }
   for (int k = 0; k < 5; ++k) {
-    ui::Control& mark = f.Add(Kind::Label, "Label3", k).WithCaption("SET").At(3960, 960 + 720 * k, 1215, 495)
-                            .TransparentBack().WithFont(15.75);
+    ui::Control& mark = f.Add(Kind::Label, "Label3", k)
+                            .WithCaption("SET")
+                            .At(3960, 960 + 720 * k, 1215, 495)
+                            .TransparentBack()
+                            .WithFont(15.75);
     if (k > 0) mark.Hidden();
   }
 
-  f.Add(Kind::CommandButton, "Command16").WithCaption("○×ゲーム").At(2760, 4680, 1695, 1095).WithFont(14.25, true)
+  f.Add(Kind::CommandButton, "Command16")
+      .WithCaption("○×ゲーム")
+      .At(2760, 4680, 1695, 1095)
+      .WithFont(14.25, true)
       .Hidden();
   f.Add(Kind::CommandButton, "Command1").WithCaption("ゲームに戻る").At(120, 6960, 1335, 855);
   f.Add(Kind::CommandButton, "Command2").WithCaption("Ｓｈｏｐ").At(1680, 6960, 1215, 855);

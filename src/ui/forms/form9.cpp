@@ -25,15 +25,16 @@ struct GemColumn {
 };
 
 constexpr std::array<GemColumn, 5> kColumns = {{
-    {"Label1", 0, N_("ルビー"), 1920, 1215, 495, false, 0x000000FF, "Command7", 0, "Label12", 1560, 1815, "Label7", 1920},
+    {"Label1", 0, N_("ルビー"), 1920, 1215, 495, false, 0x000000FF, "Command7", 0, "Label12", 1560, 1815, "Label7",
+     1920},
     {"Label2", -1, N_("サファイア"), 3480, 2055, 495, true, 0x00FF0000, "Command2", -1, "Label15", 3600, 1815, "Label8",
      3960},
-    {"Label3", -1, N_("エメラルド"), 5640, 1815, 375, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815, "Label9",
-     6000},
-    {"Label4", -1, N_("スギライト"), 7680, 1815, 375, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815, "Label10",
-     8040},
-    {"Label5", -1, N_("アメシスト"), 9720, 1815, 375, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800, "Label11",
-     10080},
+    {"Label3", -1, N_("エメラルド"), 5640, 1815, 375, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815,
+     "Label9", 6000},
+    {"Label4", -1, N_("スギライト"), 7680, 1815, 375, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815,
+     "Label10", 8040},
+    {"Label5", -1, N_("アメシスト"), 9720, 1815, 375, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800,
+     "Label11", 10080},
 }};
 
 // Each bar lightens upwards in its gem's colour.
@@ -74,8 +75,8 @@ std::string GemsExplanationText() {
                     N_("げる。"), N_("１回の研磨に"), N_("20pt($2000)"), N_("使います。")});
 }
 std::string GemsListText() {
-  return Lines<9>({N_("ルビー"), "　", N_("サファイア"), "　", N_("エメラルド"), "　", N_("スギライト"), "　",
-                   N_("アメシスト")});
+  return Lines<9>(
+      {N_("ルビー"), "　", N_("サファイア"), "　", N_("エメラルド"), "　", N_("スギライト"), "　", N_("アメシスト")});
 }
 std::string GemsSighText() { return Lines<3>({N_("アッ....ア"), N_("ア....ア、"), N_("アアッ...")}); }
 
@@ -151,10 +152,19 @@ void DescribeForm9(ui::Form& f) {
 
   // Windowed controls, above the labels.
   f.Add(ui::Kind::CommandButton, "Command6").At(120, 1080, 1095, 495).WithCaption("説明");
-  f.Add(ui::Kind::TextBox, "Text2").At(120, 1920, 1095, 3015).MultiLine().Border(false).Back(0x00E0E0E0)
+  f.Add(ui::Kind::TextBox, "Text2")
+      .At(120, 1920, 1095, 3015)
+      .MultiLine()
+      .Border(false)
+      .Back(0x00E0E0E0)
       .WithAccessibleName("メッセージ欄");
-  f.Add(ui::Kind::TextBox, "Text1").At(120, 1920, 1095, 3015).MultiLine().Border().WithCaption(GemsExplanationText())
-      .WithAccessibleName("説明").Hidden();
+  f.Add(ui::Kind::TextBox, "Text1")
+      .At(120, 1920, 1095, 3015)
+      .MultiLine()
+      .Border()
+      .WithCaption(GemsExplanationText())
+      .WithAccessibleName("説明")
+      .Hidden();
   f.Add(ui::Kind::TextBox, "Text3")
       .At(120, 1920, 1095, 3015)
       .MultiLine()

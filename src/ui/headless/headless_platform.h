@@ -51,16 +51,19 @@ class HeadlessPlatform final : public Platform {
   std::int64_t NextDue(const Control& timer) const;
 
   // --- Scripting ---
-  std::vector<std::string> messages;   // every message box and question, in order
-  std::vector<std::string> prompts;    // every input box prompt
-  std::deque<std::string> answers;     // input box answers; empty text when exhausted
-  std::deque<bool> yesNoAnswers;       // answers to questions (true: はい); いいえ when exhausted
-  std::deque<double> randoms;          // scripted uniform values; a seeded generator after
+  std::vector<std::string> messages;  // every message box and question, in order
+  std::vector<std::string> prompts;   // every input box prompt
+  std::deque<std::string> answers;    // input box answers; empty text when exhausted
+  std::deque<bool> yesNoAnswers;      // answers to questions (true: はい); いいえ when exhausted
+  std::deque<double> randoms;         // scripted uniform values; a seeded generator after
   // Runs while a message box is "open" (the box's text is the last of messages).
   std::function<void(const std::string&)> onMessage;
   // Runs inside each Yield, as pending events would.
   std::function<void()> onYield;
-  void SetClock(std::string date, std::string time) { date_ = std::move(date); time_ = std::move(time); }
+  void SetClock(std::string date, std::string time) {
+    date_ = std::move(date);
+    time_ = std::move(time);
+  }
 
   // The shown forms from the back to the front, as Show and Hide stacked them.
   const std::vector<const Form*>& Stacking() const { return stacking_; }

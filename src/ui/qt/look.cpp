@@ -48,8 +48,6 @@ constexpr Substitution kSubstitutions[] = {
     {"HGP明朝B", "IPAPMincho", "Mincho", true},
 };
 
-
-
 // Another installed Japanese font, preferring one of the same kind.
 QString JapaneseFallback(const QString& ipa, const QString& kind) {
   const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
@@ -104,15 +102,15 @@ QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette) {
   if (c == kDefaultColor) return fallback;
   if (IsSystemColor(c)) {
     switch (c & 0xFFU) {
-      case 0x05: return palette.color(QPalette::Base);             // window background
-      case 0x08: return palette.color(QPalette::Text);             // window text
+      case 0x05: return palette.color(QPalette::Base);  // window background
+      case 0x08: return palette.color(QPalette::Text);  // window text
       case 0x0D: return palette.color(QPalette::Highlight);
       case 0x0E: return palette.color(QPalette::HighlightedText);
-      case 0x0F: return palette.color(QPalette::Button);           // button face
-      case 0x10: return palette.color(QPalette::Dark);             // button shadow
+      case 0x0F: return palette.color(QPalette::Button);                    // button face
+      case 0x10: return palette.color(QPalette::Dark);                      // button shadow
       case 0x11: return palette.color(QPalette::Disabled, QPalette::Text);  // grey text
       case 0x12: return palette.color(QPalette::ButtonText);
-      case 0x14: return palette.color(QPalette::Light);            // 3-D highlight
+      case 0x14: return palette.color(QPalette::Light);  // 3-D highlight
       case 0x17: return palette.color(QPalette::ToolTipText);
       case 0x18: return palette.color(QPalette::ToolTipBase);
       default: return fallback;

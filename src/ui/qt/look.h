@@ -2,15 +2,15 @@
 // How the model's fonts, colours and key codes meet Qt's.
 #include <QColor>
 #include <QDate>
-#include <QLocale>
-#include <QTime>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <Qt>
 
 #include "ui/color.h"

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScreen>
 #include <QTime>
 #include <chrono>
@@ -56,7 +56,8 @@ void HoldWideForTitle(QWidget& box) {
     if (auto* label = box.findChild<QLabel*>()) label->setMinimumWidth(qtlook::BoxWidthForTitle(box.windowTitle()));
     return;
   }
-  auto* spacer = new QSpacerItem(qtlook::BoxWidthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  auto* spacer =
+      new QSpacerItem(qtlook::BoxWidthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
     grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
   } else {
@@ -399,8 +400,8 @@ void QtPlatform::ShowMessage(const std::string& text) {
     return;
   }
   BeforeBox();
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                  ModalParent());
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::Ok, ModalParent());
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
@@ -466,13 +467,9 @@ void QtPlatform::Quit() {
   QCoreApplication::exit(0);
 }
 
-std::string QtPlatform::DateText() {
-  return qtlook::ClockDate(QLocale(), QDate::currentDate()).toStdString();
-}
+std::string QtPlatform::DateText() { return qtlook::ClockDate(QLocale(), QDate::currentDate()).toStdString(); }
 
-std::string QtPlatform::TimeText() {
-  return qtlook::ClockTime(QLocale(), QTime::currentTime()).toStdString();
-}
+std::string QtPlatform::TimeText() { return qtlook::ClockTime(QLocale(), QTime::currentTime()).toStdString(); }
 
 void QtPlatform::Reseed() {
   random_.Reseed(static_cast<std::uint64_t>(

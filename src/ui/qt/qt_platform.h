@@ -67,7 +67,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   QWidget* WindowOf(const Form& form);
   QWidget* WidgetOf(const Control& control);
   const std::vector<std::string>& Answered() const { return answered_; }
-  std::uint64_t Ticks() const { return ticks_; }   // timer ticks delivered
+  std::uint64_t Ticks() const { return ticks_; }      // timer ticks delivered
   std::uint64_t Flushes() const { return flushes_; }  // frames pushed to the widgets
 
  private:

@@ -1,29 +1,29 @@
 #include "ui/qt/views.h"
 
+#include <qdrawutil.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QGlyphRun>
 #include <QScreen>
-#include <QTimer>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
-#include <utility>
 #include <cmath>
-#include <qdrawutil.h>
+#include <utility>
 
 #include "ui/qt/look.h"
 
@@ -314,8 +314,8 @@ void LabelView::Apply() {
     // every other label, and for an empty caption (accessibility falls back to it).
     if (!large_glyphs_ || caption.isEmpty() || !text().isEmpty()) setText(large_glyphs_ ? QString() : caption);
     if (QAccessible::isActive()) {
-      QAccessibleEvent changed(this, c.AccessibleName().empty() ? QAccessible::NameChanged
-                                                                : QAccessible::DescriptionChanged);
+      QAccessibleEvent changed(this,
+                               c.AccessibleName().empty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&changed);
     }
     const QString prefix = look_prefix_;
@@ -359,7 +359,9 @@ QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjust
 
 namespace {
 // Like a classic label: top-aligned, wrapping at the label's width.
-int LabelFlags(const Control& c) { return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap; }
+int LabelFlags(const Control& c) {
+  return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap;
+}
 constexpr int kMinStretch = 60;
 constexpr qsizetype kMaxFits = 256;
 // Looks a label of large glyphs holds on to (some 34 KB each at 72 pt).
@@ -379,7 +381,7 @@ bool LabelView::FitsOnOneLine(const QString& caption, int width) {
   // A caption of Latin-1 characters whose advances add up to less than the width cannot
   // wrap or need squeezing, and adding up cached advances costs no text shaping: the
   // captions that change on every frame (amounts, a run's cost) are such.
-  constexpr qreal kRoom = 2;  // for kerning
+  constexpr qreal kRoom = 2;                                   // for kerning
   if (font().underline() || font().strikeOut()) return false;  // glyphs alone lack the lines
   if (!glyphs_) {
     glyphs_ = std::make_unique<Latin1Glyphs>();
@@ -485,7 +487,8 @@ LabelView::Fit LabelView::Measure(const QString& caption) const {
         QFont f = font();
         f.setStretch(kMinStretch);
         int px = std::max(1, font().pixelSize() * r.width() * 100 / (oneLine * kMinStretch));
-        for (f.setPixelSize(px); px > 1 && QFontMetrics(f).horizontalAdvance(lines) >= r.width(); f.setPixelSize(--px)) {
+        for (f.setPixelSize(px); px > 1 && QFontMetrics(f).horizontalAdvance(lines) >= r.width();
+             f.setPixelSize(--px)) {
         }
         fit.pixels = px;
       }
@@ -521,8 +524,8 @@ namespace {
 QRect InkOf(const QImage& look, qreal dpr, const QRect& inner, QRgb back) {
   if (look.isNull()) return {};
   const QImage img = look.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const QRect area = QRect(std::floor(inner.left() * dpr), std::floor(inner.top() * dpr), std::ceil(inner.width() * dpr),
-                           std::ceil(inner.height() * dpr))
+  const QRect area = QRect(std::floor(inner.left() * dpr), std::floor(inner.top() * dpr),
+                           std::ceil(inner.width() * dpr), std::ceil(inner.height() * dpr))
                          .intersected(img.rect());
   int left = img.width(), right = -1, top = img.height(), bottom = -1;
   for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -570,9 +573,9 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     prefix_dpr_ = dpr;
     kept_.clear();
     look_prefix_ = QStringLiteral("tarnivo-label") + sep + font_key_ + sep + QString::number(fore_.rgba()) + sep +
-                  QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
-                  QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
-                  sep + QString::number(dpr) + sep;
+                   QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
+                   QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
+                   sep + QString::number(dpr) + sep;
   }
   auto kept = kept_.constFind(caption_);
   if (kept == kept_.constEnd()) {

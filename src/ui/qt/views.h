@@ -6,14 +6,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QPainter>
 #include <QRawFont>
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/control.h"
@@ -85,7 +85,7 @@ class ControlView : public View {
   Control& Model() const { return *control_; }
 
  protected:
-  void Setup(QWidget* w);        // geometry, font, start state
+  void Setup(QWidget* w);  // geometry, font, start state
   // The scale of the form window the control lies on.
   static double ScaleOf(const QWidget* w);
   void ApplyCommon(QWidget* w);  // visible, enabled
