@@ -1,5 +1,7 @@
 #include "app/save_location.h"
 
+#include "state/save_codec.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -7,11 +9,9 @@
 namespace tarnivo {
 namespace {
 
-constexpr const char* kSaveFile = "SaveDate.txt";
-
 std::string InFolder(const std::string& folder) {
-  if (folder.empty()) return kSaveFile;
-  return QDir(QString::fromStdString(folder)).filePath(QString::fromLatin1(kSaveFile)).toStdString();
+  if (folder.empty()) return kSaveFileName;
+  return QDir(QString::fromStdString(folder)).filePath(QString::fromLatin1(kSaveFileName)).toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "state/save_codec.h"
 #include "state/save_slot.h"
 
 namespace tarnivo {
@@ -10,7 +11,7 @@ namespace tarnivo {
 // its target, and a device, FIFO or directory in the file's place is refused.
 class DiskSaveSlot final : public SaveSlot {
  public:
-  explicit DiskSaveSlot(std::string path = "SaveDate.txt") : path_(std::move(path)) {}
+  explicit DiskSaveSlot(std::string path = kSaveFileName) : path_(std::move(path)) {}
   SlotContent Read(std::size_t maxBytes) override;
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return path_; }
