@@ -147,6 +147,7 @@ void QtPlatform::BuildViews(const Form& form) {
       control_views_[&c] = v;  // the window owns the widget
     }
   }
+  w->GatherLooks();
 }
 
 void QtPlatform::FormVisibilityChanged(Form& form) {
@@ -222,6 +223,7 @@ void QtPlatform::Flush() {
   if (dirty_.empty()) return;
   std::vector<View*> batch;
   batch.swap(dirty_);
+  const qtview::LookBlock::Batch looks;
   for (View* v : batch) {
     v->dirty = false;
     v->Apply();

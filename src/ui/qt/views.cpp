@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "ui/qt/look.h"
@@ -263,6 +266,15 @@ void FormWindow::paintEvent(QPaintEvent* /*e*/) {
   if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
 }
 
+void FormWindow::GatherLooks() {
+  if (block_ == nullptr) block_ = new LookBlock(this);
+  block_->Review();
+}
+
+void FormWindow::LayoutChanged() {
+  if (block_ != nullptr) block_->Review();
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The game decides what a close request does; the window itself never closes.
   e->ignore();
@@ -270,6 +282,13 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 }
 
 // ---------------------------------------------------------------- ControlView
+
+namespace {
+// A control's widget moved, resized, showed or hid: the form's block looks again.
+void NoteLayout(const QWidget* w) {
+  if (auto* form = w == nullptr ? nullptr : dynamic_cast<FormWindow*>(w->parentWidget())) form->LayoutChanged();
+}
+}  // namespace
 
 double ControlView::ScaleOf(const QWidget* w) {
   const auto* form = w == nullptr ? nullptr : dynamic_cast<const FormWindow*>(w->parentWidget());
@@ -288,7 +307,9 @@ void ControlView::Setup(QWidget* w) {
 
 void ControlView::ApplyCommon(QWidget* w) {
   w->setEnabled(control_->Enabled());
+  const bool hidden = w->isHidden();
   w->setVisible(control_->Visible());
+  if (w->isHidden() != hidden) NoteLayout(w);
 }
 
 // ---------------------------------------------------------------- LabelView
@@ -327,9 +348,11 @@ void LabelView::Apply() {
       const auto was = kept_.constFind(before);
       const auto now = kept_.constFind(caption);
       if (!prefix.isEmpty() && prefix == look_prefix_ && was != kept_.constEnd() && now != kept_.constEnd()) {
-        update(was->ink.united(now->ink));
+        QRect box = was->ink.united(now->ink);
+        if (!box.isEmpty()) box = QRect(box.left(), ink_rows_.top(), box.width(), ink_rows_.height());
+        Repaint(box);
       } else {
-        update();
+        Repaint(rect());
       }
     }
   }
@@ -339,9 +362,17 @@ void LabelView::Apply() {
     fore_ = fore;
     back_ = back;
     look_prefix_.clear();
-    if (!repainted) update();
+    if (!repainted) Repaint(rect());
   }
   ApplyCommon(this);
+}
+
+void LabelView::Repaint(const QRect& r) {
+  if (block_ != nullptr) {
+    block_->Changed(*this, r);
+  } else {
+    update(r);
+  }
 }
 
 void LabelView::FitToCaption() {
@@ -351,8 +382,10 @@ void LabelView::FitToCaption() {
   int width = 0;
   for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
   const int frame = control_->HasBorder() ? 2 : 0;
+  const QSize was = size();
   resize(width + 1 + frame, fm.height() * static_cast<int>(lines.size()) + frame);
   look_prefix_.clear();
+  if (size() != was) NoteLayout(this);
 }
 
 QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
@@ -441,6 +474,12 @@ void LabelView::changeEvent(QEvent* e) {
     large_glyphs_ = KeepsLooks();
     if (large_glyphs_ && !text().isEmpty()) setText(QString());
     if (!large_glyphs_ && text() != caption_) setText(caption_);
+    NoteLayout(this);
+  }
+  // Qt repaints the label itself on these, and the block lies over it.
+  if (block_ != nullptr &&
+      (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)) {
+    Repaint(rect());
   }
 }
 
@@ -558,11 +597,17 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   // repaint every frame; so each look of a label with large glyphs is rendered once
   // and kept. Smaller text is cheap to draw, and keeping its looks would add a pixmap
   // for every new caption (a run's cost, the money, the clock) until the cache is full.
-  if (!KeepsLooks()) {
-    QPainter p(this);
+  QPainter p(this);
+  if (KeepsLooks()) {
+    p.drawPixmap(0, 0, CurrentLook().look);
+  } else {
     Render(p);
-    return;
   }
+}
+
+const QImage& LabelView::LookImage() { return CurrentLook().image; }
+
+const LabelView::KeptLook& LabelView::CurrentLook() {
   const qreal dpr = devicePixelRatioF();
   const bool enabled = isEnabled();
   if (look_prefix_.isEmpty() || enabled != prefix_enabled_ || dpr != prefix_dpr_) {
@@ -572,6 +617,7 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     prefix_enabled_ = enabled;
     prefix_dpr_ = dpr;
     kept_.clear();
+    ink_rows_ = QRect();
     look_prefix_ = QStringLiteral("tarnivo-label") + sep + font_key_ + sep + QString::number(fore_.rgba()) + sep +
                    QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
                    QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +
@@ -595,10 +641,15 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
     // Only a few looks are held here (a reel's digits): other captions go through the cache.
     if (kept_.size() >= kMaxKeptLooks) kept_.clear();
     const QRgb back = control_->Transparent() ? 0 : back_.rgba();
-    kept = kept_.insert(caption_, KeptLook{look, InkOf(look.toImage(), dpr, TextRect(), back)});
+    const QImage image = look.toImage();
+    kept = kept_.insert(caption_, KeptLook{look, image, InkOf(image, dpr, TextRect(), back)});
+    ink_rows_ |= kept->ink;
   }
-  QPainter p(this);
-  p.drawPixmap(0, 0, kept->look);
+  return *kept;
+}
+
+bool LabelView::Gatherable() const {
+  return large_glyphs_ && !control_->Transparent() && !control_->AutoSized() && !isHidden();
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {
@@ -611,6 +662,167 @@ void LabelView::mouseReleaseEvent(QMouseEvent* e) {
   pressed_ = false;
   e->accept();
   if (click) host_->Click(*control_);
+}
+
+// ---------------------------------------------------------------- LookBlock
+
+LookBlock::LookBlock(QWidget* form) : QWidget(form) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setProperty(kDecorative, true);
+  hide();
+}
+
+void LookBlock::Review() {
+  // From the top of the stack down: a label is painted here when nothing shown above it
+  // (other than labels painted here) overlaps it, since the block lies over them all.
+  std::vector<LabelView*> labels;
+  std::vector<QRect> above;
+  const QObjectList& kids = parentWidget()->children();
+  for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+    auto* w = qobject_cast<QWidget*>(*it);
+    if (w == nullptr || w == this || w->isWindow() || w->isHidden()) continue;
+    const QRect r = w->geometry();
+    auto* label = dynamic_cast<LabelView*>(w);
+    const bool clear = std::none_of(above.begin(), above.end(), [&](const QRect& a) { return a.intersects(r); });
+    if (label != nullptr && label->Gatherable() && clear) {
+      labels.push_back(label);
+    } else {
+      above.push_back(r);
+    }
+  }
+  std::reverse(labels.begin(), labels.end());
+  QRect box;
+  for (LabelView* l : labels) box |= l->geometry();
+  QRegion mask;
+  for (LabelView* l : labels) mask += l->geometry().translated(-box.topLeft());
+  if (labels == labels_ && box == geometry() && mask == this->mask()) return;
+  for (LabelView* l : labels_) l->SetBlock(nullptr);
+  labels_ = std::move(labels);
+  for (LabelView* l : labels_) l->SetBlock(this);
+  // A block of one label would only add a widget.
+  if (labels_.size() < 2) {
+    for (LabelView* l : labels_) {
+      l->SetBlock(nullptr);
+      l->update();
+    }
+    labels_.clear();
+    hide();
+    return;
+  }
+  setGeometry(box);
+  setMask(mask);
+  raise();
+  show();
+  update();
+}
+
+LookBlock::~LookBlock() { std::erase(pending_, this); }
+
+LookBlock::Batch::~Batch() {
+  if (--depth_ > 0) return;
+  std::vector<LookBlock*> blocks;
+  blocks.swap(pending_);
+  for (LookBlock* b : blocks) b->Commit();
+}
+
+void LookBlock::Changed(const LabelView& label, const QRect& inLabel) {
+  const QRect r = inLabel.translated(label.pos() - pos());
+  if (r.isEmpty()) return;
+  if (depth_ == 0) {
+    update(r);
+    return;
+  }
+  if (changed_.empty()) pending_.push_back(this);
+  changed_.push_back(r);
+}
+
+void LookBlock::Commit() {
+  std::sort(changed_.begin(), changed_.end(), [](const QRect& a, const QRect& b) {
+    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+  });
+  QRegion region;
+  for (const QRect& r : changed_) region += r;
+  changed_.clear();
+  update(region);
+}
+
+namespace {
+// The window's own pixels, where this painter paints straight into them (not a grab)
+// and each logical pixel is a whole number of device pixels.
+struct DirectTarget {
+  QImage* image = nullptr;
+  QTransform to_device;
+  int scale = 1;
+};
+
+DirectTarget DirectTargetOf(QPainter& p, QWidget* w) {
+  DirectTarget d;
+  QBackingStore* store = w->backingStore();
+  QPaintEngine* engine = p.paintEngine();
+  if (store == nullptr || engine == nullptr || engine->paintDevice() != store->paintDevice()) return d;
+  if (store->paintDevice()->devType() != QInternal::Image) return d;
+  const QTransform t = p.deviceTransform();
+  const qreal s = t.m11();
+  if (t.type() > QTransform::TxScale || s != t.m22() || s < 1 || s != std::floor(s)) return d;
+  d.image = static_cast<QImage*>(store->paintDevice());
+  d.to_device = t;
+  d.scale = static_cast<int>(s);
+  return d;
+}
+
+// Copies the part `piece` (block coordinates) of a label's look at `at` row by row;
+// false where the formats or the bounds do not allow it.
+bool SameBits(QImage::Format from, QImage::Format to) {
+  // Qt keeps the unused byte of RGB32 at 0xff: the same bits as opaque (premultiplied) ARGB.
+  return from == to ||
+         (from == QImage::Format_RGB32 && (to == QImage::Format_ARGB32 || to == QImage::Format_ARGB32_Premultiplied));
+}
+
+bool CopyRows(const DirectTarget& d, const QImage& look, const QPoint& at, const QRect& piece) {
+  if (!SameBits(look.format(), d.image->format()) || look.depth() % 8 != 0 || look.devicePixelRatio() != d.scale) {
+    return false;
+  }
+  const QRect to = d.to_device.mapRect(piece);
+  const QRect from(QPoint((piece.left() - at.x()) * d.scale, (piece.top() - at.y()) * d.scale), to.size());
+  if (!d.image->rect().contains(to) || !look.rect().contains(from)) return false;
+  const int bytes = to.width() * (look.depth() / 8);
+  const int offset = to.left() * (look.depth() / 8);
+  const int source_offset = from.left() * (look.depth() / 8);
+  // No detach: these are the pixels the window system shows.
+  uchar* target = const_cast<uchar*>(d.image->constBits());
+  const qsizetype stride = d.image->bytesPerLine();
+  for (int y = 0; y < to.height(); ++y) {
+    std::memcpy(target + (to.top() + y) * stride + offset, look.constScanLine(from.top() + y) + source_offset,
+                static_cast<std::size_t>(bytes));
+  }
+  return true;
+}
+}  // namespace
+
+void LookBlock::paintEvent(QPaintEvent* e) {
+  // Each look is copied only where it changed, one rectangle at a time. Straight into
+  // the window's pixels where it can; else through the painter, clipped to each
+  // rectangle, since Qt copies within a rectangular clip directly and goes span by
+  // span within any other.
+  QPainter p(this);
+  const QRegion& region = e->region();
+  const QRect changed = region.boundingRect();
+  const DirectTarget direct = DirectTargetOf(p, this);
+  for (LabelView* l : labels_) {
+    const QRect r = l->geometry().translated(-pos());
+    if (!r.intersects(changed)) continue;
+    const QImage& look = l->LookImage();
+    for (const QRect& part : region) {
+      const QRect piece = part & r;
+      if (piece.isEmpty()) continue;
+      if (direct.image != nullptr && CopyRows(direct, look, r.topLeft(), piece)) continue;
+      p.setClipRect(piece);
+      p.drawImage(r.topLeft(), look);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- ButtonView

@@ -47,6 +47,9 @@ class View {
   bool dirty = false;
 };
 
+class LookBlock;
+class LabelView;
+
 class FormWindow final : public QWidget, public View {
  public:
   // fitToScreen: a form larger than the screen's available area is scaled down.
@@ -64,6 +67,11 @@ class FormWindow final : public QWidget, public View {
   // Once shown (the frame is known), moves the window inside the available area where
   // it would fall outside it.
   void KeepOnScreenAfterFirstShow();
+  // Once the controls' widgets are built: labels of large glyphs that nothing lies on
+  // are painted together, one pass a frame.
+  void GatherLooks();
+  // A control's widget changed its place, size or visibility.
+  void LayoutChanged();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -71,6 +79,7 @@ class FormWindow final : public QWidget, public View {
 
  private:
   Form* form_;
+  LookBlock* block_ = nullptr;
   Host* host_;
   double scale_ = 1;
   QColor back_;
@@ -102,6 +111,13 @@ class LabelView final : public QLabel, public ControlView {
   const QString& Caption() const { return caption_; }
   // Whether each look (caption, font, colours) is rendered once and kept for reuse.
   bool KeepsLooks() const;
+  // Whether a look block may paint this label: kept looks, opaque, of a fixed size.
+  bool Gatherable() const;
+  // The label as it looks now; only for labels that keep their looks.
+  const QImage& LookImage();
+  // The block that paints this label instead of the label itself, or none.
+  void SetBlock(LookBlock* block) { block_ = block; }
+  bool InBlock() const { return block_ != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -112,6 +128,9 @@ class LabelView final : public QLabel, public ControlView {
  private:
   QRect TextRect() const;
   void Render(QPainter& p) const;
+  // Repaints part of the label, through its block when one paints it.
+  void Repaint(const QRect& r);
+
   // An auto-sized label takes the size of its caption on one line.
   void FitToCaption();
   // A word that cannot wrap and is wider than the label (the substitute fonts have
@@ -135,9 +154,14 @@ class LabelView final : public QLabel, public ControlView {
   // here on every frame without building the pixmap cache's key.
   struct KeptLook {
     QPixmap look;
+    QImage image;  // the same pixels
     QRect ink;
   };
   QHash<QString, KeptLook> kept_;
+  // The rows any kept look inks: a change repaints them all, so that the boxes of the
+  // reels in a row share their top and bottom and make a simple region.
+  QRect ink_rows_;
+  const KeptLook& CurrentLook();
   QString look_prefix_;  // the pixmap cache key without the caption
   bool prefix_enabled_ = true;
   qreal prefix_dpr_ = 1;
@@ -152,8 +176,45 @@ class LabelView final : public QLabel, public ControlView {
     std::array<float, 256> advance;
   };
   std::unique_ptr<Latin1Glyphs> glyphs_;
+  LookBlock* block_ = nullptr;
   bool one_line_ = false;
   bool pressed_ = false;
+};
+
+// One opaque widget over the labels of large glyphs of a form (the reels): it paints
+// the changed parts of all of them in one pass a frame, where each label would take a
+// paint event, a painter and Qt's region work of its own. Its mask is the union of the
+// labels it paints, so what lies between them shows as before; clicks pass through to
+// the labels, and screen readers see the labels, not the block.
+class LookBlock final : public QWidget {
+ public:
+  explicit LookBlock(QWidget* form);
+  ~LookBlock() override;
+  // While one lives, the changes of every block collect and reach Qt as one region per
+  // block when the last ends: added in order, a region of the reels' boxes is cheap to
+  // build, where added as they come each box is merged into all the others.
+  class Batch {
+   public:
+    Batch() { ++depth_; }
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+  // Takes the gatherable labels that no later sibling overlaps; after any change of
+  // place, size or visibility on the form.
+  void Review();
+  // A part of a label the block paints has changed.
+  void Changed(const LabelView& label, const QRect& inLabel);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void Commit();
+  std::vector<LabelView*> labels_;  // in stacking order, bottom first
+  std::vector<QRect> changed_;      // in block coordinates, while a batch lives
+  static inline int depth_ = 0;
+  static inline std::vector<LookBlock*> pending_;
 };
 
 class ButtonView final : public QPushButton, public ControlView {
