@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "qt_fixture.h"
+#include "ui/qt/views.h"
 
 namespace tarnivo::ui::testing {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(QtTest, ChangesBeforeTheFirstShowAreOnScreenAtOnce) {
   f["Text1"].SetText("bonus");
 
   Show(f);  // no frame has run: what shows was built from the model
-  EXPECT_EQ(static_cast<QLabel*>(W(f["Label5"]))->text(), QStringLiteral("$80,000"));
+  EXPECT_EQ(static_cast<qtview::LabelView*>(W(f["Label5"]))->Caption(), QStringLiteral("$80,000"));
   EXPECT_TRUE(W(f["Label23"])->isVisible());
   EXPECT_TRUE(W(f["Command1"])->isVisible());
   EXPECT_FALSE(W(f["Command5"])->isVisible());
@@ -70,7 +71,7 @@ TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
     QTest::mouseClick(W(main["Command8"]), Qt::LeftButton);
   }
   ASSERT_TRUE(window->isVisible());
-  EXPECT_EQ(static_cast<QLabel*>(W(shop["Label10"]))->text(), QStringLiteral("$80,000"));
+  EXPECT_EQ(static_cast<qtview::LabelView*>(W(shop["Label10"]))->Caption(), QStringLiteral("$80,000"));
   EXPECT_FALSE(W(shop["Command2"])->isVisible());
   const QImage first = window->grab().toImage();
   RunFor(80);  // frames have run

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "qt_fixture.h"
+#include "ui/qt/views.h"
 
 namespace tarnivo::ui::testing {
 namespace {
@@ -75,7 +76,7 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
     title = box->windowTitle();
     text = box->text();
     buttons = static_cast<int>(box->buttons().size());
-    labelWhenOpen = static_cast<QLabel*>(W(f["Label4"]))->text();
+    labelWhenOpen = static_cast<qtview::LabelView*>(W(f["Label4"]))->Caption();
     ticksAtOpen = ticks;
     RunFor(100);
     ticksBeforeClose = ticks;

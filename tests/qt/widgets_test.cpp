@@ -272,9 +272,9 @@ TEST_F(QtTest, CaptionsColoursAndAccessibleNamesFollowTheModel) {
   f["Label5"].SetCaption("$80,000");
   f["Command1"].SetCaption("STOP");
   f["Check1"].SetValue(1);
-  EXPECT_TRUE(static_cast<QLabel*>(W(f["Label5"]))->text().isEmpty());  // not before the frame
+  EXPECT_TRUE(static_cast<qtview::LabelView*>(W(f["Label5"]))->Caption().isEmpty());  // not before the frame
   RunFor(60);
-  EXPECT_EQ(static_cast<QLabel*>(W(f["Label5"]))->text(), QStringLiteral("$80,000"));
+  EXPECT_EQ(static_cast<qtview::LabelView*>(W(f["Label5"]))->Caption(), QStringLiteral("$80,000"));
 
   QAccessibleInterface* label = QAccessible::queryAccessibleInterface(W(f["Label5"]));
   ASSERT_NE(label, nullptr);

@@ -223,7 +223,7 @@ void QtPlatform::Flush() {
   if (dirty_.empty()) return;
   std::vector<View*> batch;
   batch.swap(dirty_);
-  const qtview::LookBlock::Batch looks;
+  const qtview::RepaintBatch repaints;
   for (View* v : batch) {
     v->dirty = false;
     v->Apply();

@@ -329,11 +329,11 @@ void LabelView::Apply() {
   const QString caption = ToQ(c.Caption());
   bool repainted = false;
   if (caption_ != caption) {
+    // The view draws its caption itself and repaints only what a change touches:
+    // QLabel's own text, layout and repaint of the whole label would only add cost to
+    // the captions that change every frame, so QLabel's text stays empty.
+    const bool was_one_line = DrawsOneLine();
     const QString before = std::exchange(caption_, caption);
-    // Large glyphs are drawn from kept looks: QLabel's own text, layout and repaint of the
-    // whole label would only add cost to every reel frame. Its text stays in step for
-    // every other label, and for an empty caption (accessibility falls back to it).
-    if (!large_glyphs_ || caption.isEmpty() || !text().isEmpty()) setText(large_glyphs_ ? QString() : caption);
     if (QAccessible::isActive()) {
       QAccessibleEvent changed(this,
                                c.AccessibleName().empty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
@@ -342,8 +342,8 @@ void LabelView::Apply() {
     const QString prefix = look_prefix_;
     if (c.AutoSized()) FitToCaption();
     Refit();
+    repainted = true;
     if (large_glyphs_) {
-      repainted = true;
       // Only the pixels either look inks change; the rest of the cell is the same.
       const auto was = kept_.constFind(before);
       const auto now = kept_.constFind(caption);
@@ -354,6 +354,10 @@ void LabelView::Apply() {
       } else {
         Repaint(rect());
       }
+    } else if (was_one_line && DrawsOneLine() && !c.AutoSized()) {
+      Repaint(ChangedGlyphs(before));
+    } else {
+      Repaint(rect());
     }
   }
   const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
@@ -371,7 +375,7 @@ void LabelView::Repaint(const QRect& r) {
   if (block_ != nullptr) {
     block_->Changed(*this, r);
   } else {
-    update(r);
+    RepaintBatch::Request(this, r);
   }
 }
 
@@ -463,6 +467,38 @@ void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
   p.drawGlyphRun(QPointF(left, r.top() + g.raw.ascent()), run);
 }
 
+bool LabelView::DrawsOneLine() const {
+  // As Render decides; a scaled screen lays out its own glyphs.
+  return one_line_ && last_fit_ == Fit{} && glyphs_ && !qtlook::IsBoldFace(control_->GetFont().face) &&
+         devicePixelRatioF() == 1;
+}
+
+QRect LabelView::ChangedGlyphs(const QString& before) const {
+  // Glyphs are placed by adding up their advances (DrawOneLine): a caption that keeps its
+  // start in place repaints from its first changed glyph to the end of the longer one.
+  const Latin1Glyphs& g = *glyphs_;
+  const QRect r = TextRect();
+  const auto place = [&](const QString& text) {
+    qreal width = 0;
+    for (const QChar ch : text) width += g.advance[ch.unicode()];
+    qreal left = r.left();
+    if (control_->Alignment() == Align::Center) left += (r.width() - width) / 2;
+    if (control_->Alignment() == Align::Right) left += r.width() - width;
+    return std::pair{left, width};
+  };
+  const auto [left, width] = place(before);
+  const auto [now_left, now_width] = place(caption_);
+  if (left != now_left) return rect();
+  qreal x = left;
+  qsizetype k = 0;
+  for (; k < before.size() && k < caption_.size() && before[k] == caption_[k]; ++k) x += g.advance[before[k].unicode()];
+  // Ink may reach past a glyph's advance (side bearings, slant).
+  const int margin = std::max(2, static_cast<int>(std::ceil(g.raw.ascent() / 4)));
+  const int from = static_cast<int>(std::floor(x)) - margin;
+  const int to = static_cast<int>(std::ceil(left + std::max(width, now_width))) + margin;
+  return QRect(from, 0, to - from, height()).intersected(rect());
+}
+
 void LabelView::changeEvent(QEvent* e) {
   QLabel::changeEvent(e);
   // Fits measured in another font no longer hold.
@@ -472,8 +508,7 @@ void LabelView::changeEvent(QEvent* e) {
     last_fit_ = Fit{-1, 0};
     Refit();
     large_glyphs_ = KeepsLooks();
-    if (large_glyphs_ && !text().isEmpty()) setText(QString());
-    if (!large_glyphs_ && text() != caption_) setText(caption_);
+    update();
     NoteLayout(this);
   }
   // Qt repaints the label itself on these, and the block lies over it.
@@ -719,34 +754,44 @@ void LookBlock::Review() {
   update();
 }
 
-LookBlock::~LookBlock() { std::erase(pending_, this); }
-
-LookBlock::Batch::~Batch() {
-  if (--depth_ > 0) return;
-  std::vector<LookBlock*> blocks;
-  blocks.swap(pending_);
-  for (LookBlock* b : blocks) b->Commit();
+void LookBlock::Changed(const LabelView& label, const QRect& inLabel) {
+  RepaintBatch::Request(this, inLabel.translated(label.pos() - pos()));
 }
 
-void LookBlock::Changed(const LabelView& label, const QRect& inLabel) {
-  const QRect r = inLabel.translated(label.pos() - pos());
+RepaintBatch::~RepaintBatch() {
+  if (--depth_ > 0) return;
+  std::vector<Pending> pending;
+  pending.swap(pending_);
+  for (Pending& p : pending) {
+    for (Pending::Part& part : p.parts) {
+      if (part.widget.isNull()) continue;
+      std::sort(part.rects.begin(), part.rects.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+      });
+      QRegion region;
+      for (const QRect& r : part.rects) region += r;
+      // Qt paints a repaint at once, alone: only a window's single change goes so.
+      if (p.parts.size() == 1) {
+        part.widget->repaint(region);
+      } else {
+        part.widget->update(region);
+      }
+    }
+  }
+}
+
+void RepaintBatch::Request(QWidget* w, const QRect& r) {
   if (r.isEmpty()) return;
   if (depth_ == 0) {
-    update(r);
+    w->update(r);
     return;
   }
-  if (changed_.empty()) pending_.push_back(this);
-  changed_.push_back(r);
-}
-
-void LookBlock::Commit() {
-  std::sort(changed_.begin(), changed_.end(), [](const QRect& a, const QRect& b) {
-    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-  });
-  QRegion region;
-  for (const QRect& r : changed_) region += r;
-  changed_.clear();
-  update(region);
+  QWidget* window = w->window();
+  auto it = std::find_if(pending_.begin(), pending_.end(), [window](const Pending& p) { return p.window == window; });
+  if (it == pending_.end()) it = pending_.insert(pending_.end(), Pending{window, {}});
+  auto part = std::find_if(it->parts.begin(), it->parts.end(), [w](const Pending::Part& p) { return p.widget == w; });
+  if (part == it->parts.end()) part = it->parts.insert(it->parts.end(), Pending::Part{w, {}});
+  part->rects.push_back(r);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRawFont>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/control.h"
 #include "ui/form.h"
@@ -130,6 +132,10 @@ class LabelView final : public QLabel, public ControlView {
   void Render(QPainter& p) const;
   // Repaints part of the label, through its block when one paints it.
   void Repaint(const QRect& r);
+  // Whether the caption is drawn from the glyphs looked up once, and what a change from
+  // `before` to the caption repaints then.
+  bool DrawsOneLine() const;
+  QRect ChangedGlyphs(const QString& before) const;
 
   // An auto-sized label takes the size of its caption on one line.
   void FitToCaption();
@@ -189,17 +195,6 @@ class LabelView final : public QLabel, public ControlView {
 class LookBlock final : public QWidget {
  public:
   explicit LookBlock(QWidget* form);
-  ~LookBlock() override;
-  // While one lives, the changes of every block collect and reach Qt as one region per
-  // block when the last ends: added in order, a region of the reels' boxes is cheap to
-  // build, where added as they come each box is merged into all the others.
-  class Batch {
-   public:
-    Batch() { ++depth_; }
-    ~Batch();
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-  };
   // Takes the gatherable labels that no later sibling overlaps; after any change of
   // place, size or visibility on the form.
   void Review();
@@ -210,11 +205,33 @@ class LookBlock final : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  void Commit();
   std::vector<LabelView*> labels_;  // in stacking order, bottom first
-  std::vector<QRect> changed_;      // in block coordinates, while a batch lives
+};
+
+// While one lives, the repaints the labels ask for collect per window, and when the last
+// ends each window repaints them in one pass, there and then: a frame posts no update
+// request and takes no further turn of the event loop. Added in order, a region of the
+// reels' boxes is cheap to build, where added as they come each box is merged into all
+// the others. Without a batch a repaint waits for the event loop, as QWidget::update.
+class RepaintBatch {
+ public:
+  RepaintBatch() { ++depth_; }
+  ~RepaintBatch();
+  RepaintBatch(const RepaintBatch&) = delete;
+  RepaintBatch& operator=(const RepaintBatch&) = delete;
+  static void Request(QWidget* w, const QRect& r);
+
+ private:
+  struct Pending {
+    QPointer<QWidget> window;
+    struct Part {
+      QPointer<QWidget> widget;
+      std::vector<QRect> rects;  // in the widget's coordinates
+    };
+    std::vector<Part> parts;
+  };
   static inline int depth_ = 0;
-  static inline std::vector<LookBlock*> pending_;
+  static inline std::vector<Pending> pending_;
 };
 
 class ButtonView final : public QPushButton, public ControlView {
