@@ -326,28 +326,58 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), 
 
 void LabelView::Apply() {
   const Control& c = *control_;
-  const QString caption = ToQ(c.Caption());
   bool repainted = false;
+  // The model's own text first: most pushes leave a label's caption or colours as they were.
+  if (c.Caption() != applied_caption_) {
+    applied_caption_ = c.Caption();
+    repainted = ApplyCaption(ToQ(applied_caption_));
+  }
+  if (!colours_known_ || c.ForeColor() != applied_fore_ || c.BackColor() != applied_back_) {
+    colours_known_ = true;
+    applied_fore_ = c.ForeColor();
+    applied_back_ = c.BackColor();
+    const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
+    const QColor back = ToQColor(c.BackColor(), palette().color(QPalette::Window), palette());
+    if (fore != fore_ || back != back_) {
+      fore_ = fore;
+      back_ = back;
+      ForgetLook();
+      if (!repainted) Repaint(rect());
+    }
+  }
+  ApplyCommon(this);
+}
+
+void LabelView::ForgetLook() {
+  look_prefix_.clear();
+  current_ = nullptr;
+  ++looks_;
+}
+
+bool LabelView::ApplyCaption(const QString& caption) {
+  const Control& c = *control_;
   if (caption_ != caption) {
     // The view draws its caption itself and repaints only what a change touches:
     // QLabel's own text, layout and repaint of the whole label would only add cost to
     // the captions that change every frame, so QLabel's text stays empty.
-    const bool was_one_line = DrawsOneLine();
+    const bool was_one_line = !large_glyphs_ && DrawsOneLine();
     const QString before = std::exchange(caption_, caption);
+    // The look on the screen, while the looks hold (every frame paints the reels).
+    const KeptLook* was = current_;
+    const std::uint64_t looks = looks_;
+    current_ = nullptr;
     if (QAccessible::isActive()) {
       QAccessibleEvent changed(this,
                                c.AccessibleName().empty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&changed);
     }
-    const QString prefix = look_prefix_;
     if (c.AutoSized()) FitToCaption();
     Refit();
-    repainted = true;
     if (large_glyphs_) {
       // Only the pixels either look inks change; the rest of the cell is the same.
-      const auto was = kept_.constFind(before);
       const auto now = kept_.constFind(caption);
-      if (!prefix.isEmpty() && prefix == look_prefix_ && was != kept_.constEnd() && now != kept_.constEnd()) {
+      if (was != nullptr && looks == looks_ && now != kept_.constEnd()) {
+        current_ = &*now;
         QRect box = was->ink.united(now->ink);
         if (!box.isEmpty()) box = QRect(box.left(), ink_rows_.top(), box.width(), ink_rows_.height());
         Repaint(box);
@@ -359,16 +389,9 @@ void LabelView::Apply() {
     } else {
       Repaint(rect());
     }
+    return true;
   }
-  const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
-  const QColor back = ToQColor(c.BackColor(), palette().color(QPalette::Window), palette());
-  if (fore != fore_ || back != back_) {
-    fore_ = fore;
-    back_ = back;
-    look_prefix_.clear();
-    if (!repainted) Repaint(rect());
-  }
-  ApplyCommon(this);
+  return false;
 }
 
 void LabelView::Repaint(const QRect& r) {
@@ -388,7 +411,7 @@ void LabelView::FitToCaption() {
   const int frame = control_->HasBorder() ? 2 : 0;
   const QSize was = size();
   resize(width + 1 + frame, fm.height() * static_cast<int>(lines.size()) + frame);
-  look_prefix_.clear();
+  ForgetLook();
   if (size() != was) NoteLayout(this);
 }
 
@@ -511,6 +534,7 @@ void LabelView::changeEvent(QEvent* e) {
     update();
     NoteLayout(this);
   }
+  if (e->type() == QEvent::PaletteChange) colours_known_ = false;
   // Qt repaints the label itself on these, and the block lies over it.
   if (block_ != nullptr &&
       (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)) {
@@ -539,7 +563,7 @@ void LabelView::Refit() {
   if (fit.stretch != 100) draw_font_.setStretch(fit.stretch);
   if (fit.pixels > 0) draw_font_.setPixelSize(fit.pixels);
   font_key_ = draw_font_.key();
-  look_prefix_.clear();
+  ForgetLook();
 }
 
 LabelView::Fit LabelView::Measure(const QString& caption) const {
@@ -634,17 +658,17 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   // for every new caption (a run's cost, the money, the clock) until the cache is full.
   QPainter p(this);
   if (KeepsLooks()) {
-    p.drawPixmap(0, 0, CurrentLook().look);
+    p.drawPixmap(0, 0, CurrentLook(devicePixelRatioF()).look);
   } else {
     Render(p);
   }
 }
 
-const QImage& LabelView::LookImage() { return CurrentLook().image; }
+const QImage& LabelView::LookImage(qreal dpr) { return CurrentLook(dpr).image; }
 
-const LabelView::KeptLook& LabelView::CurrentLook() {
-  const qreal dpr = devicePixelRatioF();
+const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
   const bool enabled = isEnabled();
+  if (current_ != nullptr && enabled == prefix_enabled_ && dpr == prefix_dpr_) return *current_;
   if (look_prefix_.isEmpty() || enabled != prefix_enabled_ || dpr != prefix_dpr_) {
     // Everything but the caption, built when it changes rather than on every paint.
     const QChar sep(0x1F);
@@ -652,6 +676,7 @@ const LabelView::KeptLook& LabelView::CurrentLook() {
     prefix_enabled_ = enabled;
     prefix_dpr_ = dpr;
     kept_.clear();
+    ++looks_;
     ink_rows_ = QRect();
     look_prefix_ = QStringLiteral("tarnivo-label") + sep + font_key_ + sep + QString::number(fore_.rgba()) + sep +
                    QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
@@ -674,13 +699,17 @@ const LabelView::KeptLook& LabelView::CurrentLook() {
     }
     // Labels of the same look share its pixels; each learns its inked box once per caption.
     // Only a few looks are held here (a reel's digits): other captions go through the cache.
-    if (kept_.size() >= kMaxKeptLooks) kept_.clear();
+    if (kept_.size() >= kMaxKeptLooks) {
+      kept_.clear();
+      ++looks_;
+    }
     const QRgb back = control_->Transparent() ? 0 : back_.rgba();
     const QImage image = look.toImage();
     kept = kept_.insert(caption_, KeptLook{look, image, InkOf(image, dpr, TextRect(), back)});
     ink_rows_ |= kept->ink;
   }
-  return *kept;
+  current_ = &*kept;
+  return *current_;
 }
 
 bool LabelView::Gatherable() const {
@@ -837,11 +866,12 @@ bool CopyRows(const DirectTarget& d, const QImage& look, const QPoint& at, const
   const int offset = to.left() * (look.depth() / 8);
   const int source_offset = from.left() * (look.depth() / 8);
   // No detach: these are the pixels the window system shows.
-  uchar* target = const_cast<uchar*>(d.image->constBits());
   const qsizetype stride = d.image->bytesPerLine();
-  for (int y = 0; y < to.height(); ++y) {
-    std::memcpy(target + (to.top() + y) * stride + offset, look.constScanLine(from.top() + y) + source_offset,
-                static_cast<std::size_t>(bytes));
+  const qsizetype source_stride = look.bytesPerLine();
+  uchar* target = const_cast<uchar*>(d.image->constBits()) + to.top() * stride + offset;
+  const uchar* source = look.constBits() + from.top() * source_stride + source_offset;
+  for (int y = 0; y < to.height(); ++y, target += stride, source += source_stride) {
+    std::memcpy(target, source, static_cast<std::size_t>(bytes));
   }
   return true;
 }
@@ -856,10 +886,11 @@ void LookBlock::paintEvent(QPaintEvent* e) {
   const QRegion& region = e->region();
   const QRect changed = region.boundingRect();
   const DirectTarget direct = DirectTargetOf(p, this);
+  const qreal dpr = devicePixelRatioF();
   for (LabelView* l : labels_) {
     const QRect r = l->geometry().translated(-pos());
     if (!r.intersects(changed)) continue;
-    const QImage& look = l->LookImage();
+    const QImage& look = l->LookImage(dpr);
     for (const QRect& part : region) {
       const QRect piece = part & r;
       if (piece.isEmpty()) continue;

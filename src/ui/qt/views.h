@@ -115,8 +115,8 @@ class LabelView final : public QLabel, public ControlView {
   bool KeepsLooks() const;
   // Whether a look block may paint this label: kept looks, opaque, of a fixed size.
   bool Gatherable() const;
-  // The label as it looks now; only for labels that keep their looks.
-  const QImage& LookImage();
+  // The label as it looks now at this pixel ratio; only for labels that keep their looks.
+  const QImage& LookImage(qreal dpr);
   // The block that paints this label instead of the label itself, or none.
   void SetBlock(LookBlock* block) { block_ = block; }
   bool InBlock() const { return block_ != nullptr; }
@@ -167,7 +167,16 @@ class LabelView final : public QLabel, public ControlView {
   // The rows any kept look inks: a change repaints them all, so that the boxes of the
   // reels in a row share their top and bottom and make a simple region.
   QRect ink_rows_;
-  const KeptLook& CurrentLook();
+  const KeptLook& CurrentLook(qreal dpr);
+  const KeptLook* current_ = nullptr;  // the caption's, while the look holds
+  std::uint64_t looks_ = 0;            // counts the times kept looks were let go
+  void ForgetLook();
+  // Returns whether it asked for a repaint.
+  bool ApplyCaption(const QString& caption);
+  // What the last push took from the model.
+  std::string applied_caption_;
+  Color applied_fore_ = 0, applied_back_ = 0;
+  bool colours_known_ = false;
   QString look_prefix_;  // the pixmap cache key without the caption
   bool prefix_enabled_ = true;
   qreal prefix_dpr_ = 1;
