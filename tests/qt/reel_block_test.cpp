@@ -20,8 +20,9 @@ namespace {
 
 class ReelBlock : public QtTest {
  protected:
-  // Two rows of three reels with a line beneath them, and a small label over the middle
-  // reel of the second row, which that reel must leave to paint itself.
+  // Two rows of three reels with a line beneath them, an amount in small text, and a
+  // button over the middle reel of the second row, which that reel must leave to paint
+  // itself.
   ReelBlock() {
     form = &MakeForm([](Form& f) {
       f.Size(4800, 3600);
@@ -35,7 +36,8 @@ class ReelBlock : public QtTest {
             .Border()
             .Centered();
       }
-      f.Add(Kind::Label, "Cover").At(1800, 1700, 600, 300).WithFont(12).Back(0x00FF00).WithCaption("x").Hidden();
+      f.Add(Kind::Label, "Amount").At(300, 3200, 2400, 330).WithFont(12).Back(0xC0C0C0).WithCaption("$0");
+      f.Add(Kind::CommandButton, "Cover").At(1800, 1700, 600, 300).WithCaption("x").Hidden();
     });
     window = Show(*form);
   }
@@ -83,13 +85,12 @@ class ReelBlock : public QtTest {
       alone.setDevicePixelRatio(1);
       EXPECT_EQ(part, alone) << "reel " << i << " after " << step;
     }
-    if (covered) {
-      const QImage part = Part(shown, cover->geometry(), scale);
-      QImage alone = Alone(cover);
-      alone.setDevicePixelRatio(1);
-      if (!part.isNull()) {
-        EXPECT_EQ(part, alone) << "the cover after " << step;
-      }
+    QWidget* amount = W((*form)["Amount"]);
+    const QImage part = Part(shown, amount->geometry(), scale);
+    QImage alone = Alone(amount);
+    alone.setDevicePixelRatio(1);
+    if (!part.isNull()) {
+      EXPECT_EQ(part, alone) << "the amount after " << step;
     }
   }
 
@@ -100,11 +101,15 @@ class ReelBlock : public QtTest {
 TEST_F(ReelBlock, WhatIsShownIsWhatEachLabelPaintsAfterEveryKindOfChange) {
   ASSERT_TRUE(View(Reel(0))->KeepsLooks());
   ASSERT_TRUE(View(Reel(0))->InBlock());
+  ASSERT_TRUE(View((*form)["Amount"])->InBlock());
   ExpectWhole("showing");
   const std::vector<std::vector<const char*>> spins = {
       {"8", "1", "7", "12", "5", "3"}, {"1", "11", "4", "7", "7", "10"}, {"", "3", "9", "1", "", "6"}};
+  int amount = 0;
   for (const auto& digits : spins) {
     for (int i = 0; i < 6; ++i) Reel(i).SetCaption(digits[static_cast<std::size_t>(i)]);
+    amount += 16667;
+    (*form)["Amount"].SetCaption("$" + std::to_string(amount));
     ExpectWhole(std::string("a spin to ") + digits[0] + digits[1] + digits[2]);
   }
   Reel(2).SetForeColor(0x0000FF);
@@ -120,7 +125,7 @@ TEST_F(ReelBlock, WhatIsShownIsWhatEachLabelPaintsAfterEveryKindOfChange) {
   ExpectWhole("a hidden reel");
   EXPECT_FALSE(View(Reel(1))->InBlock());
   (*form)["Cover"].SetVisible(true);
-  ExpectWhole("a label shown over a reel");
+  ExpectWhole("a button shown over a reel");
   EXPECT_FALSE(View(Reel(4))->InBlock());
   Reel(4).SetCaption("2");
   Reel(5).SetCaption("4");
@@ -147,9 +152,9 @@ TEST_F(ReelBlock, ClicksAndScreenReadersReachTheReels) {
   for (int i = 0; i < frame->childCount(); ++i) {
     QObject* o = frame->child(i)->object();
     EXPECT_EQ(dynamic_cast<qtview::LookBlock*>(o), nullptr) << "the block is not for screen readers";
-    reels += dynamic_cast<qtview::LabelView*>(o) != nullptr && o != W((*form)["Cover"]) ? 1 : 0;
+    reels += dynamic_cast<qtview::LabelView*>(o) != nullptr ? 1 : 0;
   }
-  EXPECT_EQ(reels, 6);
+  EXPECT_EQ(reels, 7);  // and the amount
   const QPoint at = window->mapToGlobal(reel->geometry().center());
   QAccessibleInterface* hit = frame->childAt(at.x(), at.y());
   ASSERT_NE(hit, nullptr);

@@ -712,8 +712,14 @@ const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
   return *current_;
 }
 
-bool LabelView::Gatherable() const {
-  return large_glyphs_ && !control_->Transparent() && !control_->AutoSized() && !isHidden();
+bool LabelView::Gatherable() const { return !control_->Transparent() && !control_->AutoSized() && !isHidden(); }
+
+void LabelView::PaintPart(QPainter& p, const QPoint& at, const QRect& piece) const {
+  p.save();
+  p.translate(at);
+  p.setClipRect(piece.translated(-at));
+  Render(p);
+  p.restore();
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {
@@ -890,13 +896,18 @@ void LookBlock::paintEvent(QPaintEvent* e) {
   for (LabelView* l : labels_) {
     const QRect r = l->geometry().translated(-pos());
     if (!r.intersects(changed)) continue;
-    const QImage& look = l->LookImage(dpr);
+    const bool kept = l->KeepsLooksNow();
+    const QImage* look = kept ? &l->LookImage(dpr) : nullptr;
     for (const QRect& part : region) {
       const QRect piece = part & r;
       if (piece.isEmpty()) continue;
-      if (direct.image != nullptr && CopyRows(direct, look, r.topLeft(), piece)) continue;
+      if (!kept) {
+        l->PaintPart(p, r.topLeft(), piece);
+        continue;
+      }
+      if (direct.image != nullptr && CopyRows(direct, *look, r.topLeft(), piece)) continue;
       p.setClipRect(piece);
-      p.drawImage(r.topLeft(), look);
+      p.drawImage(r.topLeft(), *look);
     }
   }
 }

@@ -113,8 +113,11 @@ class LabelView final : public QLabel, public ControlView {
   const QString& Caption() const { return caption_; }
   // Whether each look (caption, font, colours) is rendered once and kept for reuse.
   bool KeepsLooks() const;
-  // Whether a look block may paint this label: kept looks, opaque, of a fixed size.
+  // Whether a look block may paint this label: opaque, of a fixed size, shown.
   bool Gatherable() const;
+  bool KeepsLooksNow() const { return large_glyphs_; }
+  // Paints the part `piece` of the label placed at `at` (the painter's coordinates).
+  void PaintPart(QPainter& p, const QPoint& at, const QRect& piece) const;
   // The label as it looks now at this pixel ratio; only for labels that keep their looks.
   const QImage& LookImage(qreal dpr);
   // The block that paints this label instead of the label itself, or none.
@@ -196,7 +199,7 @@ class LabelView final : public QLabel, public ControlView {
   bool pressed_ = false;
 };
 
-// One opaque widget over the labels of large glyphs of a form (the reels): it paints
+// One opaque widget over the opaque labels of a form (the reels, the amounts): it paints
 // the changed parts of all of them in one pass a frame, where each label would take a
 // paint event, a painter and Qt's region work of its own. Its mask is the union of the
 // labels it paints, so what lies between them shows as before; clicks pass through to
