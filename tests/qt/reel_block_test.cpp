@@ -25,7 +25,7 @@ class ReelBlock : public QtTest {
   // itself.
   ReelBlock() {
     form = &MakeForm([](Form& f) {
-      f.Size(4800, 3600);
+      f.Size(9000, 7200);
       f.Add(Kind::Line, "Line1").From(0, 1600, 4500, 1600).LineColor(0x00FFFF).LineWidth(5);
       for (int i = 0; i < 6; ++i) {
         f.Add(Kind::Label, "Reel", i)
@@ -36,7 +36,7 @@ class ReelBlock : public QtTest {
             .Border()
             .Centered();
       }
-      f.Add(Kind::Label, "Amount").At(300, 3200, 2400, 330).WithFont(12).Back(0xC0C0C0).WithCaption("$0");
+      f.Add(Kind::Label, "Amount").At(300, 3200, 2400, 330).WithFont(12).Back(0xC0C0C0).WithCaption("$0").Border();
       f.Add(Kind::CommandButton, "Cover").At(1800, 1700, 600, 300).WithCaption("x").Hidden();
     });
     window = Show(*form);

@@ -72,8 +72,9 @@ void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text) 
     f.setPointSizeF(f.pointSizeF() * s);
   }
   p.save();
-  // The world transform that cancels the device's scale: text is laid out in device pixels.
-  p.setWorldTransform(p.worldTransform() * t.inverted());
+  // The world transform that cancels the device's scale (and any translation of the
+  // painter, as when the look block paints a label): text is laid out in device pixels.
+  p.setWorldTransform(t.inverted() * p.worldTransform());
   p.setFont(f);
   p.drawText(t.mapRect(QRectF(r)), flags, text);
   p.restore();
