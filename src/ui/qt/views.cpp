@@ -350,6 +350,7 @@ void LabelView::Apply() {
 }
 
 void LabelView::ForgetLook() {
+  looks_stale_ = true;
   look_prefix_.clear();
   current_ = nullptr;
   ++looks_;
@@ -532,6 +533,7 @@ void LabelView::changeEvent(QEvent* e) {
     last_fit_ = Fit{-1, 0};
     Refit();
     large_glyphs_ = KeepsLooks();
+    ForgetLook();
     update();
     NoteLayout(this);
   }
@@ -564,7 +566,10 @@ void LabelView::Refit() {
   if (fit.stretch != 100) draw_font_.setStretch(fit.stretch);
   if (fit.pixels > 0) draw_font_.setPixelSize(fit.pixels);
   font_key_ = draw_font_.key();
-  ForgetLook();
+  // Only the key of looks to come: each kept look was drawn in its own caption's fit
+  // (a reel's "12" is condensed, its "5" not, and the two alternate all through a spin).
+  look_prefix_.clear();
+  current_ = nullptr;
 }
 
 LabelView::Fit LabelView::Measure(const QString& caption) const {
@@ -670,15 +675,19 @@ const QImage& LabelView::LookImage(qreal dpr) { return CurrentLook(dpr).image; }
 const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
   const bool enabled = isEnabled();
   if (current_ != nullptr && enabled == prefix_enabled_ && dpr == prefix_dpr_) return *current_;
-  if (look_prefix_.isEmpty() || enabled != prefix_enabled_ || dpr != prefix_dpr_) {
-    // Everything but the caption, built when it changes rather than on every paint.
-    const QChar sep(0x1F);
-    const int flags = LabelFlags(*control_) | (control_->HasBorder() ? 1 << 30 : 0);
+  if (looks_stale_ || enabled != prefix_enabled_ || dpr != prefix_dpr_) {
+    looks_stale_ = false;
     prefix_enabled_ = enabled;
     prefix_dpr_ = dpr;
     kept_.clear();
     ++looks_;
     ink_rows_ = QRect();
+    look_prefix_.clear();
+  }
+  if (look_prefix_.isEmpty()) {
+    // Everything but the caption, built when it changes rather than on every paint.
+    const QChar sep(0x1F);
+    const int flags = LabelFlags(*control_) | (control_->HasBorder() ? 1 << 30 : 0);
     look_prefix_ = QStringLiteral("tarnivo-label") + sep + font_key_ + sep + QString::number(fore_.rgba()) + sep +
                    QString::number(control_->Transparent() ? 0U : back_.rgba()) + sep + QString::number(width()) + sep +
                    QString::number(height()) + sep + QString::number(flags) + sep + QString::number(enabled ? 1 : 0) +

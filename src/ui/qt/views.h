@@ -173,6 +173,7 @@ class LabelView final : public QLabel, public ControlView {
   const KeptLook& CurrentLook(qreal dpr);
   const KeptLook* current_ = nullptr;  // the caption's, while the look holds
   std::uint64_t looks_ = 0;            // counts the times kept looks were let go
+  bool looks_stale_ = true;            // colours, size, font, state or pixel ratio changed
   void ForgetLook();
   // Returns whether it asked for a repaint.
   bool ApplyCaption(const QString& caption);
