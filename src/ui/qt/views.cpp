@@ -906,7 +906,7 @@ void LookBlock::paintEvent(QPaintEvent* e) {
   for (LabelView* l : labels_) {
     const QRect r = l->geometry().translated(-pos());
     if (!r.intersects(changed)) continue;
-    const bool kept = l->KeepsLooksNow();
+    const bool kept = l->DrawsFromLooks();
     const QImage* look = kept ? &l->LookImage(dpr) : nullptr;
     for (const QRect& part : region) {
       const QRect piece = part & r;

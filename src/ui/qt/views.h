@@ -69,8 +69,8 @@ class FormWindow final : public QWidget, public View {
   // Once shown (the frame is known), moves the window inside the available area where
   // it would fall outside it.
   void KeepOnScreenAfterFirstShow();
-  // Once the controls' widgets are built: labels of large glyphs that nothing lies on
-  // are painted together, one pass a frame.
+  // Once the controls' widgets are built: the opaque labels that nothing lies on are
+  // painted together, one pass a frame.
   void GatherLooks();
   // A control's widget changed its place, size or visibility.
   void LayoutChanged();
@@ -115,7 +115,8 @@ class LabelView final : public QLabel, public ControlView {
   bool KeepsLooks() const;
   // Whether a look block may paint this label: opaque, of a fixed size, shown.
   bool Gatherable() const;
-  bool KeepsLooksNow() const { return large_glyphs_; }
+  // Whether it is drawn from kept looks (KeepsLooks, as last measured).
+  bool DrawsFromLooks() const { return large_glyphs_; }
   // Paints the part `piece` of the label placed at `at` (the painter's coordinates).
   void PaintPart(QPainter& p, const QPoint& at, const QRect& piece) const;
   // The label as it looks now at this pixel ratio; only for labels that keep their looks.
@@ -221,11 +222,13 @@ class LookBlock final : public QWidget {
   std::vector<LabelView*> labels_;  // in stacking order, bottom first
 };
 
-// While one lives, the repaints the labels ask for collect per window, and when the last
-// ends each window repaints them in one pass, there and then: a frame posts no update
-// request and takes no further turn of the event loop. Added in order, a region of the
-// reels' boxes is cheap to build, where added as they come each box is merged into all
-// the others. Without a batch a repaint waits for the event loop, as QWidget::update.
+// While one lives, the repaints the labels ask for collect per widget, and when the last
+// ends each widget gets one region, built in order: a region of the reels' boxes is then
+// cheap, where added as they come each box is merged into all the others. A window with
+// one changed widget (the block, while the reels spin) repaints it there and then, so the
+// frame posts no update request and takes no further turn of the event loop; Qt repaints
+// each such call alone, so more widgets wait for the event loop and share one pass.
+// Without a batch a repaint waits for the event loop, as QWidget::update.
 class RepaintBatch {
  public:
   RepaintBatch() { ++depth_; }
