@@ -285,14 +285,17 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------- ControlView
 
 namespace {
+// The form window a control's widget lies on, or none.
+FormWindow* FormOf(const QWidget* w) { return w == nullptr ? nullptr : dynamic_cast<FormWindow*>(w->parentWidget()); }
+
 // A control's widget moved, resized, showed or hid: the form's block looks again.
 void NoteLayout(const QWidget* w) {
-  if (auto* form = w == nullptr ? nullptr : dynamic_cast<FormWindow*>(w->parentWidget())) form->LayoutChanged();
+  if (FormWindow* form = FormOf(w)) form->LayoutChanged();
 }
 }  // namespace
 
 double ControlView::ScaleOf(const QWidget* w) {
-  const auto* form = w == nullptr ? nullptr : dynamic_cast<const FormWindow*>(w->parentWidget());
+  const FormWindow* form = FormOf(w);
   return form == nullptr ? 1 : form->Scale();
 }
 
@@ -353,7 +356,6 @@ void LabelView::ForgetLook() {
   looks_stale_ = true;
   look_prefix_.clear();
   current_ = nullptr;
-  ++looks_;
 }
 
 bool LabelView::ApplyCaption(const QString& caption) {
@@ -364,9 +366,9 @@ bool LabelView::ApplyCaption(const QString& caption) {
     // the captions that change every frame, so QLabel's text stays empty.
     const bool was_one_line = !large_glyphs_ && DrawsOneLine();
     const QString before = std::exchange(caption_, caption);
-    // The look on the screen, while the looks hold (every frame paints the reels).
+    // The look on the screen, while the looks hold (every frame paints the reels); a
+    // shown look is never stale, and nothing but a paint lets kept looks go.
     const KeptLook* was = current_;
-    const std::uint64_t looks = looks_;
     current_ = nullptr;
     if (QAccessible::isActive()) {
       QAccessibleEvent changed(this,
@@ -378,7 +380,7 @@ bool LabelView::ApplyCaption(const QString& caption) {
     if (large_glyphs_) {
       // Only the pixels either look inks change; the rest of the cell is the same.
       const auto now = kept_.constFind(caption);
-      if (was != nullptr && looks == looks_ && now != kept_.constEnd()) {
+      if (was != nullptr && !looks_stale_ && now != kept_.constEnd()) {
         current_ = &*now;
         QRect box = was->ink.united(now->ink);
         if (!box.isEmpty()) box = QRect(box.left(), ink_rows_.top(), box.width(), ink_rows_.height());
@@ -680,7 +682,6 @@ const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
     prefix_enabled_ = enabled;
     prefix_dpr_ = dpr;
     kept_.clear();
-    ++looks_;
     ink_rows_ = QRect();
     look_prefix_.clear();
   }
@@ -709,10 +710,7 @@ const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
     }
     // Labels of the same look share its pixels; each learns its inked box once per caption.
     // Only a few looks are held here (a reel's digits): other captions go through the cache.
-    if (kept_.size() >= kMaxKeptLooks) {
-      kept_.clear();
-      ++looks_;
-    }
+    if (kept_.size() >= kMaxKeptLooks) kept_.clear();
     const QRgb back = control_->Transparent() ? 0 : back_.rgba();
     const QImage image = look.toImage();
     kept = kept_.insert(caption_, KeptLook{look, image, InkOf(image, dpr, TextRect(), back)});
@@ -722,7 +720,7 @@ const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
   return *current_;
 }
 
-bool LabelView::Gatherable() const { return !control_->Transparent() && !control_->AutoSized() && !isHidden(); }
+bool LabelView::Gatherable() const { return !control_->Transparent() && !control_->AutoSized(); }
 
 void LabelView::PaintPart(QPainter& p, const QPoint& at, const QRect& piece) const {
   p.save();
@@ -773,22 +771,19 @@ void LookBlock::Review() {
       above.push_back(r);
     }
   }
+  // A block of one label would only add a widget.
+  if (labels.size() < 2) labels.clear();
   std::reverse(labels.begin(), labels.end());
   QRect box;
   for (LabelView* l : labels) box |= l->geometry();
   QRegion mask;
   for (LabelView* l : labels) mask += l->geometry().translated(-box.topLeft());
-  if (labels == labels_ && box == geometry() && mask == this->mask()) return;
+  if (labels == labels_ && (labels.empty() || (box == geometry() && mask == this->mask()))) return;
   for (LabelView* l : labels_) l->SetBlock(nullptr);
   labels_ = std::move(labels);
   for (LabelView* l : labels_) l->SetBlock(this);
-  // A block of one label would only add a widget.
-  if (labels_.size() < 2) {
-    for (LabelView* l : labels_) {
-      l->SetBlock(nullptr);
-      l->update();
-    }
-    labels_.clear();
+  // Hidden, the labels beneath paint themselves again.
+  if (labels_.empty()) {
     hide();
     return;
   }
@@ -863,14 +858,14 @@ DirectTarget DirectTargetOf(QPainter& p, QWidget* w) {
   return d;
 }
 
-// Copies the part `piece` (block coordinates) of a label's look at `at` row by row;
-// false where the formats or the bounds do not allow it.
 bool SameBits(QImage::Format from, QImage::Format to) {
   // Qt keeps the unused byte of RGB32 at 0xff: the same bits as opaque (premultiplied) ARGB.
   return from == to ||
          (from == QImage::Format_RGB32 && (to == QImage::Format_ARGB32 || to == QImage::Format_ARGB32_Premultiplied));
 }
 
+// Copies the part `piece` (block coordinates) of a label's look at `at` row by row;
+// false where the formats or the bounds do not allow it.
 bool CopyRows(const DirectTarget& d, const QImage& look, const QPoint& at, const QRect& piece) {
   if (!SameBits(look.format(), d.image->format()) || look.depth() % 8 != 0 || look.devicePixelRatio() != d.scale) {
     return false;

@@ -113,7 +113,7 @@ class LabelView final : public QLabel, public ControlView {
   const QString& Caption() const { return caption_; }
   // Whether each look (caption, font, colours) is rendered once and kept for reuse.
   bool KeepsLooks() const;
-  // Whether a look block may paint this label: opaque, of a fixed size, shown.
+  // Whether a look block may paint this label, when shown: opaque, of a fixed size.
   bool Gatherable() const;
   // Whether it is drawn from kept looks (KeepsLooks, as last measured).
   bool DrawsFromLooks() const { return large_glyphs_; }
@@ -173,7 +173,6 @@ class LabelView final : public QLabel, public ControlView {
   QRect ink_rows_;
   const KeptLook& CurrentLook(qreal dpr);
   const KeptLook* current_ = nullptr;  // the caption's, while the look holds
-  std::uint64_t looks_ = 0;            // counts the times kept looks were let go
   bool looks_stale_ = true;            // colours, size, font, state or pixel ratio changed
   void ForgetLook();
   // Returns whether it asked for a repaint.
