@@ -9,9 +9,9 @@
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
 // xserver_cpu_pct (when --xserver-pid is given), paints_per_s (paint events of all
 // widgets), fps (frames put on the screen: update passes of a window that painted
-// something), pushes_per_s (the game's pushes of model changes to the widgets),
-// wakeups_per_s (voluntary context switches of all threads), wakeups_main_per_s (of
-// the GUI thread alone), refresh_hz (QScreen::refreshRate) and peak_kb.
+// something, and the frames a look block shows itself), pushes_per_s (the game's pushes of model changes to the
+// widgets), wakeups_per_s (voluntary context switches of all threads), wakeups_main_per_s (of the GUI thread alone),
+// refresh_hz (QScreen::refreshRate) and peak_kb.
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
@@ -39,6 +39,7 @@
 #include "minimal_window.h"
 #include "state/save_slot.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/views.h"
 
 namespace {
 
@@ -92,25 +93,28 @@ long PeakKb() {
 
 // Counts the paints the whole application performs, and the frames: a window's update
 // pass (QEvent::UpdateRequest, after which its backing store goes to the screen) that
-// painted at least one widget.
+// painted at least one widget, and each frame a look block put on the screen itself
+// (one paint of the block, outside Qt's passes).
 class PaintCounter final : public QObject {
  public:
-  std::uint64_t paints = 0;
-  std::uint64_t frames = 0;
+  std::uint64_t Paints() const { return paints_ + tarnivo::ui::qtview::LookBlock::PaintedNow(); }
+  std::uint64_t Frames() const { return frames_ + tarnivo::ui::qtview::LookBlock::PaintedNow(); }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::UpdateRequest) {
       ++pass_;
     } else if (e->type() == QEvent::Paint) {
-      ++paints;
+      ++paints_;
       if (pass_ != counted_) {
         counted_ = pass_;
-        ++frames;
+        ++frames_;
       }
     }
     return QObject::eventFilter(watched, e);
   }
 
  private:
+  std::uint64_t paints_ = 0;
+  std::uint64_t frames_ = 0;
   std::uint64_t pass_ = 0;
   std::uint64_t counted_ = 0;
 };
@@ -234,8 +238,8 @@ int main(int argc, char** argv) {
 
   QTimer::singleShot(o.warmup_ms, Qt::PreciseTimer, [&] {
     for (std::size_t i = 0; i < counted.size(); ++i) ticks0[i] = counted[i].read();
-    paints0 = paints.paints;
-    frames0 = paints.frames;
+    paints0 = paints.Paints();
+    frames0 = paints.Frames();
     if (platform) pushes0 = platform->Flushes();
     getrusage(RUSAGE_SELF, &ru0);
     main0 = MainThreadWakeups();
@@ -258,8 +262,8 @@ int main(int argc, char** argv) {
       std::printf("user_pct %.3f\n", 100 * (Seconds(ru.ru_utime) - Seconds(ru0.ru_utime)) / wall);
       std::printf("sys_pct %.3f\n", 100 * (Seconds(ru.ru_stime) - Seconds(ru0.ru_stime)) / wall);
       if (x0 >= 0 && x >= 0) std::printf("xserver_cpu_pct %.3f\n", 100 * (x - x0) / wall);
-      std::printf("paints_per_s %.1f\n", static_cast<double>(paints.paints - paints0) / wall);
-      std::printf("fps %.1f\n", static_cast<double>(paints.frames - frames0) / wall);
+      std::printf("paints_per_s %.1f\n", static_cast<double>(paints.Paints() - paints0) / wall);
+      std::printf("fps %.1f\n", static_cast<double>(paints.Frames() - frames0) / wall);
       if (platform) std::printf("pushes_per_s %.1f\n", static_cast<double>(platform->Flushes() - pushes0) / wall);
       // A voluntary switch is counted as a thread goes to sleep: between the two readings,
       // one sleep per wake, and the last wake is this run's own end timer (the minimal

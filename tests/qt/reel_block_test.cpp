@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -107,10 +108,16 @@ TEST_F(ReelBlock, WhatIsShownIsWhatEachLabelPaintsAfterEveryKindOfChange) {
       {"8", "1", "7", "12", "5", "3"}, {"1", "11", "4", "7", "7", "10"}, {"", "3", "9", "1", "", "6"}};
   int amount = 0;
   for (const auto& digits : spins) {
+    const std::uint64_t shown = qtview::LookBlock::PaintedNow();
     for (int i = 0; i < 6; ++i) Reel(i).SetCaption(digits[static_cast<std::size_t>(i)]);
     amount += 16667;
     (*form)["Amount"].SetCaption("$" + std::to_string(amount));
     ExpectWhole(std::string("a spin to ") + digits[0] + digits[1] + digits[2]);
+    // At whole-number scales the block shows the frame itself, outside Qt's passes.
+    const qreal scale = window->devicePixelRatioF();
+    if (scale == std::floor(scale)) {
+      EXPECT_EQ(qtview::LookBlock::PaintedNow(), shown + 1) << "a spin to " << digits[0];
+    }
   }
   Reel(2).SetForeColor(0x0000FF);
   Reel(2).SetCaption("8");

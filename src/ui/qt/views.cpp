@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "ui/qt/look.h"
@@ -472,21 +474,40 @@ bool LabelView::FitsOnOneLine(const QString& caption, int width) {
   return true;
 }
 
+int LabelView::InkMargin() const {
+  // Ink may reach past a glyph's advance (side bearings, slant).
+  return std::max(2, static_cast<int>(std::ceil(glyphs_->raw.ascent() / 4)));
+}
+
 void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
   const Latin1Glyphs& g = *glyphs_;
+  qreal width = 0;
+  for (const QChar ch : caption_) width += g.advance[ch.unicode()];
+  qreal left = r.left();
+  if (control_->Alignment() == Align::Center) left += (r.width() - width) / 2;
+  if (control_->Alignment() == Align::Right) left += r.width() - width;
+  // Under a clip (a changed part of the caption) only the glyphs whose ink can reach it
+  // are drawn: Qt blends every glyph of a run, clipped or not.
+  qreal from = -std::numeric_limits<qreal>::infinity();
+  qreal to = std::numeric_limits<qreal>::infinity();
+  if (p.hasClipping()) {
+    const QRectF clip = p.clipBoundingRect();
+    from = clip.left() - left - InkMargin();
+    to = clip.right() - left + InkMargin();
+  }
   QList<quint32> index;
   QList<QPointF> position;
   index.reserve(caption_.size());
   position.reserve(caption_.size());
   qreal x = 0;
   for (const QChar ch : caption_) {
-    index.append(g.index[ch.unicode()]);
-    position.append(QPointF(x, 0));
-    x += g.advance[ch.unicode()];
+    const qreal advance = g.advance[ch.unicode()];
+    if (x + advance >= from && x <= to) {
+      index.append(g.index[ch.unicode()]);
+      position.append(QPointF(x, 0));
+    }
+    x += advance;
   }
-  qreal left = r.left();
-  if (control_->Alignment() == Align::Center) left += (r.width() - x) / 2;
-  if (control_->Alignment() == Align::Right) left += r.width() - x;
   QGlyphRun run;
   run.setRawFont(g.raw);
   run.setGlyphIndexes(index);
@@ -519,8 +540,7 @@ QRect LabelView::ChangedGlyphs(const QString& before) const {
   qreal x = left;
   qsizetype k = 0;
   for (; k < before.size() && k < caption_.size() && before[k] == caption_[k]; ++k) x += g.advance[before[k].unicode()];
-  // Ink may reach past a glyph's advance (side bearings, slant).
-  const int margin = std::max(2, static_cast<int>(std::ceil(g.raw.ascent() / 4)));
+  const int margin = InkMargin();
   const int from = static_cast<int>(std::floor(x)) - margin;
   const int to = static_cast<int>(std::ceil(left + std::max(width, now_width))) + margin;
   return QRect(from, 0, to - from, height()).intersected(rect());
@@ -812,7 +832,8 @@ RepaintBatch::~RepaintBatch() {
       for (const QRect& r : part.rects) region += r;
       // Qt paints a repaint at once, alone: only a window's single change goes so.
       if (p.parts.size() == 1) {
-        part.widget->repaint(region);
+        auto* block = dynamic_cast<LookBlock*>(part.widget.data());
+        if (block == nullptr || !block->PaintNow(region)) part.widget->repaint(region);
       } else {
         part.widget->update(region);
       }
@@ -834,24 +855,26 @@ void RepaintBatch::Request(QWidget* w, const QRect& r) {
   part->rects.push_back(r);
 }
 
-namespace {
-// The window's own pixels, where this painter paints straight into them (not a grab)
-// and each logical pixel is a whole number of device pixels.
-struct DirectTarget {
+// The window's own pixels, where the block paints straight into them (not a grab) and
+// each logical pixel is a whole number of device pixels.
+struct LookBlock::Target {
   QImage* image = nullptr;
-  QTransform to_device;
+  QTransform to_device;  // block coordinates to the image's pixels
   int scale = 1;
 };
 
-DirectTarget DirectTargetOf(QPainter& p, QWidget* w) {
-  DirectTarget d;
+namespace {
+bool WholeScale(qreal s) { return s >= 1 && s == std::floor(s); }
+
+LookBlock::Target TargetOf(QPainter& p, QWidget* w) {
+  LookBlock::Target d;
   QBackingStore* store = w->backingStore();
   QPaintEngine* engine = p.paintEngine();
   if (store == nullptr || engine == nullptr || engine->paintDevice() != store->paintDevice()) return d;
   if (store->paintDevice()->devType() != QInternal::Image) return d;
   const QTransform t = p.deviceTransform();
   const qreal s = t.m11();
-  if (t.type() > QTransform::TxScale || s != t.m22() || s < 1 || s != std::floor(s)) return d;
+  if (t.type() > QTransform::TxScale || s != t.m22() || !WholeScale(s)) return d;
   d.image = static_cast<QImage*>(store->paintDevice());
   d.to_device = t;
   d.scale = static_cast<int>(s);
@@ -866,7 +889,7 @@ bool SameBits(QImage::Format from, QImage::Format to) {
 
 // Copies the part `piece` (block coordinates) of a label's look at `at` row by row;
 // false where the formats or the bounds do not allow it.
-bool CopyRows(const DirectTarget& d, const QImage& look, const QPoint& at, const QRect& piece) {
+bool CopyRows(const LookBlock::Target& d, const QImage& look, const QPoint& at, const QRect& piece) {
   if (!SameBits(look.format(), d.image->format()) || look.depth() % 8 != 0 || look.devicePixelRatio() != d.scale) {
     return false;
   }
@@ -889,14 +912,60 @@ bool CopyRows(const DirectTarget& d, const QImage& look, const QPoint& at, const
 }  // namespace
 
 void LookBlock::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  Paint(
+      TargetOf(p, this), [&p]() -> QPainter& { return p; }, e->region());
+}
+
+bool LookBlock::PaintNow(const QRegion& region) {
+  // Qt's repaint of a widget builds a paint event, a painter and its state for the
+  // whole pass; the reels' frame needs none of it when every piece is a row copy.
+  QWidget* top = window();
+  QWindow* handle = top->windowHandle();
+  QBackingStore* store = backingStore();
+  if (handle == nullptr || store == nullptr || !handle->isExposed() || !isVisible() || !top->updatesEnabled()) {
+    return false;
+  }
+  // Scaled by a fraction, Qt's own pass rounds the region's edges as it knows best. A
+  // backing store not yet of the window's size waits for Qt's own full repaint.
+  const qreal s = devicePixelRatioF();
+  if (!WholeScale(s) || store->size() != top->size()) return false;
+  const QPoint offset = mapTo(top, QPoint());
+  const QRegion in_window = region.translated(offset);
+  store->beginPaint(in_window);
+  QPaintDevice* device = store->paintDevice();
+  Target d;
+  if (device->devType() == QInternal::Image && static_cast<QImage*>(device)->devicePixelRatio() == s) {
+    d.image = static_cast<QImage*>(device);
+    d.scale = static_cast<int>(s);
+    d.to_device = QTransform::fromTranslate(offset.x(), offset.y()) * QTransform::fromScale(s, s);
+  }
+  {
+    // Only for the pieces a row copy cannot take (text drawn each time, other formats).
+    std::optional<QPainter> painter;
+    Paint(
+        d,
+        [&]() -> QPainter& {
+          if (!painter) {
+            painter.emplace(device);
+            painter->translate(offset);
+          }
+          return *painter;
+        },
+        region);
+  }
+  store->endPaint();
+  store->flush(in_window, handle);
+  ++painted_now_;
+  return true;
+}
+
+void LookBlock::Paint(const Target& d, const std::function<QPainter&()>& painter, const QRegion& region) {
   // Each look is copied only where it changed, one rectangle at a time. Straight into
   // the window's pixels where it can; else through the painter, clipped to each
   // rectangle, since Qt copies within a rectangular clip directly and goes span by
   // span within any other.
-  QPainter p(this);
-  const QRegion& region = e->region();
   const QRect changed = region.boundingRect();
-  const DirectTarget direct = DirectTargetOf(p, this);
   const qreal dpr = devicePixelRatioF();
   for (LabelView* l : labels_) {
     const QRect r = l->geometry().translated(-pos());
@@ -906,11 +975,12 @@ void LookBlock::paintEvent(QPaintEvent* e) {
     for (const QRect& part : region) {
       const QRect piece = part & r;
       if (piece.isEmpty()) continue;
+      if (kept && d.image != nullptr && CopyRows(d, *look, r.topLeft(), piece)) continue;
+      QPainter& p = painter();
       if (!kept) {
         l->PaintPart(p, r.topLeft(), piece);
         continue;
       }
-      if (direct.image != nullptr && CopyRows(direct, *look, r.topLeft(), piece)) continue;
       p.setClipRect(piece);
       p.drawImage(r.topLeft(), *look);
     }

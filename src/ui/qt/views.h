@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +155,7 @@ class LabelView final : public QLabel, public ControlView {
   QRect FitRect() const;
   Fit Measure(const QString& caption) const;
   bool FitsOnOneLine(const QString& caption, int width);
+  int InkMargin() const;
   void DrawOneLine(QPainter& p, const QRect& r) const;
   QColor fore_, back_;
   QFont draw_font_;
@@ -213,12 +215,22 @@ class LookBlock final : public QWidget {
   void Review();
   // A part of a label the block paints has changed.
   void Changed(const LabelView& label, const QRect& inLabel);
+  // Paints `region` (block coordinates) straight into the window's pixels and shows it;
+  // false where it cannot, and nothing is done.
+  bool PaintNow(const QRegion& region);
+  // The frames PaintNow has shown, of all blocks: Qt's update passes do not see them.
+  static std::uint64_t PaintedNow() { return painted_now_; }
+  struct Target;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // `painter` opens the painter for the pieces a row copy cannot take.
+  void Paint(const Target& t, const std::function<QPainter&()>& painter, const QRegion& region);
+
   std::vector<LabelView*> labels_;  // in stacking order, bottom first
+  static inline std::uint64_t painted_now_ = 0;
 };
 
 // While one lives, the repaints the labels ask for collect per widget, and when the last
