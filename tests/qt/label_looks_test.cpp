@@ -90,24 +90,32 @@ INSTANTIATE_TEST_SUITE_P(Captions, OneLineCaptions,
                                            OneLineCase{"right_points", Align::Right, "-150 pt"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// Such a caption repaints only from its first changed glyph: after a run of changes the
-// screen must show what a full repaint of the last one draws, however it is aligned.
+// Such a caption repaints only its changed glyphs: after a run of changes the screen must
+// show what a full repaint of the last one draws, however it is aligned, painted by the
+// label itself or, beside another opaque label, by the form's look block.
 TEST_P(OneLineCaptions, OnScreenMatchAFullRepaintAfterEachChange) {
   const OneLineCase& c = GetParam();
-  Form& f = MakeForm([&c](Form& f) {
-    f.Add(Kind::Label, "Label1").At(300, 300, 3000, 450).WithFont(14.25, false, true).Back(0xFFFFFF).AlignTo(c.align);
-  });
-  QWidget* window = Show(f);
-  auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
-  for (const char* caption : {"1234567", "1234589", "1234590", "999", "12,345,678", "12,345,6", "", "7"}) {
-    f["Label1"].SetCaption(caption);
-    platform.Flush();
-    RunFor(30);
-    const QImage shown = window->screen()
-                             ->grabWindow(window->winId(), label->x(), label->y(), label->width(), label->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, label->grab().toImage().convertToFormat(QImage::Format_RGB32)) << c.what << " after " << caption;
+  for (const bool beside : {false, true}) {
+    Form& f = MakeForm([&c, beside](Form& f) {
+      f.Add(Kind::Label, "Label1").At(300, 300, 3000, 450).WithFont(14.25, false, true).Back(0xFFFFFF).AlignTo(c.align);
+      if (beside) f.Add(Kind::Label, "Label2").At(300, 1000, 3000, 450).Back(0xFFFFFF).WithCaption("$0");
+    });
+    QWidget* window = Show(f);
+    auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
+    ASSERT_EQ(label->InBlock(), beside);
+    // "1250590" keeps the end of "1234590" in place: only the two digits between repaint.
+    for (const char* caption : {"1234567", "1234589", "1234590", "1250590", "999", "12,345,678", "12,345,6", "", "7"}) {
+      f["Label1"].SetCaption(caption);
+      platform.Flush();
+      RunFor(30);
+      const QImage shown = window->screen()
+                               ->grabWindow(window->winId(), label->x(), label->y(), label->width(), label->height())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(shown, label->grab().toImage().convertToFormat(QImage::Format_RGB32))
+          << c.what << (beside ? " in a block" : " alone") << " after " << caption;
+    }
+    window->hide();
   }
 }
 

@@ -523,7 +523,8 @@ bool LabelView::DrawsOneLine() const {
 
 QRect LabelView::ChangedGlyphs(const QString& before) const {
   // Glyphs are placed by adding up their advances (DrawOneLine): a caption that keeps its
-  // start in place repaints from its first changed glyph to the end of the longer one.
+  // start in place repaints from its first changed glyph to the end of the longer one,
+  // or, where both end alike from the same place on (digits of one width), to that end.
   const Latin1Glyphs& g = *glyphs_;
   const QRect r = TextRect();
   const auto place = [&](const QString& text) {
@@ -537,12 +538,24 @@ QRect LabelView::ChangedGlyphs(const QString& before) const {
   const auto [left, width] = place(before);
   const auto [now_left, now_width] = place(caption_);
   if (left != now_left) return rect();
-  qreal x = left;
   qsizetype k = 0;
+  qreal x = 0;
   for (; k < before.size() && k < caption_.size() && before[k] == caption_[k]; ++k) x += g.advance[before[k].unicode()];
+  qreal end = std::max(width, now_width);
+  if (before.size() == caption_.size()) {
+    qsizetype m = before.size();
+    while (m > k && before[m - 1] == caption_[m - 1]) --m;
+    // Summed in DrawOneLine's order, so that equal means the same places.
+    qreal was = x, now = x;
+    for (qsizetype i = k; i < m; ++i) {
+      was += g.advance[before[i].unicode()];
+      now += g.advance[caption_[i].unicode()];
+    }
+    if (was == now) end = was;
+  }
   const int margin = InkMargin();
-  const int from = static_cast<int>(std::floor(x)) - margin;
-  const int to = static_cast<int>(std::ceil(left + std::max(width, now_width))) + margin;
+  const int from = static_cast<int>(std::floor(left + x)) - margin;
+  const int to = static_cast<int>(std::ceil(left + end)) + margin;
   return QRect(from, 0, to - from, height()).intersected(rect());
 }
 
@@ -679,7 +692,7 @@ bool LabelView::KeepsLooks() const {
   return px * devicePixelRatioF() >= kOutlineGlyphPx;
 }
 
-void LabelView::paintEvent(QPaintEvent* /*e*/) {
+void LabelView::paintEvent(QPaintEvent* e) {
   // Large glyphs are drawn as outlines by Qt, not from its glyph cache, and the reels
   // repaint every frame; so each look of a label with large glyphs is rendered once
   // and kept. Smaller text is cheap to draw, and keeping its looks would add a pixmap
@@ -688,6 +701,8 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   if (KeepsLooks()) {
     p.drawPixmap(0, 0, CurrentLook(devicePixelRatioF()).look);
   } else {
+    // A part of the label (changed glyphs) as a clip the drawing can see.
+    if (e->rect() != rect()) p.setClipRect(e->rect());
     Render(p);
   }
 }
