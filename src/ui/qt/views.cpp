@@ -479,13 +479,19 @@ int LabelView::InkMargin() const {
   return std::max(2, static_cast<int>(std::ceil(glyphs_->raw.ascent() / 4)));
 }
 
-void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
-  const Latin1Glyphs& g = *glyphs_;
+std::pair<qreal, qreal> LabelView::OneLinePlace(const QString& text, const QRect& r) const {
+  // Where a one-line caption starts, aligned in r, and its width: its advances added up.
   qreal width = 0;
-  for (const QChar ch : caption_) width += g.advance[ch.unicode()];
+  for (const QChar ch : text) width += glyphs_->advance[ch.unicode()];
   qreal left = r.left();
   if (control_->Alignment() == Align::Center) left += (r.width() - width) / 2;
   if (control_->Alignment() == Align::Right) left += r.width() - width;
+  return {left, width};
+}
+
+void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
+  const Latin1Glyphs& g = *glyphs_;
+  const auto [left, width] = OneLinePlace(caption_, r);
   // Under a clip (a changed part of the caption) only the glyphs whose ink can reach it
   // are drawn: Qt blends every glyph of a run, clipped or not.
   qreal from = -std::numeric_limits<qreal>::infinity();
@@ -515,6 +521,99 @@ void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
   p.drawGlyphRun(QPointF(left, r.top() + g.raw.ascent()), run);
 }
 
+bool LabelView::ComposePart(QImage& target, const QPoint& at, const QRect& piece) {
+  const Control& c = *control_;
+  if (!DrawsOneLine() || c.HasBorder() || c.Transparent() || target.depth() != 32) return false;
+  if (!target.rect().contains(piece.translated(at)) || !rect().contains(piece)) return false;
+  Latin1Glyphs& g = *glyphs_;
+  const QColor pen = isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText);
+  if (g.cells_fore != pen.rgba() || g.cells_back != back_.rgba() || g.cells_format != target.format() ||
+      g.cells_height != height() || g.cells.size() > 512) {
+    g.cells.clear();
+    g.cells_fore = pen.rgba();
+    g.cells_back = back_.rgba();
+    g.cells_format = target.format();
+    g.cells_height = height();
+  }
+  // The same places as DrawOneLine, summed in its order.
+  const QRect r = TextRect();
+  const qreal left = OneLinePlace(caption_, r).first;
+  const qreal baseline = r.top() + g.raw.ascent();
+  const int margin = InkMargin();
+  // The background first, then each glyph's inked columns over it. No detach: the target
+  // may be the pixels the window system shows.
+  const QImage::Format f = target.format();
+  if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
+      back_.alpha() != 255) {
+    return false;
+  }
+  const QRgb back = back_.rgba();
+  uchar* const bits = const_cast<uchar*>(target.constBits());
+  const qsizetype stride = target.bytesPerLine();
+  const auto row_of = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+  for (int y = piece.top(); y <= piece.bottom(); ++y) {
+    QRgb* row = row_of(y + at.y());
+    std::fill(row + at.x() + piece.left(), row + at.x() + piece.right() + 1, back);
+  }
+  int inked_to = std::numeric_limits<int>::min();
+  qreal x = 0;
+  for (const QChar ch : caption_) {
+    const char16_t u = ch.unicode();
+    const qreal place = left + x;
+    x += g.advance[u];
+    const int whole = static_cast<int>(std::floor(place));
+    const qreal within = place - whole;
+    // Places are sums of advances in 64ths of a pixel (halved when centred): exact.
+    const qreal steps = within * 65536;
+    if (steps != std::floor(steps)) return false;
+    const quint64 key = (static_cast<quint64>(g.index[u]) << 32) | static_cast<quint32>(steps);
+    auto cell = g.cells.constFind(key);
+    if (cell == g.cells.constEnd()) {
+      Latin1Glyphs::Cell made;
+      made.image = QImage(static_cast<int>(std::ceil(g.advance[u])) + 2 * margin + 2, height(), target.format());
+      made.image.fill(back_);
+      QPainter cp(&made.image);
+      cp.setPen(pen);
+      QGlyphRun run;
+      run.setRawFont(g.raw);
+      run.setGlyphIndexes({g.index[u]});
+      run.setPositions({QPointF(0, 0)});
+      cp.drawGlyphRun(QPointF(margin + within, baseline), run);
+      cp.end();
+      made.first = made.image.width();
+      for (int y = 0; y < made.image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
+        for (int cx = 0; cx < made.image.width(); ++cx) {
+          if (row[cx] == back) continue;
+          made.first = std::min(made.first, cx);
+          made.last = std::max(made.last, cx);
+        }
+      }
+      // Ink at the cell's edge may have been cut off: Qt draws such a glyph.
+      made.whole = made.first > 0 && made.last < made.image.width() - 1;
+      cell = g.cells.insert(key, made);
+    }
+    if (!cell->whole) return false;
+    if (cell->first > cell->last) continue;
+    const int from = whole - margin + cell->first;
+    const int to = whole - margin + cell->last;
+    if (to < piece.left() || from > piece.right()) continue;
+    // Where two glyphs' ink meets, Qt blends one over the other.
+    if (from <= inked_to) return false;
+    inked_to = to;
+    const int a = std::max(from, piece.left());
+    const int b = std::min(to, piece.right());
+    const uchar* const cell_bits = cell->image.constBits();
+    const qsizetype cell_stride = cell->image.bytesPerLine();
+    for (int y = piece.top(); y <= piece.bottom(); ++y) {
+      const auto* src = reinterpret_cast<const QRgb*>(cell_bits + y * cell_stride);
+      QRgb* row = row_of(y + at.y());
+      std::copy(src + (a - whole + margin), src + (b - whole + margin) + 1, row + at.x() + a);
+    }
+  }
+  return true;
+}
+
 bool LabelView::DrawsOneLine() const {
   // As Render decides; a scaled screen lays out its own glyphs.
   return one_line_ && last_fit_ == Fit{} && glyphs_ && !qtlook::IsBoldFace(control_->GetFont().face) &&
@@ -527,16 +626,8 @@ QRect LabelView::ChangedGlyphs(const QString& before) const {
   // or, where both end alike from the same place on (digits of one width), to that end.
   const Latin1Glyphs& g = *glyphs_;
   const QRect r = TextRect();
-  const auto place = [&](const QString& text) {
-    qreal width = 0;
-    for (const QChar ch : text) width += g.advance[ch.unicode()];
-    qreal left = r.left();
-    if (control_->Alignment() == Align::Center) left += (r.width() - width) / 2;
-    if (control_->Alignment() == Align::Right) left += r.width() - width;
-    return std::pair{left, width};
-  };
-  const auto [left, width] = place(before);
-  const auto [now_left, now_width] = place(caption_);
+  const auto [left, width] = OneLinePlace(before, r);
+  const auto [now_left, now_width] = OneLinePlace(caption_, r);
   if (left != now_left) return rect();
   qsizetype k = 0;
   qreal x = 0;
@@ -991,6 +1082,10 @@ void LookBlock::Paint(const Target& d, const std::function<QPainter&()>& painter
       const QRect piece = part & r;
       if (piece.isEmpty()) continue;
       if (kept && d.image != nullptr && CopyRows(d, *look, r.topLeft(), piece)) continue;
+      if (!kept && d.image != nullptr && d.scale == 1 &&
+          l->ComposePart(*d.image, d.to_device.map(r.topLeft()), piece.translated(-r.topLeft()))) {
+        continue;
+      }
       QPainter& p = painter();
       if (!kept) {
         l->PaintPart(p, r.topLeft(), piece);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/control.h"
@@ -120,6 +121,11 @@ class LabelView final : public QLabel, public ControlView {
   bool DrawsFromLooks() const { return large_glyphs_; }
   // Paints the part `piece` of the label placed at `at` (the painter's coordinates).
   void PaintPart(QPainter& p, const QPoint& at, const QRect& piece) const;
+  // Puts the part `piece` (label coordinates) of a one-line caption into `target`, the
+  // label's top left at `at` (pixels of a target at scale 1), from glyphs drawn once each
+  // at each place within a pixel, where no two glyphs' ink meets: the pixels Qt's own
+  // drawing gives. False, with the part left to be painted, where it cannot.
+  bool ComposePart(QImage& target, const QPoint& at, const QRect& piece);
   // The label as it looks now at this pixel ratio; only for labels that keep their looks.
   const QImage& LookImage(qreal dpr);
   // The block that paints this label instead of the label itself, or none.
@@ -156,6 +162,7 @@ class LabelView final : public QLabel, public ControlView {
   Fit Measure(const QString& caption) const;
   bool FitsOnOneLine(const QString& caption, int width);
   int InkMargin() const;
+  std::pair<qreal, qreal> OneLinePlace(const QString& text, const QRect& r) const;
   void DrawOneLine(QPainter& p, const QRect& r) const;
   QColor fore_, back_;
   QFont draw_font_;
@@ -195,6 +202,19 @@ class LabelView final : public QLabel, public ControlView {
     QRawFont raw;
     std::array<quint32, 256> index;  // 0: not in the font
     std::array<float, 256> advance;
+    // A glyph drawn alone on the background, by glyph and place within a pixel, and the
+    // columns its ink takes (first > last: none); for ComposePart, in one look only.
+    struct Cell {
+      QImage image;
+      int first = 0;
+      int last = -1;
+      bool whole = true;
+    };
+    QHash<quint64, Cell> cells;
+    QRgb cells_fore = 0;
+    QRgb cells_back = 0;
+    QImage::Format cells_format = QImage::Format_Invalid;
+    int cells_height = 0;
   };
   std::unique_ptr<Latin1Glyphs> glyphs_;
   LookBlock* block_ = nullptr;
