@@ -491,7 +491,7 @@ std::pair<qreal, qreal> LabelView::OneLinePlace(const QString& text, const QRect
 
 void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
   const Latin1Glyphs& g = *glyphs_;
-  const auto [left, width] = OneLinePlace(caption_, r);
+  const qreal left = OneLinePlace(caption_, r).first;
   // Under a clip (a changed part of the caption) only the glyphs whose ink can reach it
   // are drawn: Qt blends every glyph of a run, clipped or not.
   qreal from = -std::numeric_limits<qreal>::infinity();
@@ -523,7 +523,11 @@ void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
 
 bool LabelView::ComposePart(QImage& target, const QPoint& at, const QRect& piece) {
   const Control& c = *control_;
-  if (!DrawsOneLine() || c.HasBorder() || c.Transparent() || target.depth() != 32) return false;
+  const QImage::Format f = target.format();
+  if (!DrawsOneLine() || c.HasBorder() || c.Transparent() || back_.alpha() != 255 ||
+      (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)) {
+    return false;
+  }
   if (!target.rect().contains(piece.translated(at)) || !rect().contains(piece)) return false;
   Latin1Glyphs& g = *glyphs_;
   const QColor pen = isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText);
@@ -542,11 +546,6 @@ bool LabelView::ComposePart(QImage& target, const QPoint& at, const QRect& piece
   const int margin = InkMargin();
   // The background first, then each glyph's inked columns over it. No detach: the target
   // may be the pixels the window system shows.
-  const QImage::Format f = target.format();
-  if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
-      back_.alpha() != 255) {
-    return false;
-  }
   const QRgb back = back_.rgba();
   uchar* const bits = const_cast<uchar*>(target.constBits());
   const qsizetype stride = target.bytesPerLine();
@@ -1025,7 +1024,7 @@ void LookBlock::paintEvent(QPaintEvent* e) {
 
 bool LookBlock::PaintNow(const QRegion& region) {
   // Qt's repaint of a widget builds a paint event, a painter and its state for the
-  // whole pass; the reels' frame needs none of it when every piece is a row copy.
+  // whole pass; a frame of row copies and put-together captions needs none of it.
   QWidget* top = window();
   QWindow* handle = top->windowHandle();
   QBackingStore* store = backingStore();
