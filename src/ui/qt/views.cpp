@@ -521,6 +521,33 @@ void LabelView::DrawOneLine(QPainter& p, const QRect& r) const {
   p.drawGlyphRun(QPointF(left, r.top() + g.raw.ascent()), run);
 }
 
+namespace {
+// The box of the pixels inside `inner` (the frame is the same for every caption) that
+// differ from the background, in logical pixels: what a change of caption repaints.
+QRect InkOf(const QImage& look, qreal dpr, const QRect& inner, QRgb back) {
+  if (look.isNull()) return {};
+  const QImage img = look.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRect area = QRect(std::floor(inner.left() * dpr), std::floor(inner.top() * dpr),
+                           std::ceil(inner.width() * dpr), std::ceil(inner.height() * dpr))
+                         .intersected(img.rect());
+  int left = img.width(), right = -1, top = img.height(), bottom = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (row[x] == back) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  const auto lo = [dpr](int v) { return static_cast<int>(std::floor(v / dpr)); };
+  const auto hi = [dpr](int v) { return static_cast<int>(std::ceil((v + 1) / dpr)); };
+  return QRect(QPoint(lo(left), lo(top)), QPoint(hi(right) - 1, hi(bottom) - 1));
+}
+}  // namespace
+
 bool LabelView::ComposePart(QImage& target, const QPoint& at, const QRect& piece) {
   const Control& c = *control_;
   const QImage::Format f = target.format();
@@ -579,17 +606,13 @@ bool LabelView::ComposePart(QImage& target, const QPoint& at, const QRect& piece
       run.setPositions({QPointF(0, 0)});
       cp.drawGlyphRun(QPointF(margin + within, baseline), run);
       cp.end();
-      made.first = made.image.width();
-      for (int y = 0; y < made.image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
-        for (int cx = 0; cx < made.image.width(); ++cx) {
-          if (row[cx] == back) continue;
-          made.first = std::min(made.first, cx);
-          made.last = std::max(made.last, cx);
-        }
+      const QRect ink = InkOf(made.image, 1, made.image.rect(), back);
+      if (!ink.isEmpty()) {
+        made.first = ink.left();
+        made.last = ink.right();
       }
       // Ink at the cell's edge may have been cut off: Qt draws such a glyph.
-      made.whole = made.first > 0 && made.last < made.image.width() - 1;
+      made.whole = ink.isEmpty() || (made.first > 0 && made.last < made.image.width() - 1);
       cell = g.cells.insert(key, made);
     }
     if (!cell->whole) return false;
@@ -746,33 +769,6 @@ void LabelView::Render(QPainter& p) const {
     DrawTextCrisp(p, TextRect(), LabelFlags(c), lines);
   }
 }
-
-namespace {
-// The box of the pixels inside `inner` (the frame is the same for every caption) that
-// differ from the background, in logical pixels: what a change of caption repaints.
-QRect InkOf(const QImage& look, qreal dpr, const QRect& inner, QRgb back) {
-  if (look.isNull()) return {};
-  const QImage img = look.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const QRect area = QRect(std::floor(inner.left() * dpr), std::floor(inner.top() * dpr),
-                           std::ceil(inner.width() * dpr), std::ceil(inner.height() * dpr))
-                         .intersected(img.rect());
-  int left = img.width(), right = -1, top = img.height(), bottom = -1;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (row[x] == back) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return {};
-  const auto lo = [dpr](int v) { return static_cast<int>(std::floor(v / dpr)); };
-  const auto hi = [dpr](int v) { return static_cast<int>(std::ceil((v + 1) / dpr)); };
-  return QRect(QPoint(lo(left), lo(top)), QPoint(hi(right) - 1, hi(bottom) - 1));
-}
-}  // namespace
 
 bool LabelView::KeepsLooks() const {
   // Qt's raster engine draws glyphs from its glyph cache below 64 pixels and as
