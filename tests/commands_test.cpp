@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "economy_helpers.h"
+#include "game/main/main_screen.h"
 #include "probe.h"
-#include "screens/main/main_screen.h"
 
 namespace tarnivo::testing {
 namespace {

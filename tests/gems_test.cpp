@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/gems/gems_screen.h"
+#include "game/gems/gems_screen.h"
 #include "harness.h"
 #include "probe.h"
 

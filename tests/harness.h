@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "state/save_slot.h"
-#include "ui/headless/headless_platform.h"
+#include "support/headless_platform.h"
 
 namespace tarnivo::testing {
 

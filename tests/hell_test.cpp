@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "games/hell/hell_screen.h"
+#include "game/hell/hell_screen.h"
 #include "harness.h"
 #include "probe.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/main/main_screen.h"
 #include "harness.h"
 #include "probe.h"
-#include "screens/main/main_screen.h"
 
 namespace tarnivo::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "economy_helpers.h"
+#include "game/shop/shop_screen.h"
 #include "probe.h"
 #include "save_cases.h"
-#include "screens/shop/shop_screen.h"
 #include "state/save_codec.h"
 
 namespace tarnivo::testing {

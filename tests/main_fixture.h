@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/main/main_screen.h"
 #include "harness.h"
-#include "screens/main/main_screen.h"
 
 namespace tarnivo::testing {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Reads and sets the form-level variables that a player cannot see, for tests that
 // pin them; everything a player sees is tested through the controls.
-#include "games/gems/gems_screen.h"
-#include "games/hell/hell_screen.h"
-#include "games/tictactoe/tictactoe_screen.h"
-#include "screens/main/main_screen.h"
-#include "screens/shop/shop_screen.h"
+#include "game/gems/gems_screen.h"
+#include "game/hell/hell_screen.h"
+#include "game/main/main_screen.h"
+#include "game/shop/shop_screen.h"
+#include "game/tictactoe/tictactoe_screen.h"
 
 namespace tarnivo::testing {
 

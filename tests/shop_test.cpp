@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "economy_helpers.h"
+#include "game/shop/shop_screen.h"
 #include "probe.h"
-#include "screens/shop/shop_screen.h"
 
 namespace tarnivo::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/tictactoe/tictactoe_screen.h"
+#include "game/tictactoe/tictactoe_screen.h"
 #include "harness.h"
 #include "probe.h"
 

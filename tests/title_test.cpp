@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/title/title_screen.h"
 #include "harness.h"
-#include "screens/title/title_screen.h"
 
 namespace tarnivo::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The forms toolkit's semantics that the game relies on.
 #include <gtest/gtest.h>
 
+#include "support/headless_platform.h"
 #include "ui/form.h"
-#include "ui/headless/headless_platform.h"
 #include "ui/runtime.h"
 
 namespace tarnivo::ui {

@@ -1,20 +1,20 @@
 // Every form of the game. A new screen is one entry here plus its folder under
-// src/screens or src/games, and its description in src/ui/forms.
+// src/game, and its description in src/game/forms.
 #include <array>
 #include <memory>
 #include <typeinfo>
 
 #include "app/app.h"
-#include "games/gems/gems_screen.h"
-#include "games/hell/hell_screen.h"
-#include "games/tictactoe/rules_screen.h"
-#include "games/tictactoe/tictactoe_screen.h"
-#include "screens/main/main_screen.h"
-#include "screens/secret/secret_screen.h"
-#include "screens/settings/settings_screen.h"
-#include "screens/shop/shop_screen.h"
-#include "screens/title/title_screen.h"
-#include "ui/forms/forms.h"
+#include "game/forms/forms.h"
+#include "game/gems/gems_screen.h"
+#include "game/hell/hell_screen.h"
+#include "game/main/main_screen.h"
+#include "game/secret/secret_screen.h"
+#include "game/settings/settings_screen.h"
+#include "game/shop/shop_screen.h"
+#include "game/tictactoe/rules_screen.h"
+#include "game/tictactoe/tictactoe_screen.h"
+#include "game/title/title_screen.h"
 
 namespace tarnivo {
 

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QLocale>
 
+#include "game/forms/forms.h"
 #include "qt_fixture.h"
-#include "ui/forms/forms.h"
 #include "ui/qt/look.h"
 #include "ui/qt/views.h"
 

@@ -1,0 +1,138 @@
+#include "game/forms/forms.h"
+#include "i18n/i18n.h"
+#include "ui/form.h"
+#include "ui/palette.h"
+
+namespace tarnivo::forms {
+
+namespace {
+using namespace ui::colors;
+
+// One row per colour, top to bottom. `soldOut` is the index of the row's Label8/Label9
+// pair, fixed by where each pair lies rather than by the row order.
+struct ColourRow {
+  const char* price;
+  const char* name;
+  int soldOut;
+  ui::Color back;
+  ui::Color priceText;  // kDefaultColor: the toolkit's own
+  ui::Color nameText;
+  ui::Color soldOutText;
+  const char* colour;  // the row's check box as screen readers name it
+};
+constexpr ColourRow kRows[] = {
+    {N_("背景（赤）…$4500"), N_("背景（赤)"), 0, kRed, ui::kDefaultColor, kBlack, ui::kDefaultColor, N_("背景（赤）")},
+    {N_("背景（青）…$4500"), N_("背景（青)"), 6, kBlue, kWhite, kWhite, kWhite, N_("背景（青）")},
+    {N_("背景（黄）…$4500"), N_("背景（黄)"), 4, kYellow, kBlack, kBlack, kBlack, N_("背景（黄）")},
+    {N_("背景（緑）…$4500"), N_("背景（緑)"), 3, kGreen, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor,
+     N_("背景（緑）")},
+    {N_("背景（紫）…$4500"), N_("背景（紫)"), 2, kPurple, kWhite, kWhite, kWhite, N_("背景（紫）")},
+    {N_("背景(水）…$4500"), N_("背景（水)"), 1, kAqua, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor,
+     N_("背景（水）")},
+    {N_("背景（白）…$4500"), N_("背景（白)"), 5, kWhite, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor,
+     N_("背景（白）")},
+};
+}  // namespace
+
+void DescribeForm2(ui::Form& f) {
+  using ui::Kind;
+  f.WithCaption("Shop")
+      .WithBack(0x00004080)
+      .WithBorder(ui::BorderStyle::FixedToolWindow)
+      .WithCloseBox(false)
+      .WithMinMax(false, false)
+      .Movable(false)
+      .InTaskbar(false)
+      .PlaceAt(5940, 4200)
+      .Size(7755, 7575);
+
+  f.Add(Kind::Line, "Line1").From(3360, 0, 3360, 5640).LineColor(kWhite);
+  f.Add(Kind::Line, "Line2").From(0, 5640, 3360, 5640).LineColor(kWhite);
+
+  f.Add(Kind::Label, "Label13")
+      .WithCaption("Shop")
+      .At(240, 0, 3135, 615)
+      .Centered()
+      .TransparentBack()
+      .Fore(ui::kSysHighlightText)
+      .WithFont(27.75);
+
+  // Colour section: a price label, or in its place the struck-out name and "sold out".
+  for (int k = 0; k < 7; ++k) {
+    const ColourRow& r = kRows[k];
+    const int top = 720 + 600 * k;
+    const std::string n = std::to_string(k + 1);
+    f.Add(Kind::CheckBox, "Check" + n)
+        .WithCaption("Check" + n)
+        .At(240, 840 + 600 * k, 255, 255)
+        .WithAccessibleName(r.colour);
+    f.Add(Kind::Label, "Label" + n).WithCaption(r.price).At(720, top, 2415, 495).Back(r.back).Fore(r.priceText);
+    f.Add(Kind::Label, "Label8", r.soldOut)
+        .WithCaption(r.name)
+        .At(720, top, 855, 495)
+        .Back(r.back)
+        .Fore(r.nameText)
+        .Strike()
+        .Hidden();
+    f.Add(Kind::Label, "Label9", r.soldOut)
+        .WithCaption("sold out")
+        .At(1560, top, 1575, 495)
+        .Centered()
+        .Back(r.back)
+        .Fore(r.soldOutText)
+        .Hidden();
+  }
+  f.Add(Kind::CommandButton, "Command1").WithCaption("色の購入").At(2040, 5040, 1095, 495).Back(0x00404040);
+  f.Add(Kind::CommandButton, "Command2").WithCaption("出る").At(240, 5880, 855, 615);
+  f.Add(Kind::CommandButton, "Command3").WithCaption("設定").At(2160, 5880, 855, 615);
+  f.Add(Kind::Label, "Label10").At(3480, 6240, 3975, 495).Fore(kAqua).TransparentBack().WithFont(21.75);
+
+  // Upgrades: the four bet-limit levels share one place, only the next one shown.
+  f.Add(Kind::CommandButton, "Command8").WithCaption("賭けBET1回の上限（200）…$8000").At(3600, 720, 3135, 495);
+  f.Add(Kind::CommandButton, "Command9")
+      .WithCaption("賭けBET1回の上限（300）…$12000")
+      .At(3600, 720, 3135, 495)
+      .Hidden();
+  f.Add(Kind::CommandButton, "Command10")
+      .WithCaption("賭けBET1回の上限（500）…$20000")
+      .At(3600, 720, 3135, 495)
+      .Hidden();
+  f.Add(Kind::CommandButton, "Command11")
+      .WithCaption("賭けBET1回の上限（1000）…$45000")
+      .At(3600, 720, 3135, 495)
+      .Hidden();
+  f.Add(Kind::Label, "Label11")
+      .WithCaption(
+          "隠しコマンド入力欄出現方法　　　　　　　　　　　　クリック　MAX×３→Tarnivoロゴ→BET●印３→６→１→８→４→７→２→"
+          "５")
+      .At(3600, 1440, 3615, 615)
+      .Hidden();
+  f.Add(Kind::Label, "Label12").WithCaption("星門→517326").At(3600, 2040, 3615, 255).Hidden();
+  f.Add(Kind::CommandButton, "Command12").WithCaption("○×ゲーム…$300000").At(3600, 2520, 2055, 615).Hidden();
+  f.Add(Kind::Label, "Label15")
+      .WithCaption("スロットの目増($100)")
+      .At(3600, 3240, 2655, 375)
+      .Fore(kWhite)
+      .TransparentBack()
+      .WithFont(14.25);
+  f.Add(Kind::CommandButton, "Command13").WithCaption("＋").At(3600, 3600, 855, 615).WithFont(14.25, true);
+  f.Add(Kind::Label, "Label14").At(4440, 3840, 1695, 615).Centered().WithFont(20.25);
+  f.Add(Kind::CommandButton, "Command14").WithCaption("リセット").At(3600, 4200, 855, 615).WithFont(11.25);
+  f.Add(Kind::Label, "Label16")
+      .WithCaption(
+          "↑$100で、スロットの目の最大数を　　増やせます。（初期値 "
+          "7）　　　　　　　　　リセットを押すと、初期値に戻ります。　当たる確率が低くなりますが、当たった時にもらえる"
+          "額が増えます。")
+      .At(3600, 4920, 3735, 1215)
+      .TransparentBack()
+      .Fore(ui::kSysHighlightText)
+      .WithFont(11.25);
+
+  // Hints: each buy button gives way to its reveal button in the same place.
+  f.Add(Kind::CommandButton, "Command4").WithCaption("隠しコマンド出現方法…$35000").At(0, 6960, 2775, 495);
+  f.Add(Kind::CommandButton, "Command6").WithCaption("隠しコマンド出現方法").At(0, 6960, 2775, 495).Hidden();
+  f.Add(Kind::CommandButton, "Command5").WithCaption("隠しコマンド：パスワード…$45000").At(2880, 6960, 2775, 495);
+  f.Add(Kind::CommandButton, "Command7").WithCaption("パスワード").At(2880, 6960, 2775, 495).Hidden();
+}
+
+}  // namespace tarnivo::forms

@@ -1,0 +1,260 @@
+#include "game/gems/gems_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/hell/hell_screen.h"
+#include "game/main/main_screen.h"
+#include "i18n/i18n.h"
+#include "state/money_format.h"
+#include "state/numbers.h"
+
+namespace tarnivo {
+
+namespace {
+
+// The search numbers that hit each gem: the first finds its stone, the others polish it.
+struct Column {
+  int firstNumber;
+  std::array<int, 4> otherNumbers;
+};
+
+constexpr std::array<Column, GemsScreen::kGems> kColumns = {{
+    {10, {20, 30, 40, 50}},
+    {11, {21, 31, 41, 51}},
+    {66, {55, 77, 88, 99}},
+    {28, {25, 32, 35, 44}},
+    {52, {60, 70, 80, 90}},
+}};
+
+const Column& ColumnOf(int gem) { return kColumns[static_cast<std::size_t>(gem)]; }
+
+constexpr const char* kNoMoney = N_("お金が足りません");
+
+}  // namespace
+
+GemsScreen::GemsScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      polish_({&form("Command7", 0), &form["Command2"], &form["Command3"], &form["Command4"], &form["Command5"]}),
+      status_(form, "Label6"),
+      names_({&form("Label1", 0), &form["Label2"], &form["Label3"], &form["Label4"], &form["Label5"]}),
+      stars_(form, "Label13"),
+      stages_{{{form, "Label12"}, {form, "Label15"}, {form, "Label16"}, {form, "Label17"}, {form, "Label18"}}},
+      bars_{{{form, "Label7"}, {form, "Label8"}, {form, "Label9"}, {form, "Label10"}, {form, "Label11"}}},
+      points_(form["Label14"]),
+      search_(form["Command9"]),
+      exit_(form["Command1"]),
+      complete_(form["Label19"]),
+      explain_(form["Command6"]),
+      question_(form["Text2"]),
+      explanation_(form["Text1"]),
+      gem_list_(form["Text3"]),
+      sigh_(form["Text4"]) {
+  search_.onClick = [this] { SearchClick(); };
+  explain_.onClick = [this] { ExplainClick(); };
+  question_.onChange = [this] { QuestionChange(); };
+  exit_.onClick = [this] { ExitClick(); };
+  complete_.onClick = [this] { CompleteClick(); };
+  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].onClick = [this, g] { PolishClick(g); };
+  form_.onLoad = [this] { Load(); };
+}
+
+// --- Column controls ---
+
+std::int16_t& GemsScreen::Level(int gem) const {
+  PlayerState& s = app_.State();
+  switch (gem) {
+    case 0: return s.RubyLevel;
+    case 1: return s.SapphireLevel;
+    case 2: return s.EmeraldLevel;
+    case 3: return s.SugiliteLevel;
+    default: return s.AmethystLevel;
+  }
+}
+
+bool GemsScreen::IsComplete(int gem) const { return Level(gem) >= kComplete; }
+
+bool GemsScreen::AllComplete() const {
+  for (int g = 0; g < kGems; ++g) {
+    if (!IsComplete(g)) return false;
+  }
+  return true;
+}
+
+void GemsScreen::HideBars(int gem) {
+  for (ui::Control& bar : bars_[static_cast<std::size_t>(gem)]) bar.SetVisible(false);
+}
+
+// An open column shows exactly one stage label. A load during the run may leave the
+// shown stage out of step with the level, so the others are hidden, not just the one below.
+void GemsScreen::ShowStage(int gem, int level) {
+  const auto& stages = stages_[static_cast<std::size_t>(gem)];
+  for (int l = 0; l < kStages; ++l) stages[static_cast<std::size_t>(l)].SetVisible(l == level);
+}
+
+void GemsScreen::ShowFinished(int gem) {
+  const auto g = static_cast<std::size_t>(gem);
+  status_[g].SetVisible(true);
+  ShowStage(gem, kComplete);
+  names_[g].SetVisible(true);
+  stars_[g].SetVisible(true);
+  polish_[g].SetVisible(false);
+}
+
+void GemsScreen::ShowPoints() { points_.SetCaption(FormatPoints(app_.State().Money)); }
+
+// --- Handlers ---
+
+void GemsScreen::Load() {
+  ShowPoints();
+  for (int g = 0; g < kGems; ++g) {
+    const std::int16_t level = Level(g);
+    // An edited save may hold any level: above 5 shows as finished, below 1 as closed.
+    if (level >= kComplete) {
+      ShowFinished(g);
+      GemFound[static_cast<std::size_t>(g)] = 1;
+    } else if (level >= 1) {
+      polish_[static_cast<std::size_t>(g)].SetVisible(true);
+      status_[static_cast<std::size_t>(g)].SetVisible(true);
+      ShowStage(g, level);
+      GemFound[static_cast<std::size_t>(g)] = 1;
+    }
+  }
+}
+
+void GemsScreen::SearchClick() {
+  ui::Runtime& rt = app_.Rt();
+  PlayerState& s = app_.State();
+  if (AllComplete()) {
+    rt.MsgBox("コンプリートしてます");
+    return;
+  }
+  if (s.Money < kSearchCost) {
+    rt.MsgBox(kNoMoney);
+    return;
+  }
+  SearchNumber = static_cast<std::int16_t>(std::clamp(static_cast<int>(rt.Rnd() * 100 + 1), 1, 100));
+  SatAdd(s.Money, -kSearchCost);
+  ShowPoints();
+
+  bool anyHit = false;
+  for (int g = 0; g < kGems; ++g) {
+    const Column& c = ColumnOf(g);
+    const bool other = std::find(c.otherNumbers.begin(), c.otherNumbers.end(), SearchNumber) != c.otherNumbers.end();
+    // The first number of a finished gem finds nothing; its other numbers still hit it.
+    const bool hit = other || (SearchNumber == c.firstNumber && !IsComplete(g));
+    GemHit[static_cast<std::size_t>(g)] = hit ? 1 : 0;
+    anyHit = anyHit || hit;
+  }
+  if (!anyHit) rt.MsgBox("何もありませんでした");
+
+  for (int g = 0; g < kGems; ++g) {
+    const auto gi = static_cast<std::size_t>(g);
+    if (GemHit[gi] != 1) continue;
+    GemHit[gi] = 0;
+    if (IsComplete(g)) continue;
+    if (GemFound[gi] == 0) {
+      rt.MsgBox("石ころを見つけた！");
+      // A found stone is level 0, whatever an edited save said below that.
+      if (Level(g) < 0) Level(g) = 0;
+      polish_[gi].SetVisible(true);
+      status_[gi].SetVisible(true);
+      ShowStage(g, 0);
+      GemFound[gi] = 1;
+    } else {
+      PolishStep(g);  // already paid for by the search
+    }
+  }
+}
+
+void GemsScreen::ExplainClick() { question_.SetText(explanation_.Text()); }
+
+void GemsScreen::QuestionChange() {
+  // Each test reads the text as the previous step left it; setting it raises this
+  // handler again at once, and none of the fixed texts is a phrase.
+  if (question_.Text() == "説明求む") question_.SetText(explanation_.Text());
+  if (question_.Text() == "宝石何があるの？") question_.SetText(gem_list_.Text());
+  if (question_.Text() == "このゲーム面白いの？") {
+    for (int k = 1; k <= 100; ++k)
+      app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
+  }
+  if (question_.Text() == "こんにちは") question_.SetText(sigh_.Text());
+}
+
+void GemsScreen::ExitClick() {
+  form_.Hide();
+  MainScreen& main = app_.Get<MainScreen>();
+  main.Show();
+  main.ShowMoney();
+  if (AllComplete()) complete_.SetVisible(true);
+}
+
+void GemsScreen::PolishClick(int gem) {
+  PlayerState& s = app_.State();
+  if (s.Money < kPolishCost) {
+    app_.Rt().MsgBox(kNoMoney);
+    return;
+  }
+  SatAdd(s.Money, -kPolishCost);
+  ShowPoints();
+  if (IsComplete(gem)) return;  // the charge stands
+  PolishStep(gem);
+}
+
+void GemsScreen::PolishStep(int gem) {
+  const auto gi = static_cast<std::size_t>(gem);
+  SatAdd(PolishCount[gi], 1);
+  if (PolishCount[gi] <= 9) {
+    const int level = std::clamp<int>(Level(gem), 0, kComplete);
+    app_.Rt().MsgBox(
+        i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
+    bars_[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
+    return;
+  }
+  PolishCount[gi] = 0;
+  SatAdd(Level(gem), 1);
+  LevelUp(gem);
+}
+
+void GemsScreen::LevelUp(int gem) {
+  ui::Runtime& rt = app_.Rt();
+  const auto gi = static_cast<std::size_t>(gem);
+  if (Level(gem) == 1) {
+    // The first level-up tells a plain stone from a rough gem.
+    rt.Reseed();
+    StoneDraw = static_cast<std::int16_t>(std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2));
+    if (StoneDraw == 1) {
+      rt.MsgBox("ただの石ころのようだ");
+      Level(gem) = 0;
+      GemFound[gi] = 0;
+      PolishCount[gi] = 0;
+      polish_[gi].SetVisible(false);
+      status_[gi].SetVisible(false);
+      ShowStage(gem, -1);
+      HideBars(gem);
+      StoneDraw = 0;
+      return;
+    }
+    rt.MsgBox("なにかの原石のようだ");
+    ShowStage(gem, 1);
+    HideBars(gem);
+  }
+  const int level = std::clamp<int>(Level(gem), 1, kComplete);
+  if (level == kComplete) {
+    rt.MsgBox("完成した");
+    ShowFinished(gem);
+  } else {
+    rt.MsgBox("状態変化");
+    ShowStage(gem, level);
+  }
+  HideBars(gem);
+  StoneDraw = 0;
+}
+
+void GemsScreen::CompleteClick() {
+  app_.Get<MainScreen>().Show();
+  form_.Hide();
+  app_.Get<HellScreen>().Show();
+}
+
+}  // namespace tarnivo

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/main/main_screen.h"
+#include "game/secret/secret_screen.h"
+#include "state/numbers.h"
+
+namespace tarnivo {
+
+namespace {
+
+// The words are game content: the shop's hints print them for the player.
+const std::string kSecretSettingsCode = "下右上左下右上左QZ";
+const std::string kCodeWord = "星門";
+const std::string kPassword = "517326";
+
+std::string Reversed(std::string s) {
+  std::reverse(s.begin(), s.end());
+  return s;
+}
+
+// Steps 0..2 count MAX presses, step 3 waits for the title, steps 4..11 wait for the
+// markers beside 3, 6, 1, 8, 4, 7, 2, 5 (marker i is beside the number i + 1).
+constexpr std::int32_t kMaxPresses = 3;
+constexpr std::int32_t kTitleStep = 3;
+constexpr std::int32_t kFirstMarkerStep = 4;
+constexpr std::array<int, 8> kMarkerOrder = {2, 5, 0, 7, 3, 6, 1, 4};
+constexpr std::int32_t kSequenceDone = kFirstMarkerStep + static_cast<std::int32_t>(kMarkerOrder.size());
+
+}  // namespace
+
+void MainScreen::WireHiddenCommand() {
+  title_.onClick = [this] { TitleClick(); };
+  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].onClick = [this, i] { MarkerClick(i); };
+  decide_.onClick = [this] { DecideClick(); };
+}
+
+void MainScreen::ShowCodeBox() {
+  code_box_.SetVisible(true);
+  decide_.SetVisible(true);
+}
+
+void MainScreen::AdvanceSequenceOnMax() {
+  if (SequenceStep < kMaxPresses) SatAdd(SequenceStep, 1);
+}
+
+void MainScreen::TitleClick() {
+  if (SequenceStep == kTitleStep) SequenceStep = kFirstMarkerStep;
+}
+
+// A click that does not match the awaited marker changes nothing.
+void MainScreen::MarkerClick(int index) {
+  if (SequenceStep < kFirstMarkerStep || SequenceStep >= kSequenceDone) return;
+  if (index != kMarkerOrder[static_cast<std::size_t>(SequenceStep - kFirstMarkerStep)]) return;
+  SatAdd(SequenceStep, 1);
+  if (SequenceStep != kSequenceDone) return;
+
+  app_.Rt().MsgBox("隠しコマンド入力画面解放");
+  ShowCodeBox();
+  app_.State().SecretStage = 1;
+}
+
+// Three tests in turn, each on the text as it is by then: an accepted word clears the
+// box, so a later test sees it empty.
+void MainScreen::DecideClick() {
+  ui::Control& text = code_box_;
+  PlayerState& s = app_.State();
+
+  if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
+    app_.Get<SecretScreen>().Show();
+    text.SetText("");
+  }
+
+  if (s.SecretStage == 1) {
+    if (text.Text() == kCodeWord) {
+      app_.Rt().MsgBox("え？");
+      PasswordStage = 1;
+      s.SecretStage = 10;
+      text.SetText("");
+    } else {
+      app_.Rt().MsgBox("違います");
+    }
+  }
+
+  if (PasswordStage == 1) {
+    if (text.Text() == kPassword) {
+      app_.Rt().MsgBox("おめでとう！！");
+      s.Money = ClampTo<std::int32_t>(SatMul(static_cast<std::int64_t>(s.Money) - 100, 80));
+      ShowMoney();
+      fever_timer_.SetEnabled(true);
+      PasswordStage = 5;
+      text.SetText("");
+    } else if (text.Text() == Reversed(kPassword)) {
+      // The stage stays armed: this reward can be taken again and again.
+      app_.Rt().MsgBox("あなたはあまのじゃくですね(笑)");
+      s.Money = ClampTo<std::int32_t>(SatMul(s.Money, 160));
+      ShowMoney();
+      fever_timer_.SetEnabled(true);
+      text.SetText("");
+    }
+  }
+}
+
+}  // namespace tarnivo

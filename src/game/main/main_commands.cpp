@@ -1,0 +1,132 @@
+// The commands around the reels: END, Shop, 設定, 旅に出る, the intro toggle, and the
+// save and load of the one save slot.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/gems/gems_screen.h"
+#include "game/main/main_screen.h"
+#include "game/settings/settings_screen.h"
+#include "game/shop/shop_screen.h"
+#include "i18n/i18n.h"
+#include "state/money_format.h"
+#include "state/numbers.h"
+#include "state/save_codec.h"
+
+namespace tarnivo {
+
+namespace {
+constexpr std::int32_t kIntroClicksForCommand = 20;
+constexpr std::int64_t kYenPerDollar = 90;
+// END reckons a loss against the debt the game allows.
+constexpr std::int64_t kDebtAllowance = 8000;
+}  // namespace
+
+void MainScreen::WireCommands() {
+  end_.onClick = [this] { EndClick(); };
+  shop_.onClick = [this] { ShopClick(); };
+  settings_.onClick = [this] { SettingsClick(); };
+  intro_button_.onClick = [this] { IntroClick(); };
+  save_.onClick = [this] { SaveClick(); };
+  travel_.onClick = [this] { TravelClick(); };
+  load_.onClick = [this] { LoadClick(); };
+}
+
+bool MainScreen::SaveGame() { return app_.Slot().Write(EncodeSave(app_.State())); }
+
+void MainScreen::SaveClick() {
+  if (!SaveGame()) {
+    app_.Rt().MsgBox("セーブに失敗しました");
+    return;
+  }
+  app_.Rt().MsgBox("セーブしました");
+  load_.SetVisible(true);
+}
+
+// END exists to save and quit. When the save fails the player chooses: stay, so that
+// nothing is lost, or leave without saving; the game must never hold the player in.
+void MainScreen::EndClick() {
+  const std::int64_t money = app_.State().Money;
+  if (money > 0) {
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円獲得しています。おめでとう!!"),
+                                {FormatPlain(SatMul(money, kYenPerDollar))}));
+  } else if (money < 0) {
+    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円損しています。気を付けましょう"),
+                                {FormatPlain(SatMul(money - kDebtAllowance, kYenPerDollar))}));
+  } else if (ZeroMoneyWarned == 0) {
+    app_.Rt().MsgBox("まだ続けることができますよ?");
+    ZeroMoneyWarned = 1;
+    return;
+  } else {
+    app_.Rt().MsgBox("ぜひまたプレイしてください!");
+  }
+  if (!SaveGame()) {
+    app_.Rt().MsgBox("セーブに失敗しました");
+    if (app_.Rt().AskYesNo("セーブせずに終了しますか？")) app_.Rt().End();
+    return;
+  }
+  app_.Rt().End();
+}
+
+void MainScreen::ShopClick() {
+  form_.Hide();
+  ShopScreen& shop = app_.Get<ShopScreen>();
+  shop.Show();
+  shop.ShowMoneyText(Dollars(app_.State().Money));
+}
+
+void MainScreen::SettingsClick() {
+  form_.Hide();
+  app_.Get<SettingsScreen>().Show();
+}
+
+void MainScreen::TravelClick() {
+  form_.Hide();
+  GemsScreen& gems = app_.Get<GemsScreen>();
+  gems.Show();
+  gems.ShowPoints();
+}
+
+void MainScreen::IntroClick() {
+  const bool show = !intro_.Visible();
+  intro_.SetVisible(show);
+  // The buttons of the right-hand column that the intro text covers.
+  for (ui::Control* covered : {&shop_, &travel_, &save_, &load_, &settings_}) covered->SetVisible(!show);
+  SatAdd(IntroClicks, 1);
+  if (IntroClicks == kIntroClicksForCommand) {
+    ShowCodeBox();
+    app_.Rt().MsgBox("Shooting Star");
+  }
+}
+
+// The file is checked whole before anything changes, so a refused file leaves the
+// game, its screens and the file as they were.
+void MainScreen::LoadClick() {
+  const SlotContent file = app_.Slot().Read(kSaveFileMaxBytes);
+  if (file.status == SlotContent::Status::Missing) {
+    app_.Rt().MsgBox("セーブデータがありません");
+    return;
+  }
+  if (file.status == SlotContent::Status::Unreadable) {
+    app_.Rt().MsgBox("セーブデータを読み込めませんでした");
+    return;
+  }
+  const std::optional<PlayerState> loaded =
+      file.status == SlotContent::Status::Read ? ParseSave(file.bytes, app_.State()) : std::nullopt;
+  if (!loaded) {
+    app_.Rt().MsgBox("セーブデータが壊れています");
+    return;
+  }
+  PlayerState& s = app_.State();
+  s = *loaded;
+
+  // Created now if they were never opened; their own Load then already reads the loaded values.
+  app_.Get<ShopScreen>().ShowLoaded();
+  app_.Get<SettingsScreen>().ShowLoaded();
+
+  ShowMoney();
+  app_.Rt().MsgBox("ロードしました");
+  load_.SetVisible(false);
+}
+
+}  // namespace tarnivo

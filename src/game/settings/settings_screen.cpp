@@ -1,0 +1,125 @@
+#include "game/settings/settings_screen.h"
+
+#include <array>
+#include <cstdint>
+
+#include "game/main/main_screen.h"
+#include "game/shop/shop_items.h"
+#include "game/shop/shop_screen.h"
+#include "game/tictactoe/tictactoe_screen.h"
+#include "state/money_format.h"
+#include "ui/palette.h"
+
+namespace tarnivo {
+
+namespace {
+
+using namespace ui::colors;
+
+// A theme, and the colour that must be owned before it paints (none: always).
+struct Scheme {
+  std::int32_t PlayerState::*owned;
+  Theme theme;
+};
+
+constexpr std::array<Scheme, 8> kSchemes = {{
+    {nullptr, {kDarkGrey, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink}},
+    {&PlayerState::BgRed, {kRed, kDarkGrey, kWhite, kDarkGrey, kYellow, kAqua, kPaleBlue, kDarkGrey, kPink}},
+    {&PlayerState::BgBlue, {kBlue, kRed, kWhite, kDarkGrey, kYellow, kAqua, kRed, kRed, kPink}},
+    {&PlayerState::BgYellow, {kYellow, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey, kDarkGreen}},
+    {&PlayerState::BgGreen, {kDarkGreen, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink}},
+    {&PlayerState::BgPurple, {kPurple, kWhite, kWhite, kDarkGrey, kYellow, kAqua, kRed, kWhite, kPink}},
+    {&PlayerState::BgAqua, {kAqua, kRed, kWhite, kDarkGrey, kYellow, kBlue, kRed, kRed, kRed}},
+    {&PlayerState::BgWhite, {kWhite, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey, kDarkGreen}},
+}};
+
+constexpr int kUnitMarks = 0;
+constexpr int kThemeMarks = 5;
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      themes_(form, {"Command4", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10"}),
+      units_(form, {"Command12", "Command11", "Command13", "Command14", "Command15"}),
+      marks_(form, "Label3"),
+      back_(form["Command1"]),
+      shop_(form["Command2"]),
+      tictactoe_(form["Command16"]) {
+  for (int t = 0; t < static_cast<int>(kSchemes.size()); ++t) {
+    themes_[static_cast<std::size_t>(t)].onClick = [this, t] { ThemeClick(t); };
+  }
+  for (int u = 0; u < static_cast<int>(shop::kUnits.size()); ++u) {
+    units_[static_cast<std::size_t>(u)].onClick = [this, u] { UnitClick(u); };
+  }
+  back_.onClick = [this] { BackClick(); };
+  shop_.onClick = [this] { ShopClick(); };
+  tictactoe_.onClick = [this] { TicTacToeClick(); };
+}
+
+void SettingsScreen::Mark(int first, int count, int chosen) {
+  for (int i = first; i < first + count; ++i) marks_[static_cast<std::size_t>(i)].SetVisible(false);
+  marks_[static_cast<std::size_t>(first + chosen)].SetVisible(true);
+}
+
+// An unowned colour moves the mark but paints nothing.
+void SettingsScreen::ThemeClick(int theme) {
+  const Scheme& scheme = kSchemes[static_cast<std::size_t>(theme)];
+  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) {
+    app_.Get<MainScreen>().ApplyTheme(scheme.theme);
+  }
+  Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
+}
+
+void SettingsScreen::UnitClick(int unit) {
+  const std::int32_t value = shop::kUnits[static_cast<std::size_t>(unit)];
+  app_.State().BetUnit = value;
+  app_.Get<MainScreen>().ShowBetUnit(value);
+  Mark(kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
+}
+
+void SettingsScreen::BackClick() {
+  form_.Hide();
+  app_.Get<MainScreen>().Show();
+}
+
+void SettingsScreen::ShopClick() {
+  form_.Hide();
+  ShopScreen& shop = app_.Get<ShopScreen>();
+  shop.Show();
+  shop.ShowMoneyText(Dollars(app_.State().Money));
+}
+
+void SettingsScreen::TicTacToeClick() {
+  app_.Get<TicTacToeScreen>().Show();
+  form_.Hide();
+}
+
+void SettingsScreen::OfferTheme(std::int32_t PlayerState::*colour, bool shown) {
+  for (std::size_t t = 0; t < kSchemes.size(); ++t) {
+    if (kSchemes[t].owned == colour) themes_[t].SetVisible(shown);
+  }
+}
+
+void SettingsScreen::OfferUnit(int unit) { units_[static_cast<std::size_t>(unit)].SetVisible(true); }
+
+void SettingsScreen::OfferTicTacToe() { tictactoe_.SetVisible(true); }
+
+void SettingsScreen::ShowLoaded() {
+  const PlayerState& s = app_.State();
+  // A code the game never writes leaves its theme as it is.
+  for (const Scheme& scheme : kSchemes) {
+    if (scheme.owned == nullptr) continue;
+    const std::int32_t code = s.*scheme.owned;
+    if (code == kBgNotOwned || code == kBgTicked) OfferTheme(scheme.owned, false);
+    if (code == kBgOwned) OfferTheme(scheme.owned, true);
+  }
+  // Units reached earlier in this run stay offered.
+  const std::int32_t level = s.BetLimitLevel;
+  if (level >= 1 && level <= static_cast<std::int32_t>(shop::kBetLimits.size())) {
+    for (int k = 1; k <= level; ++k) OfferUnit(k);
+  }
+  if (s.TicTacToeOwned == 1) OfferTicTacToe();
+}
+
+}  // namespace tarnivo

@@ -1,0 +1,263 @@
+#include "game/shop/shop_screen.h"
+
+#include "game/main/main_screen.h"
+#include "game/settings/settings_screen.h"
+#include "game/shop/shop_items.h"
+#include "i18n/i18n.h"
+#include "state/money_format.h"
+#include "state/numbers.h"
+
+namespace tarnivo {
+
+using shop::kColours;
+
+namespace {
+// Where each colour's sold-out labels sit in their control arrays, in kColours order.
+constexpr int kSoldOutIndex[] = {0, 6, 4, 3, 2, 1, 5};
+}  // namespace
+
+ShopScreen::ShopScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      ticks_(form, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}),
+      prices_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
+      names_(form, "Label8", kSoldOutIndex),
+      sold_outs_(form, "Label9", kSoldOutIndex),
+      purchase_(form["Command1"]),
+      leave_(form["Command2"]),
+      settings_(form["Command3"]),
+      money_(form["Label10"]),
+      bet_limits_(form, {"Command8", "Command9", "Command10", "Command11"}),
+      reel_plus_(form["Command13"]),
+      reel_reset_(form["Command14"]),
+      reel_range_(form["Label14"]),
+      tictactoe_(form["Command12"]),
+      hint_buys_(form, {"Command4", "Command5"}),
+      hint_reveals_(form, {"Command6", "Command7"}),
+      hint_texts_(form, {"Label11", "Label12"}) {
+  form_.onLoad = [this] { Load(); };
+  for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
+    ticks_[static_cast<std::size_t>(k)].onClick = [this, k] { TickToggle(k); };
+  }
+  purchase_.onClick = [this] { PurchaseClick(); };
+  leave_.onClick = [this] { LeaveClick(); };
+  settings_.onClick = [this] { SettingsClick(); };
+  for (int level = 1; level <= 4; ++level) {
+    bet_limits_[static_cast<std::size_t>(level - 1)].onClick = [this, level] { BetLimitClick(level); };
+  }
+  reel_plus_.onClick = [this] { ReelPlusClick(); };
+  reel_reset_.onClick = [this] { ReelResetClick(); };
+  tictactoe_.onClick = [this] { TicTacToeClick(); };
+  for (int h = 0; h < 2; ++h) {
+    hint_buys_[static_cast<std::size_t>(h)].onClick = [this, h] { HintBuyClick(h); };
+    hint_reveals_[static_cast<std::size_t>(h)].onClick = [this, h] { HintRevealClick(h); };
+  }
+}
+
+void ShopScreen::Load() {
+  ShowReelRange();
+  RefreshMoney();
+}
+
+void ShopScreen::ShowMoneyAs(const std::string& text) {
+  app_.Get<MainScreen>().ShowMoneyText(text);
+  ShowMoneyText(text);
+}
+
+void ShopScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
+
+void ShopScreen::RefreshMoney() { ShowMoneyAs(Dollars(app_.State().Money)); }
+
+void ShopScreen::ShowReelRange() {
+  reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)}));
+}
+
+void ShopScreen::OfferTicTacToe() {
+  tictactoe_.SetVisible(true);
+  app_.Rt().MsgBox("○×ゲームが購入できるようになりました");
+}
+
+void ShopScreen::CountPurchase() {
+  PlayerState& s = app_.State();
+  SatAdd(s.PurchaseCount, 1);
+  if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
+}
+
+void ShopScreen::ShowColourRow(int colour, bool owned) {
+  const auto k = static_cast<std::size_t>(colour);
+  prices_[k].SetVisible(!owned);
+  names_[k].SetVisible(owned);
+  sold_outs_[k].SetVisible(owned);
+  ticks_[k].SetVisible(!owned);
+  if (!owned) ticks_[k].SetValue(0);  // raises the box's Click when it was ticked
+}
+
+// The handler reads the ownership code, not the box's mark: the toolkit has toggled the
+// mark already, and mark and code move together.
+void ShopScreen::TickToggle(int colour) {
+  std::int32_t& code = app_.State().*kColours[static_cast<std::size_t>(colour)];
+  if (code == kBgNotOwned) {
+    code = kBgTicked;
+    SatAdd(TickedCount, 1);
+  } else if (code == kBgTicked) {
+    code = kBgNotOwned;
+    SatAdd(TickedCount, -1);
+  }
+}
+
+void ShopScreen::PurchaseClick() {
+  PlayerState& s = app_.State();
+  if (TickedCount >= 1 && s.Money >= SatMul(shop::kColourPrice, TickedCount)) {
+    SettingsScreen& settings = app_.Get<SettingsScreen>();
+    for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
+      std::int32_t PlayerState::*code = kColours[static_cast<std::size_t>(k)];
+      if (s.*code != kBgTicked) continue;
+      ShowColourRow(k, true);
+      s.*code = kBgOwned;
+      SatAdd(s.Money, -shop::kColourPrice);
+      SatAdd(s.PurchaseCount, 1);
+      settings.OfferTheme(code, true);
+    }
+    ShowMoneyAs(DollarsBlankZero(s.Money));
+    app_.Rt().MsgBox("購入を完了しました");
+    TickedCount = 0;
+    if (shop::AllColoursOwned(s)) purchase_.SetVisible(false);
+    if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
+  } else if (TickedCount >= 1) {
+    app_.Rt().MsgBox("金額が不足しています");
+  } else {
+    app_.Rt().MsgBox("購入したい商品にチェックをいれてください");
+  }
+  RefreshMoney();
+}
+
+void ShopScreen::LeaveClick() {
+  app_.Get<MainScreen>().Show();
+  form_.Hide();
+}
+
+void ShopScreen::SettingsClick() {
+  form_.Hide();
+  app_.Get<SettingsScreen>().Show();
+}
+
+void ShopScreen::ShowBetLimitOffer(int level) {
+  if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
+  for (int k = 0; k < level; ++k) bet_limits_[static_cast<std::size_t>(k)].SetVisible(false);
+}
+
+void ShopScreen::BetLimitClick(int level) {
+  PlayerState& s = app_.State();
+  const shop::BetLimit& item = shop::kBetLimits[static_cast<std::size_t>(level - 1)];
+  ui::Control& offer = bet_limits_[static_cast<std::size_t>(level - 1)];
+  if (s.BetLimitLevel >= level) {
+    offer.SetVisible(false);
+  } else if (s.Money < item.price) {
+    app_.Rt().MsgBox("お金が不足しています");
+  } else {
+    if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
+    app_.Get<SettingsScreen>().OfferUnit(level);
+    offer.SetVisible(false);
+    SatAdd(s.Money, -item.price);
+    RefreshMoney();
+    app_.Rt().MsgBox(item.message);
+    s.BetLimitLevel = level;
+    if (level == 4) CountPurchase();
+  }
+  RefreshMoney();
+}
+
+void ShopScreen::ReelPlusClick() {
+  PlayerState& s = app_.State();
+  if (s.Money < shop::kReelPrice) {
+    app_.Rt().MsgBox("お金が不足しています");
+  } else if (s.ReelMax == shop::kReelMaxTop) {
+    app_.Rt().MsgBox("最大値の上限に達しました。");
+  } else {
+    SatAdd(s.ReelMax, 1);
+    SatAdd(s.Money, -shop::kReelPrice);
+    RefreshMoney();
+    ShowReelRange();
+  }
+  RefreshMoney();
+}
+
+// Free, but only while the player holds the price of one number.
+void ShopScreen::ReelResetClick() {
+  PlayerState& s = app_.State();
+  if (s.Money >= shop::kReelPrice && s.ReelMax != shop::kReelMaxStart) {
+    s.ReelMax = shop::kReelMaxStart;
+    RefreshMoney();
+    ShowReelRange();
+  }
+  RefreshMoney();
+}
+
+void ShopScreen::TicTacToeClick() {
+  PlayerState& s = app_.State();
+  if (s.Money < shop::kTicTacToePrice) {
+    app_.Rt().MsgBox("お金が不足しています");
+  } else {
+    app_.Rt().MsgBox("設定画面に○×ゲームが追加されました");
+    SatAdd(s.Money, -shop::kTicTacToePrice);
+    RefreshMoney();
+    s.PurchaseCount = shop::kOfferBought;
+    s.TicTacToeOwned = 1;
+    app_.Get<SettingsScreen>().OfferTicTacToe();
+    tictactoe_.SetVisible(false);
+  }
+  RefreshMoney();
+}
+
+void ShopScreen::ShowHintBought(int hint) {
+  hint_reveals_[static_cast<std::size_t>(hint)].SetVisible(true);
+  hint_buys_[static_cast<std::size_t>(hint)].SetVisible(false);
+}
+
+// No money test: a hint is sold on credit.
+void ShopScreen::HintBuyClick(int hint) {
+  PlayerState& s = app_.State();
+  const shop::Hint& item = shop::kHints[static_cast<std::size_t>(hint)];
+  SatAdd(s.Money, -item.price);
+  RefreshMoney();
+  s.*item.owned = 1;
+  CountPurchase();
+  ShowHintBought(hint);
+  RefreshMoney();
+}
+
+void ShopScreen::HintRevealClick(int hint) {
+  ui::Control& text = hint_texts_[static_cast<std::size_t>(hint)];
+  text.SetVisible(!text.Visible());
+  RefreshMoney();
+}
+
+void ShopScreen::ShowLoaded() {
+  PlayerState& s = app_.State();
+  ShowMoneyText(DollarsPlain(s.Money));
+
+  // A code the game never writes leaves its row as it is.
+  for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
+    std::int32_t& code = s.*kColours[static_cast<std::size_t>(k)];
+    if (code == kBgNotOwned || code == kBgTicked) {
+      ShowColourRow(k, false);  // the box's Click may move the code; the next line overrides it
+      code = kBgNotOwned;
+    } else if (code == kBgOwned) {
+      ShowColourRow(k, true);
+    }
+  }
+  TickedCount = 0;
+
+  // Levels reached earlier in this run keep their offers; only this level's are set.
+  if (s.BetLimitLevel >= 1 && s.BetLimitLevel <= static_cast<std::int32_t>(shop::kBetLimits.size())) {
+    ShowBetLimitOffer(s.BetLimitLevel);
+  }
+  for (int h = 0; h < static_cast<int>(shop::kHints.size()); ++h) {
+    if (s.*shop::kHints[static_cast<std::size_t>(h)].owned == 1) ShowHintBought(h);
+  }
+  // Owning the side game hides its offer, but a file at the tenth purchase shows it again.
+  if (s.TicTacToeOwned == 1) tictactoe_.SetVisible(false);
+  if (s.PurchaseCount == shop::kOfferAt) tictactoe_.SetVisible(true);
+  purchase_.SetVisible(!shop::AllColoursOwned(s));
+}
+
+}  // namespace tarnivo

@@ -1,0 +1,10 @@
+#include "game/tictactoe/rules_screen.h"
+
+namespace tarnivo {
+
+RulesScreen::RulesScreen(App& app, ui::Form& form) : Screen(app, form) {
+  // Closing only hides it; 遊び方とルール shows it again as it was.
+  form_.onCloseRequest = [this] { form_.Hide(); };
+}
+
+}  // namespace tarnivo

@@ -1,0 +1,136 @@
+#include "game/tictactoe/tictactoe_screen.h"
+
+#include <algorithm>
+
+#include "game/hell/hell_screen.h"
+#include "game/tictactoe/rules_screen.h"
+#include "i18n/i18n.h"
+
+namespace tarnivo {
+
+namespace {
+// The eight lines in the order they are tested.
+constexpr std::array<std::array<int, 3>, 8> kLines = {{
+    {1, 2, 3},
+    {1, 4, 7},
+    {4, 5, 6},
+    {7, 8, 9},
+    {2, 5, 8},
+    {3, 6, 9},
+    {1, 5, 9},
+    {3, 5, 7},
+}};
+constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
+}  // namespace
+
+TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form)
+    : Screen(app, form),
+      cells_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}),
+      turn_(form["Label13"]),
+      clear_(form["Command1"]),
+      end_(form["Command2"]),
+      lots_(form["Command3"]),
+      name_one_button_(form["Command4"]),
+      name_two_button_(form["Command5"]),
+      rules_(form["Command6"]),
+      name_one_(form["Label10"]),
+      name_two_(form["Label11"]) {
+  for (int k = 1; k <= 9; ++k) Cell(k).onClick = [this, k] { CellClick(k); };
+  clear_.onClick = [this] { ClearClick(); };
+  end_.onClick = [this] { EndClick(); };
+  lots_.onClick = [this] { LotsClick(); };
+  name_one_button_.onClick = [this] { NameOneClick(); };
+  name_two_button_.onClick = [this] { NameTwoClick(); };
+  rules_.onClick = [this] { RulesClick(); };
+  form_.onLoad = [this] { Load(); };
+}
+
+void TicTacToeScreen::Load() { Turn = 1; }
+
+void TicTacToeScreen::CellClick(int k) {
+  std::int32_t& cell = BoardCell[static_cast<std::size_t>(k)];
+  if (Turn == 1 && cell == 0) {
+    cell = kCircle;
+    Cell(k).SetCaption("○");
+    Turn = 2;
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
+  } else if (Turn == 2 && cell == 0) {
+    cell = kCross;
+    Cell(k).SetCaption("×");
+    Turn = 1;
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
+  }
+  // There is no game over: every click, also on a taken cell, checks again.
+  CheckResult(k);
+}
+
+bool TicTacToeScreen::AnyLineSums(std::int32_t sum) const {
+  return std::any_of(kLines.begin(), kLines.end(), [&](const std::array<int, 3>& line) {
+    std::int32_t s = 0;
+    for (int k : line) s += BoardCell[static_cast<std::size_t>(k)];
+    return s == sum;
+  });
+}
+
+void TicTacToeScreen::CheckResult(int k) {
+  ui::Runtime& rt = app_.Rt();
+  if (AnyLineSums(3 * kCircle)) {
+    rt.MsgBox(i18n::Fill(i18n::Tr("「{}」の勝ち!!"), {PlayerOneName}));
+    CircleWon = 1;
+  } else if (AnyLineSums(3 * kCross)) {
+    // Cell 3's handler has always said it this way.
+    rt.MsgBox(i18n::Fill(k == 3 ? i18n::Tr("「{}」×の勝ち!!") : i18n::Tr("「{}」の勝ち!!"), {PlayerTwoName}));
+    CrossWon = 1;
+  } else {
+    bool full = true;
+    for (int c = 1; c <= 9; ++c) full = full && !Cell(c).Caption().empty();
+    if (full) {
+      rt.MsgBox("引き分け");
+      Drawn = 1;
+    }
+  }
+}
+
+void TicTacToeScreen::ClearClick() {
+  for (int k = 1; k <= 9; ++k) Cell(k).SetCaption("");
+  turn_.SetCaption("");
+  BoardCell.fill(0);
+  CircleWon = 0;
+  CrossWon = 0;
+  Drawn = 0;
+  Turn = 1;
+}
+
+void TicTacToeScreen::EndClick() {
+  if (CircleWon == 1) app_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
+  form_.Hide();
+  app_.Get<HellScreen>().Show();
+}
+
+void TicTacToeScreen::LotsClick() {
+  ui::Runtime& rt = app_.Rt();
+  rt.Reseed();
+  const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
+  if (n == 1) {
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
+    Turn = 1;
+  } else {
+    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
+    Turn = 2;
+  }
+}
+
+void TicTacToeScreen::NameOneClick() {
+  // The prompt asks for ten characters; whatever comes back is the name.
+  PlayerOneName = app_.Rt().InputBox(kNamePrompt);
+  name_one_.SetCaption(PlayerOneName);
+}
+
+void TicTacToeScreen::NameTwoClick() {
+  PlayerTwoName = app_.Rt().InputBox(kNamePrompt);
+  name_two_.SetCaption(PlayerTwoName);
+}
+
+void TicTacToeScreen::RulesClick() { app_.Get<RulesScreen>().Show(); }
+
+}  // namespace tarnivo
