@@ -25,6 +25,10 @@ class Platform {
 
   virtual std::string DateText() = 0;
   virtual std::string TimeText() = 0;
+  // Tells a screen reader what just happened (an outcome, a payment) without moving the
+  // focus. The text is already in the player's language.
+  virtual void Announce(const std::string& /*text*/) {}
+
   virtual void Reseed() = 0;
   virtual double Random() = 0;  // uniform in [0, 1)
 
