@@ -176,6 +176,37 @@ Control& Control::WithAccessibleName(std::string name) {
   accessible_name_ = i18n::Tr(name);
   return *this;
 }
+Control& Control::WithRole(Role role) {
+  role_ = role;
+  return *this;
+}
+Control& Control::TakesClicks() {
+  pressable_ = true;
+  return *this;
+}
+
+std::string Control::SpokenName() const {
+  if (accessible_name_.empty()) return caption_;
+  if (AccessibleRole() != Role::Cell) return accessible_name_;
+  return i18n::Fill(i18n::Tr("{}、{}"), {accessible_name_, caption_.empty() ? i18n::Tr("空き") : caption_});
+}
+
+Role Control::AccessibleRole() const {
+  if (role_ != Role::Default) return role_;
+  return pressable_ ? Role::Button : Role::Default;
+}
+
+bool Control::Focusable() const {
+  switch (kind_) {
+    case Kind::CommandButton:
+    case Kind::CheckBox:
+    case Kind::TextBox:
+    case Kind::PictureBox: return true;
+    case Kind::Label: return pressable_;
+    default: return false;
+  }
+}
+
 Control& Control::Decorative() {
   decorative_ = true;
   return *this;

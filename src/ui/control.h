@@ -13,6 +13,9 @@ class Runtime;
 
 enum class Kind { Label, CommandButton, CheckBox, TextBox, Line, PictureBox, Timer };
 enum class Align { Left, Center, Right };
+// What a screen reader calls a control. Default: by its kind (a label is static text, a
+// button a push button, ...).
+enum class Role { Default, Button, Cell, Text, Keys, ReelCell };
 
 struct Font {
   std::string face = "ＭＳ Ｐゴシック";
@@ -78,6 +81,14 @@ class Control {
   bool AutoSized() const { return auto_sized_; }
   // What a screen reader calls the control; empty: its caption.
   const std::string& AccessibleName() const { return accessible_name_; }
+  // The name a screen reader reads: the accessible name, else the caption; a board cell
+  // adds what it holds ("マス（中央）、○").
+  std::string SpokenName() const;
+  Role AccessibleRole() const;
+  // A label that takes clicks: it takes the keyboard focus, Space and Return click it.
+  bool Pressable() const { return pressable_; }
+  // Reachable by Tab: the windowed controls and the pressable labels.
+  bool Focusable() const;
   // Lines, lights and shapes: nothing a player reads or uses.
   bool IsDecorative() const { return decorative_ || kind_ == Kind::Line; }
 
@@ -107,6 +118,9 @@ class Control {
   // description's width and height hold only until the view measures the caption.
   Control& AutoSize();
   Control& WithAccessibleName(std::string name);
+  Control& WithRole(Role role);
+  // A label the player clicks; it is a button to a screen reader unless a role is given.
+  Control& TakesClicks();
   Control& Decorative();
 
   // --- Events: the behaviour classes set these ---
@@ -149,6 +163,8 @@ class Control {
   bool clock_aligned_ = false;
   bool auto_sized_ = false;
   std::string accessible_name_;
+  Role role_ = Role::Default;
+  bool pressable_ = false;
   bool decorative_ = false;
 };
 

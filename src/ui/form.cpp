@@ -57,4 +57,15 @@ Control& Form::Add(Kind kind, const std::string& name, int index) {
   return c;
 }
 
+std::vector<Control*> Form::TabOrder() {
+  std::vector<Control*> order;
+  for (Control& c : controls_) {
+    if (c.GetKind() == Kind::Label && c.Focusable()) order.push_back(&c);
+  }
+  for (Control& c : controls_) {
+    if (c.GetKind() != Kind::Label && c.Focusable()) order.push_back(&c);
+  }
+  return order;
+}
+
 }  // namespace tarnivo::ui

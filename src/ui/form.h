@@ -43,6 +43,9 @@ class Form {
   // Every control in the order the description added them (also the tab order).
   const std::deque<Control>& Controls() const { return controls_; }
   std::deque<Control>& Controls() { return controls_; }
+  // The controls Tab visits, in its order: the pressable labels (they lie beneath the
+  // windowed controls), then the windowed controls, each in the description's order.
+  std::vector<Control*> TabOrder();
 
   // --- Static description ---
   Control& Add(Kind kind, const std::string& name, int index = -1);

@@ -2,6 +2,8 @@
 // The virtual key codes a KeyDown handler receives (the classic Windows values).
 namespace tarnivo::ui {
 
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyControl = 17;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kKeyLeft = 37;

@@ -1,6 +1,10 @@
 #include "ui/runtime.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "i18n/i18n.h"
+#include "ui/keys.h"
 
 namespace tarnivo::ui {
 
@@ -60,6 +64,10 @@ void Runtime::End() {
   throw EndOfRun{};
 }
 
+void Runtime::Announce(const std::string& text) {
+  if (!ended_ && !text.empty()) platform_->Announce(text);
+}
+
 void Runtime::SetFocus(Control& c) {
   if (focused_ == &c) return;
   focused_ = &c;
@@ -104,7 +112,27 @@ bool Runtime::UserText(Control& c, const std::string& text) {
 bool Runtime::UserKey(int keyCode) {
   if (ended_ || modal_depth_ > 0 || focused_ == nullptr || !Clickable(*focused_)) return false;
   Control* c = focused_;
+  if (c->Pressable() && (keyCode == kKeySpace || keyCode == kKeyReturn)) {
+    return Dispatch([c] { c->RaiseClick(); });
+  }
   return Dispatch([c, keyCode] { c->RaiseKeyDown(keyCode); });
+}
+
+bool Runtime::UserTab(Form& form, bool backwards) {
+  if (ended_ || modal_depth_ > 0 || !form.Visible()) return false;
+  std::vector<Control*> order = form.TabOrder();
+  std::erase_if(order, [this](const Control* c) { return !Clickable(*c); });
+  if (order.empty()) return false;
+  auto at = std::find(order.begin(), order.end(), focused_);
+  std::size_t next = 0;
+  if (at == order.end()) {
+    next = backwards ? order.size() - 1 : 0;
+  } else {
+    const std::size_t i = static_cast<std::size_t>(at - order.begin());
+    next = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+  }
+  SetFocus(*order[next]);
+  return true;
 }
 
 bool Runtime::UserClose(Form& f) {

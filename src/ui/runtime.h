@@ -30,6 +30,8 @@ class Runtime {
   double Rnd() { return platform_->Random(); }
   bool Ended() const { return ended_; }
   bool ModalOpen() const { return modal_depth_ > 0; }
+  // Tells a screen reader what just happened; the text is in the player's language.
+  void Announce(const std::string& text);
   void SetFocus(Control& c);
   Control* Focused() const { return focused_; }
 
@@ -39,7 +41,11 @@ class Runtime {
   bool Run(const std::function<void()>& handler);  // a handler outside any control (start-up)
   bool UserClick(Control& c);
   bool UserText(Control& c, const std::string& text);
-  bool UserKey(int keyCode);  // to the control holding the focus
+  // To the control holding the focus; Space and Return click a pressable label.
+  bool UserKey(int keyCode);
+  // Tab (Shift+Tab when backwards) on form: the focus moves to the next control of its
+  // tab order that a player could click. False when there is none.
+  bool UserTab(Form& form, bool backwards = false);
   bool UserClose(Form& f);
   bool TimerTick(Control& timer);
   // True when a player could click the control now: shown on a shown form, enabled.

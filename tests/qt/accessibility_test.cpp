@@ -51,7 +51,8 @@ TEST_F(Accessibility, ControlsSayWhatTheyAre) {
   for (const char* stop : {"STOP（左）", "STOP（中）", "STOP（右）"})
     EXPECT_EQ(Count(main, QString::fromUtf8(stop)), 1) << stop;
   EXPECT_EQ(Count(main, QStringLiteral("STOP")), 0);
-  EXPECT_EQ(Count(main, QString::fromUtf8("リール")), 1);
+  EXPECT_EQ(Count(main, QString::fromUtf8("リール：Space スタート、← ↓ → ストップ、B ベット、M マックス、Ctrl クリア")),
+            1);
   EXPECT_EQ(Count(main, QStringLiteral("BET")), 1);  // captions name the rest
   const auto shop = ChildrenOf(Window(2));
   for (const char* colour :

@@ -30,6 +30,7 @@ class HeadlessPlatform final : public Platform {
   void Quit() override { quit_ = true; }
   std::string DateText() override { return date_; }
   std::string TimeText() override { return time_; }
+  void Announce(const std::string& text) override { announcements.push_back(text); }
   void Reseed() override { ++reseeds_; }
   double Random() override;
   void TimerChanged(Control& timer) override;
@@ -51,11 +52,12 @@ class HeadlessPlatform final : public Platform {
   std::int64_t NextDue(const Control& timer) const;
 
   // --- Scripting ---
-  std::vector<std::string> messages;  // every message box and question, in order
-  std::vector<std::string> prompts;   // every input box prompt
-  std::deque<std::string> answers;    // input box answers; empty text when exhausted
-  std::deque<bool> yesNoAnswers;      // answers to questions (true: はい); いいえ when exhausted
-  std::deque<double> randoms;         // scripted uniform values; a seeded generator after
+  std::vector<std::string> messages;       // every message box and question, in order
+  std::vector<std::string> prompts;        // every input box prompt
+  std::vector<std::string> announcements;  // what a screen reader was told, in order
+  std::deque<std::string> answers;         // input box answers; empty text when exhausted
+  std::deque<bool> yesNoAnswers;           // answers to questions (true: はい); いいえ when exhausted
+  std::deque<double> randoms;              // scripted uniform values; a seeded generator after
   // Runs while a message box is "open" (the box's text is the last of messages).
   std::function<void(const std::string&)> onMessage;
   // Runs inside each Yield, as pending events would.

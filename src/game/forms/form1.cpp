@@ -98,11 +98,22 @@ void AddGuideLines(ui::Form& f) {
 void AddReelCells(ui::Form& f) {
   const char* names[3][3] = {
       {"Label1", "Label2", "Label3"}, {"Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11"}};
+  // A listener places a cell by its row and column; its number is its value.
+  static constexpr const char* kSpoken[3][3] = {{N_("上段 左"), N_("上段 中"), N_("上段 右")},
+                                                {N_("中段 左"), N_("中段 中"), N_("中段 右")},
+                                                {N_("下段 左"), N_("下段 中"), N_("下段 右")}};
   const int tops[3] = {2040, 3600, 5160};
   const int lefts[3] = {1440, 2880, 4320};
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
-      f.Add(Kind::Label, names[r][c]).At(lefts[c], tops[r], 1335, 1455).WithFont(72).Back(kWhite).Border().Centered();
+      f.Add(Kind::Label, names[r][c])
+          .At(lefts[c], tops[r], 1335, 1455)
+          .WithFont(72)
+          .Back(kWhite)
+          .Border()
+          .Centered()
+          .WithAccessibleName(kSpoken[r][c])
+          .WithRole(ui::Role::ReelCell);
     }
   }
 }
@@ -240,8 +251,13 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command12").At(6120, 8760, 975, 495).WithCaption("セーブ").WithFont(14.25);
   f.Add(Kind::CommandButton, "Command18").At(7320, 8760, 975, 495).WithCaption("ロード").WithFont(14.25);
   f.Add(Kind::CommandButton, "Command9").At(8880, 8760, 975, 495).WithCaption("設定");
-  // The focus holder that takes the spin's keys.
-  f.Add(Kind::PictureBox, "Picture1").At(6120, 2760, 15, 375).Back(kWhite).Border(false).WithAccessibleName("リール");
+  // The focus holder that takes the spin's keys; its name says which.
+  f.Add(Kind::PictureBox, "Picture1")
+      .At(6120, 2760, 15, 375)
+      .Back(kWhite)
+      .Border(false)
+      .WithAccessibleName("リール：Space スタート、← ↓ → ストップ、B ベット、M マックス、Ctrl クリア")
+      .WithRole(ui::Role::Keys);
 }
 
 void AddTimers(ui::Form& f) {

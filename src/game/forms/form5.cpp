@@ -36,7 +36,9 @@ void DescribeForm5(ui::Form& f) {
         .Border()
         .Centered()
         .WithFont(21.75)
-        .WithAccessibleName(kCellNames[k - 1]);
+        .WithAccessibleName(kCellNames[k - 1])
+        .TakesClicks()
+        .WithRole(ui::Role::Cell);
   }
   f.Add(ui::Kind::Label, "Label13")
       .At(120, 2520, 4575, 495)
@@ -49,10 +51,16 @@ void DescribeForm5(ui::Form& f) {
   f.Add(ui::Kind::CommandButton, "Command3").At(3600, 3240, 975, 615).WithCaption("順番決め");
   f.Add(ui::Kind::Label, "Label12", 0).At(240, 4080, 1695, 255).WithCaption("プレイヤー１(○)").TransparentBack();
   f.Add(ui::Kind::Label, "Label10").At(240, 4320, 2895, 495).Border().WithFont(14.25);
-  f.Add(ui::Kind::CommandButton, "Command4").At(3360, 4320, 735, 495).WithCaption("名前の入力");
+  f.Add(ui::Kind::CommandButton, "Command4")
+      .At(3360, 4320, 735, 495)
+      .WithCaption("名前の入力")
+      .WithAccessibleName("プレイヤー１の名前の入力");
   f.Add(ui::Kind::Label, "Label12", 1).At(240, 5040, 1695, 255).WithCaption("プレイヤー２(×)").TransparentBack();
   f.Add(ui::Kind::Label, "Label11").At(240, 5280, 2895, 495).Border().WithFont(14.25);
-  f.Add(ui::Kind::CommandButton, "Command5").At(3360, 5280, 735, 495).WithCaption("名前の入力");
+  f.Add(ui::Kind::CommandButton, "Command5")
+      .At(3360, 5280, 735, 495)
+      .WithCaption("名前の入力")
+      .WithAccessibleName("プレイヤー２の名前の入力");
   f.Add(ui::Kind::CommandButton, "Command6").At(2040, 6120, 1455, 375).WithCaption("遊び方とルール");
 }
 

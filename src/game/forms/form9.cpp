@@ -144,6 +144,7 @@ void DescribeForm9(ui::Form& f) {
   f.Add(ui::Kind::Label, "Label14").At(0, 6480, 1335, 255).AlignTo(ui::Align::Right).Back(0x00E0E0E0).WithFont(12);
   f.Add(ui::Kind::Label, "Label19")
       .At(2040, 4200, 9045, 960)
+      .TakesClicks()
       .WithCaption("コンプリートおめでとう")
       .Centered()
       .WithFont(48, true)
@@ -163,7 +164,7 @@ void DescribeForm9(ui::Form& f) {
       .MultiLine()
       .Border()
       .WithCaption(GemsExplanationText())
-      .WithAccessibleName("説明")
+      .WithAccessibleName("説明文")
       .Hidden();
   f.Add(ui::Kind::TextBox, "Text3")
       .At(120, 1920, 1095, 3015)
@@ -188,6 +189,7 @@ void DescribeForm9(ui::Form& f) {
     f.Add(ui::Kind::CommandButton, c.polishButton, c.polishIndex)
         .At(1800 + 2040 * g, 1560, 1335, 615)
         .WithCaption("研磨")
+        .WithAccessibleName(i18n::Fill(i18n::Tr("研磨（{}）"), {i18n::Tr(c.name)}))
         .Hidden();
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/main/main_screen.h"
+#include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
 
@@ -54,14 +55,23 @@ void HellScreen::StopClick() {
   spend_.SetCaption("");
   timer_.SetEnabled(false);
   const std::string& first = reels_[0].Caption();
-  for (std::size_t i = 0; i + 1 < reels_.size(); ++i) {
-    if (reels_[i].Caption() != reels_[i + 1].Caption()) return;
-  }
+  bool all_equal = true;
+  for (std::size_t i = 0; i + 1 < reels_.size(); ++i)
+    all_equal = all_equal && reels_[i].Caption() == reels_[i + 1].Caption();
   // Before the first tick every reel is empty: nothing to pay.
-  if (first.size() != 1 || first[0] < '1' || first[0] > '9') return;
-  const int number = first[0] - '0';
-  app_.Rt().MsgBox("おめでとう！！！！！");
-  SatAdd(app_.State().Money, kPayPerPoint * number);
+  const bool pays = all_equal && first.size() == 1 && first[0] >= '1' && first[0] <= '9';
+  if (pays) {
+    app_.Rt().MsgBox("おめでとう！！！！！");
+    SatAdd(app_.State().Money, kPayPerPoint * (first[0] - '0'));
+  }
+  // The reels one by one, then the money.
+  std::string digits;
+  for (const ui::Control& reel : reels_) {
+    if (reel.Caption().empty()) continue;
+    if (!digits.empty()) digits += ' ';
+    digits += reel.Caption();
+  }
+  if (!digits.empty()) app_.Rt().Announce(i18n::Fill(i18n::Tr("{}、{}"), {digits, Dollars(app_.State().Money)}));
 }
 
 }  // namespace tarnivo

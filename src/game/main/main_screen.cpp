@@ -55,6 +55,23 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
   return q;
 }
 
+// A number as a listener hears it, in the digits the language writes ("５" in Japanese).
+std::string SpokenNumber(std::int32_t n) {
+  const std::string plain = FormatPlain(n);
+  const std::string digits = i18n::Tr(N_("０１２３４５６７８９"));
+  if (digits.empty() || digits.size() % 10 != 0) return plain;
+  const std::size_t width = digits.size() / 10;
+  std::string spoken;
+  for (char ch : plain) {
+    if (ch >= '0' && ch <= '9') {
+      spoken += digits.substr(static_cast<std::size_t>(ch - '0') * width, width);
+    } else {
+      spoken += ch;
+    }
+  }
+  return spoken;
+}
+
 }  // namespace
 
 MainScreen::MainScreen(App& app, ui::Form& form)
@@ -252,6 +269,18 @@ void MainScreen::BetClick() {
   }
   start_.SetVisible(true);
   ShowMoney();
+  AnnounceStake();
+}
+
+void MainScreen::AnnounceStake() {
+  const PlayerState& s = app_.State();
+  ui::Runtime& rt = app_.Rt();
+  if (stake_.Caption().empty()) {
+    rt.Announce(i18n::Fill(i18n::Tr("賭けなし、{}"), {money_.Caption()}));
+  } else {
+    rt.Announce(i18n::Fill(i18n::Tr("{}方向に賭け、{}、{}"),
+                           {FormatPlain(s.BetDirections), stake_.Caption(), money_.Caption()}));
+  }
 }
 
 void MainScreen::MaxClick() {
@@ -272,6 +301,7 @@ void MainScreen::MaxClick() {
   }
   start_.SetVisible(true);
   ShowMoney();
+  AnnounceStake();
 }
 
 void MainScreen::ClearClick() {
@@ -283,6 +313,7 @@ void MainScreen::ClearClick() {
   ShowMarkers(false);
   start_.SetVisible(false);
   ShowMoney();
+  AnnounceStake();
 }
 
 // --- Payout ---
@@ -310,8 +341,34 @@ void MainScreen::JudgeSpin() {
   SettleMiss();
 }
 
+void MainScreen::AnnounceSpin(bool won, bool feverStarts) {
+  const PlayerState& s = app_.State();
+  bool wide = false;
+  for (const auto& row : ReelValue) {
+    for (std::int32_t n : row) wide = wide || n < 0 || n > 9;
+  }
+  // Rows of one-digit numbers read as one word each ("５７２"); wider numbers apart.
+  std::string rows[3];
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (std::size_t c = 0; c < 3; ++c) {
+      if (wide && c > 0) rows[r] += ' ';
+      rows[r] += SpokenNumber(ReelValue[r][c]);
+    }
+  }
+  const std::string money = Dollars(s.Money);
+  std::string text =
+      won ? i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}、{}"),
+                       {rows[0], rows[1], rows[2], result_.Caption(),
+                        Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop), money})
+          : i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}"), {rows[0], rows[1], rows[2], result_.Caption(), money});
+  if (feverStarts) text = i18n::Fill(i18n::Tr("{}、{}"), {text, fever_sign_.Caption()});
+  app_.Rt().Announce(text);
+}
+
 void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFever) {
   PlayerState& s = app_.State();
+  // A jackpot in a fever keeps the fever's end where it was: no new fever to announce.
+  const bool feverStarts = startsFever && !fever_timer_.Enabled();
   result_.SetCaption(result);
   SatAdd(s.Money, SatMul(SatMul(s.BetUnit, s.BetDirections), multiple));
   s.BetDirections = 0;
@@ -322,6 +379,7 @@ void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFe
   ShowBetting();
   ShowMoney();
   gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  AnnounceSpin(true, feverStarts);
 }
 
 void MainScreen::PayWin() { PayOut(N_("当たり!!"), SatMul(MatchedNumber, 2), false); }
@@ -335,6 +393,8 @@ void MainScreen::SettleMiss() {
   stake_.SetCaption("");
   ShowMarkers(false);
   ShowBetting();
+  // Before the box that may end the run: the listener hears the spin that ended it.
+  AnnounceSpin(false, false);
   if (s.Money <= kDebtLimit) {
     const std::int64_t yen = SatMul(static_cast<std::int64_t>(s.Money) - 8000, 90);
     app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
@@ -354,6 +414,7 @@ void MainScreen::FeverTick() {
 
 void MainScreen::FeverEndTick() {
   fever_timer_.SetEnabled(false);
+  app_.Rt().Announce(i18n::Tr("Fever 終了"));
   app_.Rt().MsgBox("Fever 終了");
   fever_sign_.SetVisible(false);
   fever_end_timer_.SetEnabled(false);
@@ -377,6 +438,7 @@ void MainScreen::PocketPayTick() {
   }
   SatAdd(s.Money, kPocketMoney);
   ShowMoney();
+  app_.Rt().Announce(i18n::Fill(i18n::Tr("お小遣い {}、{}"), {Gain(kPocketMoney), money_.Caption()}));
   pocket_chain_timer_.SetEnabled(false);
   pocket_start_timer_.SetEnabled(true);
 }

@@ -97,6 +97,9 @@ class MainScreen final : public Screen {
   void ShowBetting();
   void PayOut(const char* result, std::int64_t multiple, bool startsFever);
   void StopPocketChain();
+  // Tells a listener the stopped reels, the result and the money (and the gain of a win).
+  void AnnounceSpin(bool won, bool feverStarts);
+  void AnnounceStake();
   void ShowCodeBox();
 
   // --- Controls ---
