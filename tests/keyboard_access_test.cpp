@@ -43,6 +43,7 @@ TEST_F(KeyboardTest, NoughtsAndCrossesIsWonWithTabSpaceAndReturnAlone) {
   g.Key(ui::kKeySpace);
   EXPECT_EQ(g.Caption(5, "Label1"), "○");
   EXPECT_EQ(Focused()->SpokenName(), "マス（左上）、○");
+  EXPECT_EQ(g.platform.announcements.back(), "マス（左上）、○、の順番です");
   Tab(5, 3);
   EXPECT_EQ(Focused()->QualifiedName(), "Label4");
   g.Key(ui::kKeyReturn);

@@ -26,10 +26,10 @@ def init_accessibility():
 class Node:
     """A snapshot of one shown accessible object."""
 
-    __slots__ = ("role", "name", "focused", "x", "y", "w", "h", "children")
+    __slots__ = ("role", "name", "focused", "x", "y", "w", "h", "children", "acc")
 
-    def __init__(self, role, name, focused, ext, children):
-        self.role, self.name, self.focused = role, name, focused
+    def __init__(self, role, name, focused, ext, children, acc=None):
+        self.role, self.name, self.focused, self.acc = role, name, focused, acc
         self.x, self.y, self.w, self.h = ext
         self.children = children
 
@@ -50,6 +50,10 @@ class Node:
         hits = [n for n in self.walk() if n is not self and (role is None or n.role == role)
                 and abs(n.x - px) <= 1 and abs(n.y - py) <= 1]
         return hits[0] if hits else None
+
+    def description(self):
+        """Read from the game when asked: a reel cell's number, a board cell's mark."""
+        return self.acc.description or ""
 
     def __repr__(self):
         return f"{self.role} {self.name!r} at {self.x},{self.y} {self.w}x{self.h}"
@@ -86,7 +90,7 @@ def _snapshot(acc, depth=0, focused=False):
             n = _snapshot(c, depth + 1, has_focus)
             if n is not None:
                 kids.append(n)
-    return Node(role, name, focused, ext, kids)
+    return Node(role, name, focused, ext, kids, acc)
 
 
 class Top:
@@ -160,7 +164,9 @@ class Game:
     def tops(self, showing=True):
         """The game's top-level windows, the showing ones or the hidden ones."""
         app = wait_for(self._app, 10, "the game on the accessibility bus")
-        tops = (Top(app.getChildAtIndex(i)) for i in range(app.childCount))
+        # A window that closes meanwhile leaves a hole in the list.
+        kids = (app.getChildAtIndex(i) for i in range(app.childCount))
+        tops = (Top(k) for k in kids if k is not None)
         return [t for t in tops if t.showing == showing]
 
     def wait_x_window(self, title, timeout=10.0):

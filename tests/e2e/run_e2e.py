@@ -163,7 +163,10 @@ def _judged(g, money_before, results=JA_SPIN):
     wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
     win = g.window(MAIN)
     check(not set(results["stops"]) & set(win.names("push button")), "STOP still shown after the third stop")
-    cells = [win.at_twips(x, y).name for x, y in MIDDLE_ROW]
+    middle = [win.at_twips(x, y) for x, y in MIDDLE_ROW]
+    check_eq([c.name for c in middle], ["中段 左", "中段 中", "中段 右"] if results is JA_SPIN else
+             ["Middle row, left", "Middle row, middle", "Middle row, right"], "the middle row's names")
+    cells = [c.description() for c in middle]
     check(all(c.isdigit() and 1 <= int(c) <= 7 for c in cells), f"middle row shows {cells}")
     n = int(cells[0])
     if cells.count(cells[0]) != 3:
@@ -573,7 +576,8 @@ def case_screen_reader_names(t):
     spinning = g.window(MAIN)
     _check_named_frame(spinning, "the spinning main screen")
     focused = [n for n in spinning.walk() if n.focused]
-    check(focused and focused[0].name == "リール", f"focus during the spin: {focused}")
+    check(focused and focused[0].name.startswith("リール：Space") and focused[0].role == "canvas",
+          f"focus during the spin: {focused}")
     _click_stops(g)
     _judged(g, 79900)
     # The shop: its colour check boxes by their rows.
@@ -648,7 +652,7 @@ def _terminated(signum, _frame):
     raise SystemExit(f"terminated by signal {signum}")
 
 
-def main(argv):
+def main(argv, cases=None):
     if len(argv) < 2:
         sys.exit(__doc__)
     small = argv[1] == "--small-screen"
@@ -664,7 +668,7 @@ def main(argv):
     # A terminated run still tears its desktop down (the finally clauses below).
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, _terminated)
-    cases = [c for c in (SMALL_CASES if small else CASES) if not wanted or c.__name__[5:] in wanted]
+    cases = [c for c in (cases or (SMALL_CASES if small else CASES)) if not wanted or c.__name__[5:] in wanted]
     started = time.monotonic()
     passed = failed = skipped = 0
     desktop = None

@@ -251,9 +251,11 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command12").At(6120, 8760, 975, 495).WithCaption("セーブ").WithFont(14.25);
   f.Add(Kind::CommandButton, "Command18").At(7320, 8760, 975, 495).WithCaption("ロード").WithFont(14.25);
   f.Add(Kind::CommandButton, "Command9").At(8880, 8760, 975, 495).WithCaption("設定");
-  // The focus holder that takes the spin's keys; its name says which.
+  // The focus holder that takes the spin's keys; its name says which. It lies under the
+  // reels, where a bar shows while it holds the focus (once a 1×25 px filler that no one
+  // could see).
   f.Add(Kind::PictureBox, "Picture1")
-      .At(6120, 2760, 15, 375)
+      .At(1440, 6960, 4215, 90)
       .Back(kWhite)
       .Border(false)
       .WithAccessibleName("リール：Space スタート、← ↓ → ストップ、B ベット、M マックス、Ctrl クリア")

@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QList>
+#include <QPointer>
+#include <QStringList>
 
 #include "ui/qt/form_window.h"
 #include "ui/qt/label_view.h"
+#include "ui/qt/picture_view.h"
 #include "ui/qt/view_support.h"
 
 namespace tarnivo::ui::qtview {
@@ -37,26 +41,167 @@ class FormAccessible final : public QAccessibleWidget {
   }
 };
 
+QAccessible::Role RoleOf(const Control& c, QAccessible::Role by_kind) {
+  switch (c.AccessibleRole()) {
+    case Role::Button: return QAccessible::Button;
+    case Role::Cell: return QAccessible::Cell;
+    case Role::Text:
+    case Role::ReelCell: return QAccessible::StaticText;
+    case Role::Keys: return QAccessible::Canvas;
+    case Role::Default: break;
+  }
+  return by_kind;
+}
+
 // A label reads its caption when asked, so that captions changing every frame cost no
-// stored name and no event while no screen reader listens.
-class LabelAccessible final : public QAccessibleWidget {
+// stored name and no event while no screen reader listens. One that takes clicks can be
+// pressed; a reel cell tells its number as its value.
+class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit LabelAccessible(LabelView* w) : QAccessibleWidget(w, QAccessible::StaticText), label_(w) {}
+  explicit LabelAccessible(LabelView* w)
+      : QAccessibleWidget(w, RoleOf(w->Model(), QAccessible::StaticText)), label_(w) {}
   QString text(QAccessible::Text t) const override {
     const Control& c = label_->Model();
     if (t == QAccessible::Name) return SpokenName(c, label_->Caption());
-    // A label named for what it is (a board cell) tells its caption as its description.
-    if (t == QAccessible::Description && !c.AccessibleName().empty()) return label_->Caption();
+    if (t == QAccessible::Description) {
+      if (!label_->accessibleDescription().isEmpty()) return label_->accessibleDescription();
+      // A label named for what it is (a reel cell) tells its caption as its description.
+      if (!c.AccessibleName().empty() && c.AccessibleRole() != Role::Cell) return label_->Caption();
+    }
     return QAccessibleWidget::text(t);
   }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (label_->Model().Focusable()) {
+      s.focusable = true;
+      s.focused = label_->hasFocus();
+    }
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface && label_->Model().AccessibleRole() == Role::ReelCell) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // --- Action: press is a click ---
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (label_->Model().Focusable()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (name != pressAction() || !label_->Model().Focusable()) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    // After the reply: the click may open a modal box, whose loop would hold the reply.
+    QPointer<LabelView> label = label_;
+    QMetaObject::invokeMethod(
+        label_,
+        [label] {
+          if (label && label->isEnabled() && label->isVisible()) label->Press();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // --- Value: the number shown ---
+  QVariant currentValue() const override {
+    bool ok = false;
+    const int n = label_->Caption().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+  }
+  void setCurrentValue(const QVariant& /*value*/) override {}  // shown, never set
+  QVariant maximumValue() const override { return QVariant(); }
+  QVariant minimumValue() const override { return QVariant(); }
+  QVariant minimumStepSize() const override { return QVariant(); }
 
  private:
   LabelView* label_;
 };
 
+// What the game announces is read out as text inserted, whole and selected, into the
+// control holding the focus (the reels' key holder) or a child of no size of it: Orca reads
+// text inserted into the focused control or its child when the insertion is selected, and
+// keeps such insertions into the focused control itself even while a flood of events (the
+// spinning reels) makes it drop the rest. A changed name or description would do in
+// principle, but Qt 6.4's bridge sends the object instead of the text with those events,
+// and Orca 43 cannot speak them.
+constexpr char kAnnouncement[] = "tarnivo-announcement";
+
+QString AnnouncementOf(const QObject* o) { return o->property(kAnnouncement).toString(); }
+
+// The text interface of an announcement: the last text, all of it selected.
+class AnnouncementText : public QAccessibleTextInterface {
+ public:
+  explicit AnnouncementText(const QObject* o) : object_(o) {}
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 ? Length() : 0;
+  }
+  int selectionCount() const override { return Length() > 0 ? 1 : 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return Length(); }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int start, int end) const override { return AnnouncementOf(object_).mid(start, end - start); }
+  int characterCount() const override { return Length(); }
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int /*offset*/, int* start, int* end) const override {
+    *start = 0;
+    *end = Length();
+    return {};
+  }
+
+ private:
+  int Length() const { return static_cast<int>(AnnouncementOf(object_).size()); }
+  const QObject* object_;
+};
+
+class Announcement final : public QWidget {
+ public:
+  Announcement() {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+};
+
+class AnnouncementAccessible final : public QAccessibleWidget, public AnnouncementText {
+ public:
+  explicit AnnouncementAccessible(Announcement* w) : QAccessibleWidget(w, QAccessible::Pane), AnnouncementText(w) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? AnnouncementOf(object()) : QAccessibleWidget::text(t);
+  }
+  using AnnouncementText::text;
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+};
+
+// The focus holder that takes keys: named for them, in the role its description gives;
+// what the game announces is inserted into it.
+class PictureAccessible final : public QAccessibleWidget, public AnnouncementText {
+ public:
+  explicit PictureAccessible(PictureView* w)
+      : QAccessibleWidget(w, RoleOf(w->Model(), QAccessible::Client)), AnnouncementText(w) {}
+  using AnnouncementText::text;
+  using QAccessibleWidget::text;
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+};
+
 QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* object) {
   if (auto* form = dynamic_cast<FormWindow*>(object)) return new FormAccessible(form);
   if (auto* label = dynamic_cast<LabelView*>(object)) return new LabelAccessible(label);
+  if (auto* picture = dynamic_cast<PictureView*>(object)) return new PictureAccessible(picture);
+  if (auto* notice = dynamic_cast<Announcement*>(object)) return new AnnouncementAccessible(notice);
   return nullptr;
 }
 
@@ -67,6 +212,27 @@ void InstallAccessibility() {
   if (done) return;
   done = true;
   QAccessible::installFactory(AccessibleFor);
+}
+
+void Announce(const QString& text) {
+  QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+  if (focus == nullptr || text.isEmpty()) return;
+  QObject* target = focus;
+  if (dynamic_cast<PictureView*>(focus) == nullptr) {
+    // One child per control that had the focus: a moved child would keep its old parent
+    // in a screen reader's cache.
+    auto* notice = focus->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+      notice = new Announcement;
+      notice->setParent(focus);
+      notice->setGeometry(0, 0, 0, 0);
+      notice->show();
+    }
+    target = notice;
+  }
+  target->setProperty(kAnnouncement, text);
+  QAccessibleTextInsertEvent inserted(target, 0, text);
+  QAccessible::updateAccessibility(&inserted);
 }
 
 }  // namespace tarnivo::ui::qtview

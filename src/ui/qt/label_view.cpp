@@ -4,15 +4,19 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "ui/keys.h"
 #include "ui/qt/look.h"
 #include "ui/qt/reel_view.h"
 #include "ui/qt/repaint_batch.h"
@@ -25,7 +29,8 @@ using qtlook::ToQColor;
 
 LabelView::LabelView(Control& c, Host& host, QWidget* parent) : QLabel(parent), ControlView(c, host) {
   setTextFormat(Qt::PlainText);
-  setFocusPolicy(Qt::NoFocus);
+  // A label that takes clicks takes the keyboard too (Tab, then Space or Return).
+  setFocusPolicy(c.Focusable() ? Qt::StrongFocus : Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
   Setup(this);
   Refit();
@@ -76,8 +81,9 @@ bool LabelView::ApplyCaption(const QString& caption) {
     const KeptLook* was = current_;
     current_ = nullptr;
     if (QAccessible::isActive()) {
-      QAccessibleEvent changed(this,
-                               c.AccessibleName().empty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+      // A board cell's name tells what it holds: a listener on it hears the new mark.
+      const bool named_by_caption = c.AccessibleName().empty() || c.AccessibleRole() == Role::Cell;
+      QAccessibleEvent changed(this, named_by_caption ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&changed);
     }
     if (c.AutoSized()) FitToCaption();
@@ -494,6 +500,14 @@ void LabelView::paintEvent(QPaintEvent* e) {
     if (e->rect() != rect()) p.setClipRect(e->rect());
     Render(p);
   }
+  if (hasFocus()) {
+    p.setClipping(false);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(3, 3, -3, -3);
+    focus.backgroundColor = back_;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
 }
 
 const QImage& LabelView::LookImage(qreal dpr) { return CurrentLook(dpr).image; }
@@ -544,7 +558,10 @@ const LabelView::KeptLook& LabelView::CurrentLook(qreal dpr) {
   return *current_;
 }
 
-bool LabelView::Gatherable() const { return !control_->Transparent() && !control_->AutoSized(); }
+// A focusable label paints itself: its focus frame is not one of the kept looks.
+bool LabelView::Gatherable() const {
+  return !control_->Transparent() && !control_->AutoSized() && !control_->Focusable();
+}
 
 void LabelView::PaintPart(QPainter& p, const QPoint& at, const QRect& piece) const {
   p.save();
@@ -564,6 +581,27 @@ void LabelView::mouseReleaseEvent(QMouseEvent* e) {
   pressed_ = false;
   e->accept();
   if (click) host_->Click(*control_);
+}
+
+void LabelView::keyPressEvent(QKeyEvent* e) {
+  const int vk = qtlook::VirtualKey(e->key(), e->modifiers());
+  if (!control_->Focusable() || (vk != kKeySpace && vk != kKeyReturn) || e->isAutoRepeat()) {
+    QLabel::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  host_->Key(*control_, vk);
+}
+
+void LabelView::focusInEvent(QFocusEvent* e) {
+  QLabel::focusInEvent(e);
+  update();
+  host_->FocusIn(*control_);
+}
+
+void LabelView::focusOutEvent(QFocusEvent* e) {
+  QLabel::focusOutEvent(e);
+  update();
 }
 
 }  // namespace tarnivo::ui::qtview

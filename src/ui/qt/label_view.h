@@ -41,12 +41,17 @@ class LabelView final : public QLabel, public ControlView {
   // The block that paints this label instead of the label itself, or none.
   void SetBlock(LookBlock* block) { block_ = block; }
   bool InBlock() const { return block_ != nullptr; }
+  // A press from a screen reader's action: a click.
+  void Press() { host_->Click(*control_); }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QRect TextRect() const;

@@ -13,9 +13,11 @@ namespace tarnivo::ui::qtview {
 using qtlook::Px;
 using qtlook::ToQColor;
 
-PictureView::PictureView(Control& c, Host& host, QWidget* parent) : QWidget(parent), ControlView(c, host) {
+PictureView::PictureView(Control& c, Host& host, QWidget* parent)
+    : QWidget(parent), ControlView(c, host), holds_keys_(c.AccessibleRole() == Role::Keys) {
   setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The keys' holder shows nothing but that it has the focus.
+  if (!holds_keys_) setAttribute(Qt::WA_OpaquePaintEvent);
   Setup(this);
   Apply();
 }
@@ -31,6 +33,11 @@ void PictureView::Apply() {
 
 void PictureView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
+  if (holds_keys_) {
+    // A bar in the highlight colour under the reels while their keys work.
+    if (hasFocus()) p.fillRect(rect(), palette().color(QPalette::Highlight));
+    return;
+  }
   p.fillRect(rect(), back_);
   if (control_->HasBorder()) DrawFrame(p, rect(), QColor(0, 0, 0));
 }
@@ -59,7 +66,13 @@ void PictureView::mouseReleaseEvent(QMouseEvent* e) {
 
 void PictureView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
+  if (holds_keys_) update();
   host_->FocusIn(*control_);
+}
+
+void PictureView::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  if (holds_keys_) update();
 }
 
 }  // namespace tarnivo::ui::qtview

@@ -19,8 +19,10 @@ class PictureView final : public QWidget, public ControlView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  const bool holds_keys_;
   QColor back_;
   bool pressed_ = false;
 };

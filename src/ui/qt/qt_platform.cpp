@@ -13,6 +13,7 @@
 #include <QTime>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "i18n/i18n.h"
 #include "ui/control.h"
@@ -147,6 +148,13 @@ void QtPlatform::BuildViews(const Form& form) {
       control_views_[&c] = v;  // the window owns the widget
     }
   }
+  // Tab walks the form's own order (the headless runtime walks the same).
+  QWidget* previous = nullptr;
+  for (Control* c : w->Model().TabOrder()) {
+    QWidget* next = control_views_.at(c)->Widget();
+    if (previous != nullptr) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
   w->GatherLooks();
 }
 
@@ -187,6 +195,18 @@ void QtPlatform::EventHandled(bool byTimer) {
   // Ticks that only change captions keep waiting for the frame.
   if ((!byTimer || shown_in_event_) && !quitting_) Flush();
   shown_in_event_ = false;
+  SpeakAnnouncements();
+}
+
+void QtPlatform::Announce(const std::string& text) {
+  if (!announcements_.empty()) announcements_ += ' ';
+  announcements_ += text;
+}
+
+void QtPlatform::SpeakAnnouncements() {
+  if (announcements_.empty()) return;
+  const QString text = QString::fromStdString(std::exchange(announcements_, {}));
+  if (!quitting_) qtview::Announce(text);
 }
 
 void QtPlatform::BringToFront(QWidget* window) {
@@ -397,6 +417,7 @@ int QtPlatform::ExecModal(QDialog& dialog) {
 
 void QtPlatform::ShowMessage(const std::string& text) {
   Flush();
+  SpeakAnnouncements();
   if (options_.answerModalsAtOnce) {
     answered_.push_back(text);
     return;
@@ -415,6 +436,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
 
 bool QtPlatform::AskYesNo(const std::string& question) {
   Flush();
+  SpeakAnnouncements();
   if (options_.answerModalsAtOnce) {
     answered_.push_back(question);
     return false;
@@ -436,6 +458,7 @@ bool QtPlatform::AskYesNo(const std::string& question) {
 
 std::string QtPlatform::InputBox(const std::string& prompt) {
   Flush();
+  SpeakAnnouncements();
   if (options_.answerModalsAtOnce) {
     answered_.push_back(prompt);
     return {};

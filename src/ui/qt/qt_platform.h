@@ -59,6 +59,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   void TimerChanged(Control& timer) override;
   void FocusChanged(Control& control) override;
   void EventHandled(bool byTimer) override;
+  void Announce(const std::string& text) override;
 
   // --- For tools and tests ---
   // Pushes every pending model change to the widgets now.
@@ -92,6 +93,10 @@ class QtPlatform final : public Platform, private qtview::Host {
   QWidget* ModalParent() const;
   void SetIcon();  // once, for every window
   void BeforeBox();
+  // What one event announced, said at once when it has been handled (a later text would
+  // cut off an earlier one) and before a box opens.
+  void SpeakAnnouncements();
+  std::string announcements_;
   // Runs a modal box's own event loop with the game's ticks held; returns its result.
   int ExecModal(QDialog& dialog);
 

@@ -74,7 +74,8 @@ void DrawFrame(QPainter& p, const QRect& r, const QColor& colour) {
 }
 
 QString SpokenName(const Control& c, const QString& caption) {
-  return c.AccessibleName().empty() ? caption : ToQ(c.AccessibleName());
+  if (c.AccessibleName().empty()) return caption;
+  return ToQ(c.AccessibleRole() == Role::Cell ? c.SpokenName() : c.AccessibleName());
 }
 
 FormWindow* FormOf(const QWidget* w) { return w == nullptr ? nullptr : dynamic_cast<FormWindow*>(w->parentWidget()); }
