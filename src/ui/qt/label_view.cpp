@@ -7,10 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -501,12 +500,11 @@ void LabelView::paintEvent(QPaintEvent* e) {
     Render(p);
   }
   if (hasFocus()) {
+    // A frame in the highlight colour: the style's dotted one is lost on a white cell.
     p.setClipping(false);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(3, 3, -3, -3);
-    focus.backgroundColor = back_;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
   }
 }
 
