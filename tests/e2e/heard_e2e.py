@@ -24,10 +24,13 @@ TICTACTOE, SETTINGS = "○×ゲーム", "設定"
 REEL_CELLS = [(left, top) for top in (2040, 3600, 5160) for left in (1440, 2880, 4320)]
 SPOKEN_DIGITS = {"ja": "０１２３４５６７８９", "en": "0123456789"}
 WORDS = {
-    "ja": {"miss": "はずれ", "win": "当たり!!", "jackpot": "大当たり!!", "sep": "／", "comma": "、",
-           "bet": "{}方向に賭け、{}、{}", "fever_end": "Fever 終了"},
-    "en": {"miss": "Miss", "win": "Win!!", "jackpot": "Big win!!", "sep": " / ", "comma": ", ",
-           "bet": "Lines bet: {}, stake {}, {}", "fever_end": "Fever 終了"},
+    "ja": {"miss": "はずれ", "jackpot": "大当たり!!", "sep": "／", "comma": "、", "bet": "{}方向に賭け、{}、{}",
+           "no_bet": "賭けなし、{}", "fever_end": "Fever 終了", "setup": "設定", "endless": "無限Ｆ", "back": "戻る",
+           "secret": SECRET, "args": []},
+    "en": {"miss": "Miss", "jackpot": "Big win!!", "sep": " / ", "comma": ", ", "bet": "Lines bet: {}, stake {}, {}",
+           "no_bet": "No bet, {}", "fever_end": "Fever over", "setup": "Setup", "endless": "Endless fever",
+           "back": "Back", "secret": "Whoooooooooooosh wwww pop wwwww" + "  " + "\u3000" * 28 + " " + "About the author",
+           "args": ["--lang", "en"]},
 }
 
 
@@ -85,109 +88,91 @@ def _listen(t):
 
 
 def _rows_spoken(win, lang):
+    """The three rows as the game speaks them, from the numbers the reel cells show."""
     values = [int(win.at_twips(x, y).description()) for x, y in REEL_CELLS]
     digits = SPOKEN_DIGITS[lang]
     wide = any(v > 9 for v in values)
     spoken = ["".join(digits[int(ch)] for ch in str(v)) for v in values]
     rows = [(" " if wide else "").join(spoken[r * 3:r * 3 + 3]) for r in range(3)]
-    return WORDS[lang]["sep"].join(rows), values
+    return WORDS[lang]["sep"].join(rows)
 
 
-def _spin_by_keys(g):
-    g.keys(MAIN, "space")
-    wait_for(lambda: "BET" not in g.showing_buttons(MAIN), 5, "the reels to spin")
-    g.keys(MAIN, "Left", "Down", "Right")
-    wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
-
-
-def _heard_spin(g, lst, since, lang, fever_starts=None):
+def _heard_spin(g, lst, since, lang):
     """Checks what the last spin announced against what the screen shows; returns the result word."""
     win = g.window(MAIN)
-    rows, _ = _rows_spoken(win, lang)
     w = WORDS[lang]
+    rows = _rows_spoken(win, lang)
     said = lst.wait_spoken(lambda s: s.startswith(rows + w["comma"]), since)
     money = win.at_twips(*MONEY).name
     result = win.at_twips(*run_e2e.RESULT).name
     gain = win.at_twips(*run_e2e.GAIN).name
-    if result == w["miss"]:
-        want = w["comma"].join([rows, result, money])
-    else:
-        want = w["comma"].join([rows, result, gain, money])
-        if result == w["jackpot"] and fever_starts:
-            want += w["comma"] + "Fever!!!"
-    if fever_starts is None and said.endswith("Fever!!!"):
+    want = w["comma"].join([rows, result, money] if result == w["miss"] else [rows, result, gain, money])
+    # A jackpot starts a fever, unless one is running.
+    if result == w["jackpot"] and said.endswith(w["comma"] + "Fever!!!"):
         want += w["comma"] + "Fever!!!"
     check_eq(said, want, "what the spin announced")
     return result
 
 
-def _to_main_by_keyboard_with_infinite_fever(t):
+def _to_main_by_keyboard_with_infinite_fever(t, w):
     """Title, the hidden 設定 by Tab, 無限Ｆ on, 戻る: the main screen, the reels drawing 5 to 7."""
-    g = t.launch()
+    g = t.launch(w["args"])
     g.window(TITLE)
-    g.tab_to(TITLE, "設定")
+    g.tab_to(TITLE, w["setup"])
     g.keys(TITLE, "space")
-    g.window(SECRET)
-    g.tab_to(SECRET, "無限Ｆ")
-    g.keys(SECRET, "space")
-    g.tab_to(SECRET, "戻る")
-    g.keys(SECRET, "space")
+    g.window(w["secret"])
+    g.tab_to(w["secret"], w["endless"])
+    g.keys(w["secret"], "space")
+    g.tab_to(w["secret"], w["back"])
+    g.keys(w["secret"], "space")
     g.window(MAIN)
     g.main_wid = g.wait_x_window(MAIN)[0]
     return g
 
 
-def case_bet_spins_win_and_fever_are_heard(t):
+def _bet_spins_win_and_fever_are_heard(t, lang):
+    w = WORDS[lang]
     lst = _listen(t)
-    g = _to_main_by_keyboard_with_infinite_fever(t)
-    money = 80000
-    # The spin's keys work while the reels hold the focus: one click of BET gives it them.
+    g = _to_main_by_keyboard_with_infinite_fever(t, w)
     since = lst.mark()
     g.click(MAIN, "BET")
-    lst.wait_spoken(WORDS["ja"]["bet"].format(1, 100, dollars(money - 100)), since)
+    lst.wait_spoken(w["bet"].format(1, 100, dollars(79900)), since)
     since = lst.mark()
     g.click(MAIN, "CLEAR")
-    lst.wait_spoken("賭けなし、$80,000", since)
-    results = set()
+    lst.wait_spoken(w["no_bet"].format(dollars(80000)), since)
+    results = []
     for _ in range(40):
         since = lst.mark()
         g.click(MAIN, "MAX")
-        lst.wait_spoken(lambda s: s.startswith("8方向に賭け、800、"), since)
+        lst.wait_spoken(lambda s: s.startswith(w["bet"].format(8, 800, "")), since)
+        # START gives the reels the keys; the spin is stopped from the keyboard.
         since = lst.mark()
         g.click(MAIN, "START")
         wait_for(lambda: "BET" not in g.showing_buttons(MAIN), 5, "the reels to spin")
         g.keys(MAIN, "Left", "Down", "Right")
         wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
-        result = _heard_spin(g, lst, since, "ja", fever_starts=None)
-        results.add(result)
-        if result == "大当たり!!":
+        results.append(_heard_spin(g, lst, since, lang))
+        if results[-1] == w["jackpot"]:
             break
     else:
         raise E2EFailure(f"forty spins without a jackpot (results {results})")
-    check(lst.spoken(since)[-1].endswith("、Fever!!!"), f"the jackpot did not say Fever: {lst.spoken(since)}")
+    check(lst.spoken(since)[-1].endswith(w["comma"] + "Fever!!!"), f"the jackpot said no fever: {lst.spoken(since)}")
+    if lang != "ja":
+        heard = [s for s in lst.spoken() if run_e2e.JAPANESE.search(s)]
+        check(not heard, f"Japanese heard in the {lang} game: {heard}")
     # The fever ends thirty seconds after it started, aloud and in its box.
     since = lst.mark()
-    lst.wait_spoken("Fever 終了", since, timeout=40)
-    g.expect_box("Fever 終了")
+    lst.wait_spoken(w["fever_end"], since, timeout=40)
+    check_eq(g.box_text(), w["fever_end"], "the fever's end box")
+    g.close_box()
 
 
-def case_a_spin_is_heard_in_english(t):
-    lst = _listen(t)
-    g = t.launch(["--lang", "en"])
-    g.window(TITLE)
-    g.click(TITLE, "START")
-    g.window(MAIN)
-    g.main_wid = g.wait_x_window(MAIN)[0]
-    since = lst.mark()
-    g.click(MAIN, "BET")
-    lst.wait_spoken("Lines bet: 1, stake 100, $79,900", since)
-    since = lst.mark()
-    g.click(MAIN, "START")
-    wait_for(lambda: "BET" not in g.showing_buttons(MAIN), 5, "the reels to spin")
-    g.keys(MAIN, "Right", "Down", "Left")
-    wait_for(lambda: "BET" in g.showing_buttons(MAIN), 5, "the spin to be judged")
-    _heard_spin(g, lst, since, "en")
-    check(not any(run_e2e.JAPANESE.search(s) for s in lst.spoken()), f"Japanese heard: {lst.spoken()}")
+def case_bet_spins_win_and_fever_are_heard(t):
+    _bet_spins_win_and_fever_are_heard(t, "ja")
+
+
+def case_bet_spins_win_and_fever_are_heard_in_english(t):
+    _bet_spins_win_and_fever_are_heard(t, "en")
 
 
 def _to_tictactoe(t):
@@ -272,7 +257,7 @@ def case_noughts_and_crosses_won_through_accessibility_actions(t):
 
 CASES = [
     case_bet_spins_win_and_fever_are_heard,
-    case_a_spin_is_heard_in_english,
+    case_bet_spins_win_and_fever_are_heard_in_english,
     case_noughts_and_crosses_won_with_tab_space_and_return,
     case_noughts_and_crosses_won_through_accessibility_actions,
 ]
