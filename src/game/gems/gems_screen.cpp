@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/hell/hell_screen.h"
-#include "game/main/main_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -33,7 +31,7 @@ constexpr const char* kNoMoney = N_("お金が足りません");
 
 }  // namespace
 
-GemsScreen::GemsScreen(App& app, ui::Form& form)
+GemsScreen::GemsScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       polish_({&form("Command7", 0), &form["Command2"], &form["Command3"], &form["Command4"], &form["Command5"]}),
       status_(form, "Label6"),
@@ -183,9 +181,8 @@ void GemsScreen::QuestionChange() {
 
 void GemsScreen::ExitClick() {
   form_.Hide();
-  MainScreen& main = app_.Get<MainScreen>();
-  main.Show();
-  main.ShowMoney();
+  app_.Nav().Show(Place::Main);
+  app_.Money().Show(MoneyDisplay::Where::Main);
   if (AllComplete()) complete_.SetVisible(true);
 }
 
@@ -252,9 +249,9 @@ void GemsScreen::LevelUp(int gem) {
 }
 
 void GemsScreen::CompleteClick() {
-  app_.Get<MainScreen>().Show();
+  app_.Nav().Show(Place::Main);
   form_.Hide();
-  app_.Get<HellScreen>().Show();
+  app_.Nav().Show(Place::Hell);
 }
 
 }  // namespace tarnivo

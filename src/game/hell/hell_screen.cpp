@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/main/main_screen.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
 
 namespace tarnivo {
 
-HellScreen::HellScreen(App& app, ui::Form& form)
+HellScreen::HellScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       back_(form["Command1"]),
       start_(form["Command2"]),
@@ -28,7 +27,7 @@ HellScreen::HellScreen(App& app, ui::Form& form)
 void HellScreen::BackClick() {
   // A running spin goes on ticking (and charging) in the background.
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  app_.Nav().Show(Place::Main);
 }
 
 void HellScreen::StartClick() {

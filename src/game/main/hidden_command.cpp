@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/main/main_screen.h"
-#include "game/secret/secret_screen.h"
 #include "state/numbers.h"
 
 namespace tarnivo {
@@ -69,7 +68,7 @@ void MainScreen::DecideClick() {
   PlayerState& s = app_.State();
 
   if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
-    app_.Get<SecretScreen>().Show();
+    app_.Nav().Show(Place::Secret);
     text.SetText("");
   }
 

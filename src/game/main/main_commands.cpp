@@ -70,19 +70,18 @@ void MainScreen::EndClick() {
 
 void MainScreen::ShopClick() {
   form_.Hide();
-  ShopScreen& shop = app_.Get<ShopScreen>();
-  shop.Show();
-  shop.ShowMoneyText(Dollars(app_.State().Money));
+  app_.Nav().Show(Place::Shop);
+  app_.Money().Show(MoneyDisplay::Where::Shop);
 }
 
 void MainScreen::SettingsClick() {
   form_.Hide();
-  app_.Get<SettingsScreen>().Show();
+  app_.Nav().Show(Place::Settings);
 }
 
 void MainScreen::TravelClick() {
   form_.Hide();
-  GemsScreen& gems = app_.Get<GemsScreen>();
+  GemsScreen& gems = app_.Nav().Get<GemsScreen>();
   gems.Show();
   gems.ShowPoints();
 }
@@ -121,8 +120,8 @@ void MainScreen::LoadClick() {
   s = *loaded;
 
   // Created now if they were never opened; their own Load then already reads the loaded values.
-  app_.Get<ShopScreen>().ShowLoaded();
-  app_.Get<SettingsScreen>().ShowLoaded();
+  app_.Nav().Get<ShopScreen>().ShowLoaded();
+  app_.Nav().Get<SettingsScreen>().ShowLoaded();
 
   ShowMoney();
   app_.Rt().MsgBox("ロードしました");

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/title/title_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -57,7 +56,7 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
 
 }  // namespace
 
-MainScreen::MainScreen(App& app, ui::Form& form)
+MainScreen::MainScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       // Rows top, middle, bottom.
       cells_{{{form, {"Label1", "Label2", "Label3"}},
@@ -100,6 +99,7 @@ MainScreen::MainScreen(App& app, ui::Form& form)
       row_guides_(form, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
                          "Line12", "Line13"}),
       diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
+  app_.Money().Attach(MoneyDisplay::Where::Main, money_);
   form_.onLoad = [this] { Load(); };
   WireReels();
   WireCommands();
@@ -133,13 +133,11 @@ void MainScreen::Load() {
   s.Money = 80000;
   s.BetUnit = 100;
   ShowMoney();
-  app_.Get<TitleScreen>().Show();
+  app_.Nav().Show(Place::Title);
   form_.Hide();
 }
 
-void MainScreen::ShowMoney() { ShowMoneyText(Dollars(app_.State().Money)); }
-
-void MainScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
+void MainScreen::ShowMoney() { app_.Money().Show(MoneyDisplay::Where::Main); }
 
 void MainScreen::ShowBetUnit(std::int32_t unit) { unit_.SetCaption(FormatPlain(unit)); }
 

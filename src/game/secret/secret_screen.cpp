@@ -4,7 +4,7 @@
 
 namespace tarnivo {
 
-SecretScreen::SecretScreen(App& app, ui::Form& form)
+SecretScreen::SecretScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       switches_(form, {"Command1", "Command2", "Command3"}),
       back_(form["Command4"]),
@@ -33,7 +33,7 @@ void SecretScreen::InfiniteFeverClick() { Toggle(app_.State().InfiniteFever, 0);
 void SecretScreen::PocketMoneyClick() {
   // The flag only records the switch; the payments run through the main screen's timers.
   const bool on = app_.State().PocketMoney == 0;
-  app_.Get<MainScreen>().SwitchPocketMoney(on);
+  app_.Nav().Get<MainScreen>().SwitchPocketMoney(on);
   ShowSwitch(1, on);
 }
 
@@ -41,7 +41,7 @@ void SecretScreen::LimitBreakClick() { Toggle(app_.State().LimitBreak, 2); }
 
 void SecretScreen::BackClick() {
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  app_.Nav().Show(Place::Main);
 }
 
 }  // namespace tarnivo

@@ -5,9 +5,6 @@
 
 #include "game/main/main_screen.h"
 #include "game/shop/shop_items.h"
-#include "game/shop/shop_screen.h"
-#include "game/tictactoe/tictactoe_screen.h"
-#include "state/money_format.h"
 #include "ui/palette.h"
 
 namespace tarnivo {
@@ -38,7 +35,7 @@ constexpr int kThemeMarks = 5;
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(App& app, ui::Form& form)
+SettingsScreen::SettingsScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       themes_(form, {"Command4", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10"}),
       units_(form, {"Command12", "Command11", "Command13", "Command14", "Command15"}),
@@ -66,7 +63,7 @@ void SettingsScreen::Mark(int first, int count, int chosen) {
 void SettingsScreen::ThemeClick(int theme) {
   const Scheme& scheme = kSchemes[static_cast<std::size_t>(theme)];
   if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) {
-    app_.Get<MainScreen>().ApplyTheme(scheme.theme);
+    app_.Nav().Get<MainScreen>().ApplyTheme(scheme.theme);
   }
   Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
 }
@@ -74,24 +71,23 @@ void SettingsScreen::ThemeClick(int theme) {
 void SettingsScreen::UnitClick(int unit) {
   const std::int32_t value = shop::kUnits[static_cast<std::size_t>(unit)];
   app_.State().BetUnit = value;
-  app_.Get<MainScreen>().ShowBetUnit(value);
+  app_.Nav().Get<MainScreen>().ShowBetUnit(value);
   Mark(kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
 }
 
 void SettingsScreen::BackClick() {
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  app_.Nav().Show(Place::Main);
 }
 
 void SettingsScreen::ShopClick() {
   form_.Hide();
-  ShopScreen& shop = app_.Get<ShopScreen>();
-  shop.Show();
-  shop.ShowMoneyText(Dollars(app_.State().Money));
+  app_.Nav().Show(Place::Shop);
+  app_.Money().Show(MoneyDisplay::Where::Shop);
 }
 
 void SettingsScreen::TicTacToeClick() {
-  app_.Get<TicTacToeScreen>().Show();
+  app_.Nav().Show(Place::TicTacToe);
   form_.Hide();
 }
 

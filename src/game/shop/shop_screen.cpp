@@ -1,6 +1,5 @@
 #include "game/shop/shop_screen.h"
 
-#include "game/main/main_screen.h"
 #include "game/settings/settings_screen.h"
 #include "game/shop/shop_items.h"
 #include "i18n/i18n.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr int kSoldOutIndex[] = {0, 6, 4, 3, 2, 1, 5};
 }  // namespace
 
-ShopScreen::ShopScreen(App& app, ui::Form& form)
+ShopScreen::ShopScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       ticks_(form, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}),
       prices_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
@@ -25,7 +24,6 @@ ShopScreen::ShopScreen(App& app, ui::Form& form)
       purchase_(form["Command1"]),
       leave_(form["Command2"]),
       settings_(form["Command3"]),
-      money_(form["Label10"]),
       bet_limits_(form, {"Command8", "Command9", "Command10", "Command11"}),
       reel_plus_(form["Command13"]),
       reel_reset_(form["Command14"]),
@@ -34,6 +32,7 @@ ShopScreen::ShopScreen(App& app, ui::Form& form)
       hint_buys_(form, {"Command4", "Command5"}),
       hint_reveals_(form, {"Command6", "Command7"}),
       hint_texts_(form, {"Label11", "Label12"}) {
+  app_.Money().Attach(MoneyDisplay::Where::Shop, form["Label10"]);
   form_.onLoad = [this] { Load(); };
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
     ticks_[static_cast<std::size_t>(k)].onClick = [this, k] { TickToggle(k); };
@@ -58,14 +57,7 @@ void ShopScreen::Load() {
   RefreshMoney();
 }
 
-void ShopScreen::ShowMoneyAs(const std::string& text) {
-  app_.Get<MainScreen>().ShowMoneyText(text);
-  ShowMoneyText(text);
-}
-
-void ShopScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
-
-void ShopScreen::RefreshMoney() { ShowMoneyAs(Dollars(app_.State().Money)); }
+void ShopScreen::RefreshMoney() { app_.Money().ShowEverywhere(); }
 
 void ShopScreen::ShowReelRange() {
   reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)}));
@@ -107,7 +99,7 @@ void ShopScreen::TickToggle(int colour) {
 void ShopScreen::PurchaseClick() {
   PlayerState& s = app_.State();
   if (TickedCount >= 1 && s.Money >= SatMul(shop::kColourPrice, TickedCount)) {
-    SettingsScreen& settings = app_.Get<SettingsScreen>();
+    SettingsScreen& settings = app_.Nav().Get<SettingsScreen>();
     for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
       std::int32_t PlayerState::*code = kColours[static_cast<std::size_t>(k)];
       if (s.*code != kBgTicked) continue;
@@ -117,7 +109,7 @@ void ShopScreen::PurchaseClick() {
       SatAdd(s.PurchaseCount, 1);
       settings.OfferTheme(code, true);
     }
-    ShowMoneyAs(DollarsBlankZero(s.Money));
+    app_.Money().ShowEverywhereAs(DollarsBlankZero(s.Money));
     app_.Rt().MsgBox("購入を完了しました");
     TickedCount = 0;
     if (shop::AllColoursOwned(s)) purchase_.SetVisible(false);
@@ -131,13 +123,13 @@ void ShopScreen::PurchaseClick() {
 }
 
 void ShopScreen::LeaveClick() {
-  app_.Get<MainScreen>().Show();
+  app_.Nav().Show(Place::Main);
   form_.Hide();
 }
 
 void ShopScreen::SettingsClick() {
   form_.Hide();
-  app_.Get<SettingsScreen>().Show();
+  app_.Nav().Show(Place::Settings);
 }
 
 void ShopScreen::ShowBetLimitOffer(int level) {
@@ -155,7 +147,7 @@ void ShopScreen::BetLimitClick(int level) {
     app_.Rt().MsgBox("お金が不足しています");
   } else {
     if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
-    app_.Get<SettingsScreen>().OfferUnit(level);
+    app_.Nav().Get<SettingsScreen>().OfferUnit(level);
     offer.SetVisible(false);
     SatAdd(s.Money, -item.price);
     RefreshMoney();
@@ -202,7 +194,7 @@ void ShopScreen::TicTacToeClick() {
     RefreshMoney();
     s.PurchaseCount = shop::kOfferBought;
     s.TicTacToeOwned = 1;
-    app_.Get<SettingsScreen>().OfferTicTacToe();
+    app_.Nav().Get<SettingsScreen>().OfferTicTacToe();
     tictactoe_.SetVisible(false);
   }
   RefreshMoney();
@@ -233,7 +225,7 @@ void ShopScreen::HintRevealClick(int hint) {
 
 void ShopScreen::ShowLoaded() {
   PlayerState& s = app_.State();
-  ShowMoneyText(DollarsPlain(s.Money));
+  app_.Money().ShowAs(MoneyDisplay::Where::Shop, DollarsPlain(s.Money));
 
   // A code the game never writes leaves its row as it is.
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/hell/hell_screen.h"
-#include "game/tictactoe/rules_screen.h"
 #include "i18n/i18n.h"
 
 namespace tarnivo {
@@ -23,7 +21,7 @@ constexpr std::array<std::array<int, 3>, 8> kLines = {{
 constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
 }  // namespace
 
-TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form)
+TicTacToeScreen::TicTacToeScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       cells_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}),
       turn_(form["Label13"]),
@@ -104,7 +102,7 @@ void TicTacToeScreen::ClearClick() {
 void TicTacToeScreen::EndClick() {
   if (CircleWon == 1) app_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
   form_.Hide();
-  app_.Get<HellScreen>().Show();
+  app_.Nav().Show(Place::Hell);
 }
 
 void TicTacToeScreen::LotsClick() {
@@ -131,6 +129,6 @@ void TicTacToeScreen::NameTwoClick() {
   name_two_.SetCaption(PlayerTwoName);
 }
 
-void TicTacToeScreen::RulesClick() { app_.Get<RulesScreen>().Show(); }
+void TicTacToeScreen::RulesClick() { app_.Nav().Show(Place::Rules); }
 
 }  // namespace tarnivo

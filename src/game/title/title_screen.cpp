@@ -1,7 +1,6 @@
 #include "game/title/title_screen.h"
 
 #include "game/main/main_screen.h"
-#include "game/secret/secret_screen.h"
 #include "state/numbers.h"
 #include "ui/palette.h"
 
@@ -11,7 +10,7 @@ namespace {
 using namespace ui::colors;
 }  // namespace
 
-TitleScreen::TitleScreen(App& app, ui::Form& form)
+TitleScreen::TitleScreen(Services& app, ui::Form& form)
     : Screen(app, form),
       start_(form["Command1"]),
       end_(form["Command2"]),
@@ -36,15 +35,15 @@ void TitleScreen::Load() { LightsPhase = true; }
 void TitleScreen::StartClick() {
   PlayerState& s = app_.State();
   SatAdd(s.StartCount, 1);
-  if (s.StartCount >= 2) app_.Get<MainScreen>().SwitchPocketMoney(true);
-  app_.Get<MainScreen>().Show();
+  if (s.StartCount >= 2) app_.Nav().Get<MainScreen>().SwitchPocketMoney(true);
+  app_.Nav().Show(Place::Main);
   form_.Hide();
 }
 
 void TitleScreen::EndClick() { app_.Rt().End(); }
 
 void TitleScreen::SettingsClick() {
-  app_.Get<SecretScreen>().Show();
+  app_.Nav().Show(Place::Secret);
   form_.Hide();
 }
 
