@@ -31,9 +31,9 @@ class Screen {
   void Hide() { form_.Hide(); }
 
  protected:
-  Screen(Services& app, ui::Form& form) : app_(app), form_(form) {}
+  Screen(Services& game, ui::Form& form) : game_(game), form_(form) {}
 
-  Services& app_;
+  Services& game_;
   ui::Form& form_;
 };
 
@@ -54,6 +54,7 @@ class Navigator {
   virtual Screen& At(Place place) = 0;
 };
 
+// What a screen uses of the game around it.
 class Services {
  public:
   virtual ui::Runtime& Rt() = 0;

@@ -19,7 +19,7 @@ class GemsScreen final : public Screen {
   static constexpr std::int32_t kSearchCost = 1000;
   static constexpr std::int32_t kPolishCost = 2000;
 
-  GemsScreen(Services& app, ui::Form& form);
+  GemsScreen(Services& game, ui::Form& form);
 
   void Load();
   void SearchClick();

@@ -16,7 +16,7 @@ class HellScreen final : public Screen {
   static constexpr std::int64_t kTickCost = 1000;
   static constexpr std::int64_t kPayPerPoint = 100;
 
-  HellScreen(Services& app, ui::Form& form);
+  HellScreen(Services& game, ui::Form& form);
 
   void BackClick();
   void StartClick();

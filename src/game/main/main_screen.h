@@ -28,7 +28,7 @@ class MainScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Main;
 
-  MainScreen(Services& app, ui::Form& form);
+  MainScreen(Services& game, ui::Form& form);
 
   // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
   void Load();

@@ -11,7 +11,7 @@ class SecretScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Secret;
 
-  SecretScreen(Services& app, ui::Form& form);
+  SecretScreen(Services& game, ui::Form& form);
 
   void InfiniteFeverClick();
   void PocketMoneyClick();

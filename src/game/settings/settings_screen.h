@@ -12,7 +12,7 @@ class SettingsScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Settings;
 
-  SettingsScreen(Services& app, ui::Form& form);
+  SettingsScreen(Services& game, ui::Form& form);
 
   // Themes in the order 黒 赤 青 黄 緑 紫 水 白 (theme 0 is free).
   void ThemeClick(int theme);

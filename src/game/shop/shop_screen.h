@@ -13,7 +13,7 @@ class ShopScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Shop;
 
-  ShopScreen(Services& app, ui::Form& form);
+  ShopScreen(Services& game, ui::Form& form);
 
   void Load();
   void TickToggle(int colour);  // colour 0..6 in kColours order

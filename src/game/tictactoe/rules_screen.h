@@ -8,7 +8,7 @@ class RulesScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Rules;
 
-  RulesScreen(Services& app, ui::Form& form);
+  RulesScreen(Services& game, ui::Form& form);
 };
 
 }  // namespace tarnivo

@@ -17,7 +17,7 @@ class TicTacToeScreen final : public Screen {
   static constexpr std::int32_t kCircle = 1;
   static constexpr std::int32_t kCross = -1;
 
-  TicTacToeScreen(Services& app, ui::Form& form);
+  TicTacToeScreen(Services& game, ui::Form& form);
 
   void Load();
   void CellClick(int k);  // cell 1..9

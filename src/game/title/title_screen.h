@@ -9,7 +9,7 @@ class TitleScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Title;
 
-  TitleScreen(Services& app, ui::Form& form);
+  TitleScreen(Services& game, ui::Form& form);
 
   void Load();
   void StartClick();
