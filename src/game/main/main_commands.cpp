@@ -68,6 +68,11 @@ void MainScreen::EndClick() {
   app_.Rt().End();
 }
 
+bool MainScreen::SaveForLogout() {
+  if (app_.State().StartCount == 0 || game_over_) return true;
+  return SaveGame();
+}
+
 void MainScreen::ShopClick() {
   form_.Hide();
   ShopScreen& shop = app_.Get<ShopScreen>();
