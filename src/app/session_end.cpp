@@ -40,8 +40,8 @@ SessionEnd::SessionEnd(ui::Runtime& rt, std::function<bool()> save) : rt_(rt), s
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
   for (const int s : kSessionSignals) ::sigaction(s, &sa, nullptr);
-  // Qt ends the process with exit() when the X connection breaks and offers no signal
-  // before it; the game is saved on that way out as well.
+  // Qt ends the process with exit(1) when the X connection breaks and offers no signal
+  // before it (aboutToQuit is not sent); the game is saved on that way out as well.
   static const bool registered = std::atexit(AtExit) == 0;
   (void)registered;
 }
@@ -68,9 +68,15 @@ void SessionEnd::OnSignal() {
   });
 }
 
+// The display is gone (the X server ended with the session): saved, this is the end of
+// a session like the signals', with their status.
 void SessionEnd::AtExit() {
   if (current == nullptr || current->rt_.Ended()) return;
-  if (!current->save_()) std::fputs("tarnivo: the game could not be saved on the way out\n", stderr);
+  if (!current->save_()) {
+    std::fputs("tarnivo: the game could not be saved on the way out\n", stderr);
+    return;
+  }
+  ::_exit(0);
 }
 
 }  // namespace tarnivo
