@@ -68,6 +68,11 @@ void MainScreen::EndClick() {
   game_.Rt().End();
 }
 
+bool MainScreen::SaveForLogout() {
+  if (game_.State().StartCount == 0 || game_over_) return true;
+  return SaveGame();
+}
+
 void MainScreen::ShopClick() {
   form_.Hide();
   game_.Nav().Show(Place::Shop);

@@ -61,6 +61,10 @@ class MainScreen final : public Screen {
   void SaveClick();
   void LoadClick();
   void EndClick();
+  // The session ends (logout, shutdown): saves as END would, without its boxes, since
+  // nobody is there to answer them. Nothing is saved where END would not save: before
+  // the game has started, and once a game-over has ended it.
+  bool SaveForLogout();
   void ShopClick();
   void SettingsClick();
   void IntroClick();
@@ -86,6 +90,7 @@ class MainScreen final : public Screen {
   std::int32_t ZeroMoneyWarned = 0;
   std::int32_t IntroClicks = 0;
   std::int32_t PasswordStage = 0;
+  bool game_over_ = false;  // a loss beyond the debt limit is ending the game unsaved
 
   void WireReels();
   void WireCommands();
