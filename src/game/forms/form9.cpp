@@ -2,7 +2,9 @@
 #include <string>
 
 #include "game/forms/forms.h"
+#include "game/gems/gems_screen.h"
 #include "i18n/i18n.h"
+#include "state/money_format.h"
 #include "ui/form.h"
 
 namespace tarnivo::forms {
@@ -63,16 +65,22 @@ std::string StageCaption(int gem, int level) {
 // Every line ends in CR LF, the last one too; each line is translated on its own, so a
 // translation keeps the line breaks.
 template <std::size_t N>
-std::string Lines(const std::array<const char*, N>& lines) {
+std::string Lines(const std::array<std::string, N>& lines) {
   std::string out;
-  for (const char* l : lines) out += std::string(i18n::Tr(l)) + "\r\n";
+  for (const std::string& l : lines) out += i18n::Tr(l) + "\r\n";
   return out;
+}
+
+// A cost in points and in dollars, from the amount the click charges.
+std::string Cost(const char* pattern, std::int64_t dollars) {
+  return i18n::Fill(i18n::Tr(pattern), {FormatPlain(dollars / kDollarsPerPoint), FormatPlain(dollars)});
 }
 
 std::string GemsExplanationText() {
   return Lines<16>({N_("ボタン説明"), "　", N_("探索"), N_("宝石になる"), N_("原石を探しに"), N_("行きます。"),
-                    N_("１回の探索に"), N_("10ｐｔ（$1000）"), N_("使います。"), " ", N_("研磨"), N_("研磨度を１上"),
-                    N_("げる。"), N_("１回の研磨に"), N_("20pt($2000)"), N_("使います。")});
+                    N_("１回の探索に"), Cost(N_("{}ｐｔ（${}）"), GemsScreen::kSearchCost), N_("使います。"), " ",
+                    N_("研磨"), N_("研磨度を１上"), N_("げる。"), N_("１回の研磨に"),
+                    Cost(N_("{}pt(${})"), GemsScreen::kPolishCost), N_("使います。")});
 }
 std::string GemsListText() {
   return Lines<9>(
