@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "form_numbers.h"
 #include "harness.h"
 #include "i18n/i18n.h"
 
@@ -187,10 +188,10 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   Game g;
   g.StartToMain();
   g.S().Money = 2000000;
-  for (int n = 1; n <= 9; ++n) g.app.Rt().Run([&g, n] { g.app.Form(n); });
+  for (const int n : FormNumbers()) g.app.Rt().Run([&g, n] { g.app.Form(n); });
   std::vector<std::string> seen;
   auto look = [&] {
-    for (int n = 1; n <= 9; ++n) {
+    for (const int n : FormNumbers()) {
       seen.push_back(g.F(n).Caption());
       for (const ui::Control& c : g.F(n).Controls()) {
         seen.push_back(c.Caption());

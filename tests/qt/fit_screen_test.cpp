@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "form_numbers.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
 
@@ -51,7 +52,7 @@ TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::ValuesIn(tarnivo::testing::FormNumbers()));
 
 // On a screen too small for them, the title's START and the main screen's END are
 // inside their windows and answer a real click.
