@@ -30,7 +30,7 @@ struct HeadlessGame {
 
 // Runs the timer's handler through the dispatcher, as the Qt backend does.
 void TickLoop(benchmark::State& state, HeadlessGame& g, ui::Control* timer) {
-  if (timer == nullptr || !timer->Enabled() || !timer->onTimer) {
+  if (timer == nullptr || !timer->Enabled() || !timer->on_timer) {
     state.SkipWithError("the timer is not running");
     return;
   }

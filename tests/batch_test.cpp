@@ -40,8 +40,8 @@ Recorded Play(const Scenario& s, bool inFrames) {
     const int n = e.number;
     for (ui::Control& c : g.F(n).Controls()) {
       if (c.GetKind() != ui::Kind::Timer) continue;
-      std::function<void()> inner = c.onTimer;
-      c.onTimer = [&r, &g, &c, n, inner] {
+      std::function<void()> inner = c.on_timer;
+      c.on_timer = [&r, &g, &c, n, inner] {
         r.ticks.push_back("Form" + std::to_string(n) + "." + c.Name() + "@" + std::to_string(g.platform.GameTimeUs()));
         if (inner) inner();
       };

@@ -148,7 +148,7 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
   EXPECT_EQ(g.platform.NextDue(Timer(5)), end);
 
   bool checkedInsideBox = false;
-  g.platform.onMessage = [&](const std::string& text) {
+  g.platform.on_message = [&](const std::string& text) {
     if (text != "Fever 終了") return;
     EXPECT_FALSE(Timer(4).Enabled());
     EXPECT_TRUE(g.Shown(1, "Label23"));
@@ -167,11 +167,11 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
 
 // The セーブ button's "セーブしました" box, kept open for ms of virtual time.
 void SaveWithBoxOpenFor(Game& g, std::int64_t ms) {
-  g.platform.onMessage = [&g, ms](const std::string& text) {
+  g.platform.on_message = [&g, ms](const std::string& text) {
     if (text == "セーブしました") g.Advance(ms);
   };
   g.Click(1, "Command12");
-  g.platform.onMessage = nullptr;
+  g.platform.on_message = nullptr;
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"セーブしました"});
 }
 

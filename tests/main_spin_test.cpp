@@ -72,7 +72,7 @@ TEST_F(MainSpinTest, EachTickReseedsDrawsAndShowsItsColumnBeforeYielding) {
   Bet(1);
   g.Click(1, "Command1");
   int yields = 0;
-  g.platform.onYield = [&] {
+  g.platform.on_yield = [&] {
     ++yields;
     // Whatever a STOP handled here finds, the labels agree with the stored numbers.
     for (int r = 0; r < 3; ++r) {

@@ -88,7 +88,7 @@ TEST_F(ShopTest, ExactlyThePriceBuysAllTickedAndShowsBlankZeroDuringTheMessage) 
   Tick(2);
   Tick(7);
   std::vector<std::string> shownDuringMessage;
-  g.platform.onMessage = [&](const std::string&) {
+  g.platform.on_message = [&](const std::string&) {
     shownDuringMessage = {g.Caption(1, "Label5"), g.Caption(2, "Label10")};
   };
   g.Click(2, "Command1");
@@ -134,7 +134,7 @@ TEST_F(ShopTest, TheTenthPurchaseByColourOpensTheSideGameAfterTheCompletionMessa
   g.S().PurchaseCount = 3;  // the 1000 level and both hints bought
   for (int k = 1; k <= 7; ++k) Tick(k);
   bool offerShownDuringFirst = true;
-  g.platform.onMessage = [&](const std::string& m) {
+  g.platform.on_message = [&](const std::string& m) {
     if (m == "購入を完了しました") offerShownDuringFirst = g.Shown(2, "Command12");
   };
   g.Click(2, "Command1");
@@ -153,7 +153,7 @@ TEST_F(ShopTest, BetLimitAtExactlyThePriceChangesButtonsPaysTellsThenRaisesTheLe
     std::int32_t money, level;
     std::string label;
   } seen{};
-  g.platform.onMessage = [&](const std::string&) {
+  g.platform.on_message = [&](const std::string&) {
     seen = {g.Shown(2, "Command9"), g.Shown(2, "Command8"), g.Shown(3, "Command11"), g.S().Money,
             g.S().BetLimitLevel,    g.Caption(2, "Label10")};
   };
@@ -251,7 +251,7 @@ TEST_F(ShopTest, TheSideGameTellsBeforeItTakesTheMoney) {
   g.S().Money = 300000;
   g.C(2, "Command12").SetVisible(true);
   std::string labelDuringMessage;
-  g.platform.onMessage = [&](const std::string&) { labelDuringMessage = g.Caption(2, "Label10"); };
+  g.platform.on_message = [&](const std::string&) { labelDuringMessage = g.Caption(2, "Label10"); };
   g.Click(2, "Command12");
   EXPECT_EQ(g.TakeMessages(), Msgs{"設定画面に○×ゲームが追加されました"});
   EXPECT_EQ(labelDuringMessage, "$80,000");  // the shop showed 80,000 on entry
@@ -287,7 +287,7 @@ TEST_F(ShopTest, AHintIsSoldOnCreditWithoutAWord) {
 TEST_F(ShopTest, AHintAsTheTenthPurchaseTellsBeforeItsRevealButtonAppears) {
   g.S().PurchaseCount = 9;
   bool revealDuringMessage = true;
-  g.platform.onMessage = [&](const std::string&) { revealDuringMessage = g.Shown(2, "Command7"); };
+  g.platform.on_message = [&](const std::string&) { revealDuringMessage = g.Shown(2, "Command7"); };
   g.Click(2, "Command5");
   EXPECT_EQ(g.TakeMessages(), Msgs{"○×ゲームが購入できるようになりました"});
   EXPECT_FALSE(revealDuringMessage);

@@ -109,13 +109,13 @@ bool Runtime::UserKey(int keyCode) {
 
 bool Runtime::UserClose(Form& f) {
   if (ended_ || modal_depth_ > 0) return false;
-  return Dispatch(f.onCloseRequest);
+  return Dispatch(f.on_close_request);
 }
 
 bool Runtime::TimerTick(Control& timer) {
   // The scheduler holds ticks while a box is open; this guards any other way in.
   if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
-  return Dispatch(timer.onTimer, true);
+  return Dispatch(timer.on_timer, true);
 }
 
 }  // namespace tarnivo::ui

@@ -57,8 +57,8 @@ TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
     shop["Label10"].SetCaption("$80,000");
     shop["Command2"].SetVisible(false);
   };
-  main["Command8"].onClick = enter;
-  main["Timer1"].onTimer = [&] {
+  main["Command8"].on_click = enter;
+  main["Timer1"].on_timer = [&] {
     main["Timer1"].SetEnabled(false);
     enter();
   };

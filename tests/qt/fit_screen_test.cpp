@@ -71,7 +71,7 @@ TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
   // this one: the click only has to reach it.
   Control& endButton = app.Form(1)["Command7"];
   bool ended = false;
-  endButton.onClick = [&ended] { ended = true; };
+  endButton.on_click = [&ended] { ended = true; };
   QWidget* end = platform.WidgetOf(endButton);
   EXPECT_TRUE(main->rect().contains(end->geometry()));
   QTest::mouseClick(end, Qt::LeftButton);

@@ -49,7 +49,7 @@ TEST_P(Paste, TakesTextOnly) {
   Control& box = f["Text1"];
   box.SetText("abc");
   std::vector<std::string> changes;
-  box.onChange = [&] { changes.push_back(box.Text()); };
+  box.on_change = [&] { changes.push_back(box.Text()); };
   QWidget* window = Show(f);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -18,7 +18,7 @@ TEST_F(QtTest, EnablingAnEnabledTimerDoesNotRestartIt) {
   Control& t = f["Timer1"];
   QElapsedTimer clock;
   qint64 firstTick = -1;
-  t.onTimer = [&] {
+  t.on_timer = [&] {
     if (firstTick < 0) firstTick = clock.elapsed();
   };
   clock.start();
@@ -34,7 +34,7 @@ TEST_F(QtTest, ATimerRestartedInItsOwnHandlerDoesNotRunOnItsOwnStack) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::Timer, "Timer1").WithInterval(1, true); });
   Control& t = f["Timer1"];
   int depth = 0, deepest = 0, ticks = 0;
-  t.onTimer = [&] {
+  t.on_timer = [&] {
     ++ticks;
     deepest = std::max(deepest, ++depth);
     t.SetEnabled(false);
@@ -59,8 +59,8 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
     f.Add(Kind::CommandButton, "Command1").At(0, 600, 1500, 450);
     f.Add(Kind::Timer, "Timer1").WithInterval(1, true);
   });
-  f["Timer1"].onTimer = [&] { ++ticks; };
-  f["Command1"].onClick = [&] {
+  f["Timer1"].on_timer = [&] { ++ticks; };
+  f["Command1"].on_click = [&] {
     f["Label4"].SetCaption("はずれ");
     rt.MsgBox("お金が足りません");
   };
@@ -107,8 +107,8 @@ TEST_F(QtTest, ATimerDueUnderABoxTicksOnceAsTheBoxCloses) {
   });
   QElapsedTimer clock;
   std::vector<qint64> ticks;
-  f["Timer1"].onTimer = [&] { ticks.push_back(clock.elapsed()); };
-  f["Command1"].onClick = [&] { rt.MsgBox("セーブしました"); };
+  f["Timer1"].on_timer = [&] { ticks.push_back(clock.elapsed()); };
+  f["Command1"].on_click = [&] { rt.MsgBox("セーブしました"); };
   Show(f);
   qint64 closedAt = -1;
   QTimer::singleShot(500, [&] {
@@ -156,7 +156,7 @@ class InputBoxes : public QtTest, public ::testing::WithParamInterface<InputCase
 TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
   std::string answer = "unset";
-  f["Command1"].onClick = [&] { answer = rt.InputBox("コードを入力"); };
+  f["Command1"].on_click = [&] { answer = rt.InputBox("コードを入力"); };
   Show(f);
   QString title, prompt;
   QTimer::singleShot(50, [&] {
@@ -191,7 +191,7 @@ class QuestionBoxes : public QtTest, public ::testing::WithParamInterface<Questi
 TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
   int answer = -1;
-  f["Command1"].onClick = [&] { answer = rt.AskYesNo("セーブせずに終了しますか？") ? 1 : 0; };
+  f["Command1"].on_click = [&] { answer = rt.AskYesNo("セーブせずに終了しますか？") ? 1 : 0; };
   Show(f);
   QString title, text, defaultCaption;
   QStringList captions;
@@ -233,7 +233,7 @@ TEST_F(QtTest, CaptionsChangingEveryMillisecondRepaintAtMostOncePerFrame) {
     f.Add(Kind::Timer, "Timer1").WithInterval(1, false);
   });
   int ticks = 0;
-  f["Timer1"].onTimer = [&] {
+  f["Timer1"].on_timer = [&] {
     f["Label1"].SetCaption(std::to_string(++ticks % 7 + 1));
     rt.Yield();
   };
@@ -274,8 +274,8 @@ TEST_P(PlayerActs, SeeEveryTickDueBeforeThem) {
     f.Add(Kind::Timer, "Timer2").WithInterval(2, false);
   });
   int fast = 0, slow = 0;
-  f["Timer1"].onTimer = [&] { ++fast; };
-  f["Timer2"].onTimer = [&] { ++slow; };
+  f["Timer1"].on_timer = [&] { ++fast; };
+  f["Timer2"].on_timer = [&] { ++slow; };
   QElapsedTimer clock;
   struct Seen {
     int fast, slow;
@@ -283,8 +283,8 @@ TEST_P(PlayerActs, SeeEveryTickDueBeforeThem) {
   };
   std::vector<Seen> seen;
   const auto act = [&] { seen.push_back({fast, slow, clock.nsecsElapsed() / 1000}); };
-  f["Command1"].onClick = act;
-  f["Picture1"].onKeyDown = [&](int) { act(); };
+  f["Command1"].on_click = act;
+  f["Picture1"].on_key_down = [&](int) { act(); };
   Show(f);
   clock.start();
   f["Timer1"].SetEnabled(true);
@@ -322,9 +322,9 @@ TEST_F(QtTest, AfterEndNothingReachesTheGame) {
     f.Add(Kind::CommandButton, "Command2").At(0, 600, 1500, 450);
     f.Add(Kind::Timer, "Timer1").WithInterval(1, true);
   });
-  f["Timer1"].onTimer = [&] { ++ticks; };
-  f["Command2"].onClick = [&] { ++clicks; };
-  f["Command1"].onClick = [&] {
+  f["Timer1"].on_timer = [&] { ++ticks; };
+  f["Command2"].on_click = [&] { ++clicks; };
+  f["Command1"].on_click = [&] {
     // A click already queued when the run ends is dropped.
     QMetaObject::invokeMethod(
         W(f["Command2"]), [this, &f] { static_cast<QPushButton*>(W(f["Command2"]))->click(); }, Qt::QueuedConnection);

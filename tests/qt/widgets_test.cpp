@@ -109,8 +109,8 @@ TEST_F(QtTest, ARealClickReachesTheHandler) {
     f.Add(Kind::CommandButton, "Command1").At(150, 150, 1500, 600).WithCaption("START");
     f.Add(Kind::CommandButton, "Command2").At(150, 900, 1500, 600).Hidden();
   });
-  f["Command1"].onClick = [&] { ++clicks; };
-  f["Command2"].onClick = [&] { ++clicks; };
+  f["Command1"].on_click = [&] { ++clicks; };
+  f["Command2"].on_click = [&] { ++clicks; };
   Show(f);
   QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
@@ -128,9 +128,9 @@ TEST_F(QtTest, LabelClickAndCheckBoxToggleGoThroughTheModel) {
     f.Add(Kind::Label, "Label1").At(0, 0, 1500, 600).WithCaption("Tarnivo");
     f.Add(Kind::CheckBox, "Check1").At(0, 1200, 3000, 450).WithCaption("無限フィーバー");
   });
-  f["Label1"].onClick = [&] { ++labelClicks; };
+  f["Label1"].on_click = [&] { ++labelClicks; };
   Control& check = f["Check1"];
-  check.onClick = [&] { values.push_back(check.Value()); };
+  check.on_click = [&] { values.push_back(check.Value()); };
   Show(f);
   QTest::mouseClick(W(f["Label1"]), Qt::LeftButton);
   EXPECT_EQ(labelClicks, 1);
@@ -149,7 +149,7 @@ TEST_F(QtTest, TypingRaisesChangeAndCodeTextShowsInTheBox) {
   std::vector<std::string> seen;
   Form& f = MakeForm([](Form& f) { f.Add(Kind::TextBox, "Text1").At(0, 0, 3000, 450); });
   Control& text = f["Text1"];
-  text.onChange = [&] { seen.push_back(text.Text()); };
+  text.on_change = [&] { seen.push_back(text.Text()); };
   Show(f);
   auto* edit = static_cast<QLineEdit*>(W(text));
   QTest::keyClicks(edit, "ab");
@@ -183,7 +183,7 @@ TEST_P(TextFromOutside, ReachesTheModelAndRaisesChangeOnce) {
   });
   Control& text = f["Text1"];
   std::vector<std::string> seen;
-  text.onChange = [&] { seen.push_back(text.Text()); };
+  text.on_change = [&] { seen.push_back(text.Text()); };
   Show(f);
   QWidget* w = W(text);
   const QString put = QString::fromUtf8("星門");
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, TextFromOutside,
 TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
   int requests = 0;
   Form& f = MakeForm([](Form& f) { f.WithCloseBox(true); });
-  f.onCloseRequest = [&] { ++requests; };
+  f.on_close_request = [&] { ++requests; };
   QWidget* w = Show(f);
   EXPECT_FALSE(w->close());
   EXPECT_EQ(requests, 1);

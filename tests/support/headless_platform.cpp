@@ -13,7 +13,7 @@ HeadlessPlatform::HeadlessPlatform() : scheduler_([this] { return 1'000'000 - no
 void HeadlessPlatform::ShowMessage(const std::string& text) {
   TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
   messages.push_back(text);
-  if (onMessage) onMessage(text);
+  if (on_message) on_message(text);
 }
 
 std::string HeadlessPlatform::InputBox(const std::string& prompt) {
@@ -28,16 +28,16 @@ std::string HeadlessPlatform::InputBox(const std::string& prompt) {
 bool HeadlessPlatform::AskYesNo(const std::string& question) {
   TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
   messages.push_back(question);
-  if (onMessage) onMessage(question);
-  if (yesNoAnswers.empty()) return false;
-  const bool yes = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
+  if (on_message) on_message(question);
+  if (yes_no_answers.empty()) return false;
+  const bool yes = yes_no_answers.front();
+  yes_no_answers.pop_front();
   return yes;
 }
 
 void HeadlessPlatform::Yield() {
   ++yields_;
-  if (onYield) onYield();
+  if (on_yield) on_yield();
 }
 
 double HeadlessPlatform::Random() {

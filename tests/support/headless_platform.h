@@ -54,12 +54,12 @@ class HeadlessPlatform final : public Platform {
   std::vector<std::string> messages;  // every message box and question, in order
   std::vector<std::string> prompts;   // every input box prompt
   std::deque<std::string> answers;    // input box answers; empty text when exhausted
-  std::deque<bool> yesNoAnswers;      // answers to questions (true: はい); いいえ when exhausted
+  std::deque<bool> yes_no_answers;    // answers to questions (true: はい); いいえ when exhausted
   std::deque<double> randoms;         // scripted uniform values; a seeded generator after
   // Runs while a message box is "open" (the box's text is the last of messages).
-  std::function<void(const std::string&)> onMessage;
+  std::function<void(const std::string&)> on_message;
   // Runs inside each Yield, as pending events would.
-  std::function<void()> onYield;
+  std::function<void()> on_yield;
   void SetClock(std::string date, std::string time) {
     date_ = std::move(date);
     time_ = std::move(time);

@@ -48,13 +48,13 @@ GemsScreen::GemsScreen(Services& game, ui::Form& form)
       explanation_(form["Text1"]),
       gem_list_(form["Text3"]),
       sigh_(form["Text4"]) {
-  search_.onClick = [this] { SearchClick(); };
-  explain_.onClick = [this] { ExplainClick(); };
-  question_.onChange = [this] { QuestionChange(); };
-  exit_.onClick = [this] { ExitClick(); };
-  complete_.onClick = [this] { CompleteClick(); };
-  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].onClick = [this, g] { PolishClick(g); };
-  form_.onLoad = [this] { Load(); };
+  search_.on_click = [this] { SearchClick(); };
+  explain_.on_click = [this] { ExplainClick(); };
+  question_.on_change = [this] { QuestionChange(); };
+  exit_.on_click = [this] { ExitClick(); };
+  complete_.on_click = [this] { CompleteClick(); };
+  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
+  form_.on_load = [this] { Load(); };
 }
 
 // --- Column controls ---

@@ -100,30 +100,30 @@ MainScreen::MainScreen(Services& game, ui::Form& form)
                          "Line12", "Line13"}),
       diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
   game_.Money().Attach(MoneyDisplay::Where::Main, money_);
-  form_.onLoad = [this] { Load(); };
+  form_.on_load = [this] { Load(); };
   WireReels();
   WireCommands();
   WireHiddenCommand();
 }
 
 void MainScreen::WireReels() {
-  start_.onClick = [this] { StartClick(); };
+  start_.on_click = [this] { StartClick(); };
   for (int c = 0; c < 3; ++c) {
-    stops_[c].onClick = [this, c] { StopClick(c); };
-    reel_timers_[c].onTimer = [this, c] { ReelTick(c); };
+    stops_[c].on_click = [this, c] { StopClick(c); };
+    reel_timers_[c].on_timer = [this, c] { ReelTick(c); };
   }
-  keys_.onKeyDown = [this](int key) { KeyDown(key); };
-  bet_.onClick = [this] { BetClick(); };
-  max_.onClick = [this] { MaxClick(); };
-  clear_.onClick = [this] { ClearClick(); };
-  fever_timer_.onTimer = [this] { FeverTick(); };
-  fever_end_timer_.onTimer = [this] { FeverEndTick(); };
-  pocket_pay_timer_.onTimer = [this] { PocketPayTick(); };
-  pocket_chain_timer_.onTimer = [this] { PocketChainTick(); };
-  pocket_start_timer_.onTimer = [this] { PocketStartTick(); };
-  clock_timer_.onTimer = [this] { ClockTick(); };
+  keys_.on_key_down = [this](int key) { KeyDown(key); };
+  bet_.on_click = [this] { BetClick(); };
+  max_.on_click = [this] { MaxClick(); };
+  clear_.on_click = [this] { ClearClick(); };
+  fever_timer_.on_timer = [this] { FeverTick(); };
+  fever_end_timer_.on_timer = [this] { FeverEndTick(); };
+  pocket_pay_timer_.on_timer = [this] { PocketPayTick(); };
+  pocket_chain_timer_.on_timer = [this] { PocketChainTick(); };
+  pocket_start_timer_.on_timer = [this] { PocketStartTick(); };
+  clock_timer_.on_timer = [this] { ClockTick(); };
   // The window's close request is the END button.
-  form_.onCloseRequest = [this] { EndClick(); };
+  form_.on_close_request = [this] { EndClick(); };
 }
 
 void MainScreen::Load() {
