@@ -117,20 +117,20 @@ TEST_F(ToolkitTest, NoTimerHandlerRunsUnderABoxAndEachDueTimerTicksOnceAsItClose
   Control& b = form.Add(Kind::CommandButton, "Command1");
   Control& fast = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
   Control& slow = form.Add(Kind::Timer, "Timer2").WithInterval(100, false);
-  int fastTicks = 0, slowTicks = 0;
-  fast.on_timer = [&] { ++fastTicks; };
-  slow.on_timer = [&] { ++slowTicks; };
+  int fast_ticks = 0, slow_ticks = 0;
+  fast.on_timer = [&] { ++fast_ticks; };
+  slow.on_timer = [&] { ++slow_ticks; };
   fast.SetEnabled(true);
   slow.SetEnabled(true);
   b.on_click = [&] { rt.MsgBox("wait"); };
   platform.on_message = [&](const std::string&) { platform.Advance(50); };
   rt.UserClick(b);
-  EXPECT_EQ(fastTicks, 0);
+  EXPECT_EQ(fast_ticks, 0);
   platform.Advance(0);  // the box has closed: one tick, not fifty
-  EXPECT_EQ(fastTicks, 1);
-  EXPECT_EQ(slowTicks, 0);  // not due yet
+  EXPECT_EQ(fast_ticks, 1);
+  EXPECT_EQ(slow_ticks, 0);  // not due yet
   platform.Advance(1);
-  EXPECT_EQ(fastTicks, 2);
+  EXPECT_EQ(fast_ticks, 2);
 }
 
 }  // namespace

@@ -18,15 +18,15 @@ std::string InFolder(const std::string& folder) {
 
 SaveLocationResult LocateSave(const Options& options) {
   SaveLocationResult r;
-  switch (options.saveFolder) {
+  switch (options.save_folder) {
     case SaveFolder::CurrentDirectory: break;
     case SaveFolder::Given: {
-      const QFileInfo info(QString::fromStdString(options.saveDir));
+      const QFileInfo info(QString::fromStdString(options.save_dir));
       if (!info.exists())
-        r.error = "tarnivo: --save-dir '" + options.saveDir + "': no such folder.";
+        r.error = "tarnivo: --save-dir '" + options.save_dir + "': no such folder.";
       else if (!info.isDir())
-        r.error = "tarnivo: --save-dir '" + options.saveDir + "': not a folder.";
-      r.location.folder = options.saveDir;
+        r.error = "tarnivo: --save-dir '" + options.save_dir + "': not a folder.";
+      r.location.folder = options.save_dir;
       break;
     }
     case SaveFolder::UserData: {
@@ -35,7 +35,7 @@ SaveLocationResult LocateSave(const Options& options) {
       const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
       if (data.isEmpty()) r.error = "tarnivo: --user-data: no per-user data folder (is HOME set?).";
       r.location.folder = QDir(data).filePath(QStringLiteral("tarnivo")).toStdString();
-      r.location.createOnSave = true;
+      r.location.create_on_save = true;
       break;
     }
   }
@@ -46,7 +46,7 @@ FolderSaveSlot::FolderSaveSlot(SaveLocation location)
     : location_(std::move(location)), file_(InFolder(location_.folder)) {}
 
 bool FolderSaveSlot::Write(std::string_view bytes) {
-  if (location_.createOnSave && !QDir().mkpath(QString::fromStdString(location_.folder))) return false;
+  if (location_.create_on_save && !QDir().mkpath(QString::fromStdString(location_.folder))) return false;
   return file_.Write(bytes);
 }
 

@@ -64,7 +64,7 @@ class Fd {
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
+  int Get() const { return fd_; }
 
  private:
   int fd_;
@@ -72,7 +72,7 @@ class Fd {
 
 }  // namespace
 
-SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
+SlotContent DiskSaveSlot::Read(std::size_t max_bytes) {
   using Status = SlotContent::Status;
   const QByteArray path = Native(QString::fromStdString(path_));
   struct stat st {};
@@ -86,19 +86,19 @@ SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
   // a device may act on it. O_NONBLOCK and the second look cover a swap in between.
   if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
   const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
 
   // One byte beyond the limit tells an oversized file from one at the limit.
-  std::string bytes(maxBytes + 1, '\0');
+  std::string bytes(max_bytes + 1, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {Status::Unreadable, {}};
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got > maxBytes) return {Status::TooLarge, {}};
+  if (got > max_bytes) return {Status::TooLarge, {}};
   bytes.resize(got);
   return {Status::Read, std::move(bytes)};
 }

@@ -38,8 +38,8 @@ std::string FormatPoints(std::int64_t money) {
   constexpr auto kPer = static_cast<std::uint64_t>(kDollarsPerPoint);
   std::uint64_t q = mag / kPer;
   if (mag % kPer >= kPer / 2) ++q;
-  const std::int64_t signedQ = money < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
-  return i18n::Fill(i18n::Tr("{}pt"), {FormatGrouped(signedQ)});
+  const std::int64_t signed_q = money < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
+  return i18n::Fill(i18n::Tr("{}pt"), {FormatGrouped(signed_q)});
 }
 
 }  // namespace tarnivo

@@ -112,7 +112,7 @@ class Control {
   // --- Events: the behaviour classes set these ---
   std::function<void()> on_click;
   std::function<void()> on_change;
-  std::function<void(int keyCode)> on_key_down;
+  std::function<void(int key_code)> on_key_down;
   std::function<void()> on_timer;
 
   // Raise an event from game code (a handler acting as a click of another control).

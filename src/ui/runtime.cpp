@@ -66,14 +66,14 @@ void Runtime::SetFocus(Control& c) {
   platform_->FocusChanged(c);
 }
 
-bool Runtime::Dispatch(const std::function<void()>& handler, bool byTimer) {
+bool Runtime::Dispatch(const std::function<void()>& handler, bool by_timer) {
   if (ended_ || !handler) return false;
   try {
     handler();
   } catch (const EndOfRun&) {
     // The run is over; the handler has been unwound.
   }
-  if (!ended_) platform_->EventHandled(byTimer);
+  if (!ended_) platform_->EventHandled(by_timer);
   return true;
 }
 
@@ -101,10 +101,10 @@ bool Runtime::UserText(Control& c, const std::string& text) {
   return Dispatch([&c, &text] { c.SetText(text); });
 }
 
-bool Runtime::UserKey(int keyCode) {
+bool Runtime::UserKey(int key_code) {
   if (ended_ || modal_depth_ > 0 || focused_ == nullptr || !Clickable(*focused_)) return false;
   Control* c = focused_;
-  return Dispatch([c, keyCode] { c->RaiseKeyDown(keyCode); });
+  return Dispatch([c, key_code] { c->RaiseKeyDown(key_code); });
 }
 
 bool Runtime::UserClose(Form& f) {

@@ -7,7 +7,7 @@
 
 namespace tarnivo::ui {
 
-TickScheduler::TickScheduler(UntilNextSecond untilNextSecond) : until_next_second_(std::move(untilNextSecond)) {}
+TickScheduler::TickScheduler(UntilNextSecond until_next_second) : until_next_second_(std::move(until_next_second)) {}
 
 TickScheduler::Entry* TickScheduler::Find(const Control& timer) {
   for (Entry& e : entries_) {
@@ -57,13 +57,14 @@ std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
 
 std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
   if (Held()) return std::nullopt;
-  const bool clockShown = std::any_of(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return e.aligned && e.timer->Owner().Visible(); });
+  const bool clock_shown = std::any_of(entries_.begin(), entries_.end(),
+                                       [](const Entry& e) { return e.aligned && e.timer->Owner().Visible(); });
   const Micros second = NextAligned(now);  // where the clock wakes next
   std::optional<Micros> next;
   for (const Entry& e : entries_) {
     Micros at = e.deadline;
-    if (clockShown && at > now && !e.aligned && !e.timer->Owner().Visible() && e.timer->Interval() <= kLazyIntervalMs) {
+    if (clock_shown && at > now && !e.aligned && !e.timer->Owner().Visible() &&
+        e.timer->Interval() <= kLazyIntervalMs) {
       at = at <= second ? second : second + (at - second + 999'999) / 1'000'000 * 1'000'000;
     }
     if (!next || at < *next) next = at;
@@ -121,8 +122,8 @@ void TickScheduler::LimitCatchUp(Micros now) {
     // The ticks of the last kCatchUp, and at least the latest that has passed: a 30 s
     // timer due under a long box keeps its one tick.
     const Micros latest = e.deadline + (now - e.deadline) / e.interval * e.interval;
-    const Micros firstKept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
-    e.deadline = std::min(latest, firstKept);
+    const Micros first_kept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
+    e.deadline = std::min(latest, first_kept);
   }
 }
 

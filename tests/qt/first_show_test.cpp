@@ -42,7 +42,7 @@ TEST_F(QtTest, ChangesBeforeTheFirstShowAreOnScreenAtOnce) {
 class ShownThenChanged : public QtTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
-  const bool byTimer = GetParam();
+  const bool by_timer = GetParam();
   Form& main = MakeForm([](Form& f) {
     f.Add(Kind::CommandButton, "Command8").At(0, 0, 1500, 450).WithCaption("Shop");
     f.Add(Kind::Timer, "Timer1").WithInterval(5, false);
@@ -64,7 +64,7 @@ TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
   };
   Show(main);
   QWidget* window = platform.WindowOf(shop);
-  if (byTimer) {
+  if (by_timer) {
     main["Timer1"].SetEnabled(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 1000));
   } else {

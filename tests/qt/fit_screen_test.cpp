@@ -69,10 +69,10 @@ TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
       << main->frameGeometry().width() << "x" << main->frameGeometry().height();
   // END itself would end the run, and with it Qt's event loops for the tests after
   // this one: the click only has to reach it.
-  Control& endButton = app.Form(1)["Command7"];
+  Control& end_button = app.Form(1)["Command7"];
   bool ended = false;
-  endButton.on_click = [&ended] { ended = true; };
-  QWidget* end = platform.WidgetOf(endButton);
+  end_button.on_click = [&ended] { ended = true; };
+  QWidget* end = platform.WidgetOf(end_button);
   EXPECT_TRUE(main->rect().contains(end->geometry()));
   QTest::mouseClick(end, Qt::LeftButton);
   EXPECT_TRUE(ended);

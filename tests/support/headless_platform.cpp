@@ -91,10 +91,10 @@ void HeadlessPlatform::RunBatch() {
   });
 }
 
-void HeadlessPlatform::AdvanceInFrames(std::int64_t ms, std::int64_t frameUs) {
+void HeadlessPlatform::AdvanceInFrames(std::int64_t ms, std::int64_t frame_us) {
   const TickScheduler::Micros target = now_us_ + ms * 1000;
   while (rt_ != nullptr && !rt_->Ended() && now_us_ < target) {
-    now_us_ = std::min(target, now_us_ + std::max<std::int64_t>(1, frameUs));
+    now_us_ = std::min(target, now_us_ + std::max<std::int64_t>(1, frame_us));
     RunBatch();
   }
 }

@@ -44,7 +44,7 @@ class HeadlessPlatform final : public Platform {
   std::int64_t Now() const { return now_us_ / 1000; }
   // Moves the clock on by ms in steps of one display frame and runs, at the end of each,
   // one batch of the ticks due by then, as the Qt platform does once a frame.
-  void AdvanceInFrames(std::int64_t ms, std::int64_t frameUs);
+  void AdvanceInFrames(std::int64_t ms, std::int64_t frame_us);
   // The game's time in microseconds: that of the tick being delivered, else the clock's.
   std::int64_t GameTimeUs() const { return scheduler_.GameTime(now_us_); }
   // When the timer would next fire, or -1 when disabled.

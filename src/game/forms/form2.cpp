@@ -20,11 +20,11 @@ std::string Priced(const char* pattern, std::int64_t price) {
 struct ColourRow {
   const char* price;  // with {} for the price
   const char* name;
-  int soldOut;
+  int sold_out;
   ui::Color back;
-  ui::Color priceText;  // kDefaultColor: the toolkit's own
-  ui::Color nameText;
-  ui::Color soldOutText;
+  ui::Color price_text;  // kDefaultColor: the toolkit's own
+  ui::Color name_text;
+  ui::Color sold_out_text;
   const char* colour;  // the row's check box as screen readers name it
 };
 constexpr ColourRow kRows[] = {
@@ -77,20 +77,20 @@ void DescribeForm2(ui::Form& f) {
         .WithCaption(Priced(r.price, shop::kColourPrice))
         .At(720, top, 2415, 495)
         .Back(r.back)
-        .Fore(r.priceText);
-    f.Add(Kind::Label, "Label8", r.soldOut)
+        .Fore(r.price_text);
+    f.Add(Kind::Label, "Label8", r.sold_out)
         .WithCaption(r.name)
         .At(720, top, 855, 495)
         .Back(r.back)
-        .Fore(r.nameText)
+        .Fore(r.name_text)
         .Strike()
         .Hidden();
-    f.Add(Kind::Label, "Label9", r.soldOut)
+    f.Add(Kind::Label, "Label9", r.sold_out)
         .WithCaption("sold out")
         .At(1560, top, 1575, 495)
         .Centered()
         .Back(r.back)
-        .Fore(r.soldOutText)
+        .Fore(r.sold_out_text)
         .Hidden();
   }
   f.Add(Kind::CommandButton, "Command1").WithCaption("色の購入").At(2040, 5040, 1095, 495).Back(0x00404040);

@@ -12,18 +12,18 @@ namespace tarnivo::forms {
 namespace {
 
 struct GemColumn {
-  const char* nameLabel;  // with nameIndex >= 0 a one-element control array
-  int nameIndex;
+  const char* name_label;  // with nameIndex >= 0 a one-element control array
+  int name_index;
   const char* name;
-  int nameLeft, nameWidth, nameHeight;
-  bool nameCentred;
-  ui::Color nameColour;
-  const char* polishButton;
-  int polishIndex;
-  const char* stageLabel;
-  int stageLeft, stageWidth;
+  int name_left, name_width, name_height;
+  bool name_centred;
+  ui::Color name_colour;
+  const char* polish_button;
+  int polish_index;
+  const char* stage_label;
+  int stage_left, stage_width;
   const char* bar;
-  int barLeft;
+  int bar_left;
 };
 
 constexpr std::array<GemColumn, 5> kColumns = {{
@@ -107,14 +107,14 @@ void DescribeForm9(ui::Form& f) {
 
   for (int g = 0; g < 5; ++g) {
     const GemColumn& c = kColumns[static_cast<std::size_t>(g)];
-    const int columnLeft = 1440 + 2040 * g;
+    const int column_left = 1440 + 2040 * g;
     for (int i = 0; i < 10; ++i) {
-      f.Add(ui::Kind::Label, c.bar, i).At(c.barLeft, 8520 - 480 * i, 1095, 495).Back(BarColour(g, i)).Hidden();
+      f.Add(ui::Kind::Label, c.bar, i).At(c.bar_left, 8520 - 480 * i, 1095, 495).Back(BarColour(g, i)).Hidden();
     }
     for (int level = 0; level <= 5; ++level) {
-      const int left = (g == 2 && level == 5) ? 5625 : c.stageLeft;
-      ui::Control& stage = f.Add(ui::Kind::Label, c.stageLabel, level)
-                               .At(left, 3120, c.stageWidth, 375)
+      const int left = (g == 2 && level == 5) ? 5625 : c.stage_left;
+      ui::Control& stage = f.Add(ui::Kind::Label, c.stage_label, level)
+                               .At(left, 3120, c.stage_width, 375)
                                .WithCaption(StageCaption(g, level))
                                .Border()
                                .Centered()
@@ -124,7 +124,7 @@ void DescribeForm9(ui::Form& f) {
       if (!(g == 1 && level == 0)) stage.AutoSize();
     }
     f.Add(ui::Kind::Label, "Label6", g)
-        .At(columnLeft, 2640, 2055, 375)
+        .At(column_left, 2640, 2055, 375)
         .WithCaption("今の状態")
         .Centered()
         .TransparentBack()
@@ -132,21 +132,21 @@ void DescribeForm9(ui::Form& f) {
         .WithFont(14.25)
         .Hidden();
     f.Add(ui::Kind::Label, "Label13", g)
-        .At(columnLeft, 960, 2055, 495)
+        .At(column_left, 960, 2055, 495)
         .WithCaption("★")
         .Fore(0x0000FFFF)
         .Centered()
         .TransparentBack()
         .WithFont(21.75, true)
         .Hidden();
-    ui::Control& name = f.Add(ui::Kind::Label, c.nameLabel, c.nameIndex)
-                            .At(c.nameLeft, 480, c.nameWidth, c.nameHeight)
+    ui::Control& name = f.Add(ui::Kind::Label, c.name_label, c.name_index)
+                            .At(c.name_left, 480, c.name_width, c.name_height)
                             .WithCaption(c.name)
                             .TransparentBack()
                             .WithFont(20.25, true)
-                            .Fore(c.nameColour)
+                            .Fore(c.name_colour)
                             .Hidden();
-    if (c.nameCentred) name.Centered();
+    if (c.name_centred) name.Centered();
   }
 
   f.Add(ui::Kind::Label, "Label14").At(0, 6480, 1335, 255).AlignTo(ui::Align::Right).Back(0x00E0E0E0).WithFont(12);
@@ -193,7 +193,7 @@ void DescribeForm9(ui::Form& f) {
   f.Add(ui::Kind::CommandButton, "Command1").At(360, 7800, 855, 735).WithCaption("出る");
   for (int g = 0; g < 5; ++g) {
     const GemColumn& c = kColumns[static_cast<std::size_t>(g)];
-    f.Add(ui::Kind::CommandButton, c.polishButton, c.polishIndex)
+    f.Add(ui::Kind::CommandButton, c.polish_button, c.polish_index)
         .At(1800 + 2040 * g, 1560, 1335, 615)
         .WithCaption("研磨")
         .Hidden();
