@@ -155,8 +155,8 @@ TEST_F(DiskSlotTest, AFullDiskFailsAndKeepsTheOldSave) {
 // and a load reads none of them (a FIFO opened for reading would wait for a writer).
 struct NodeCase {
   const char* name;
-  mode_t type;   // S_IFCHR, S_IFIFO, S_IFDIR or 0 for nothing at all
-  bool viaLink;  // "SaveDate.txt" is a symbolic link to the node
+  mode_t type;    // S_IFCHR, S_IFIFO, S_IFDIR or 0 for nothing at all
+  bool via_link;  // "SaveDate.txt" is a symbolic link to the node
 };
 
 class NotARegularFile : public DiskSlotTest, public ::testing::WithParamInterface<NodeCase> {
@@ -174,12 +174,12 @@ class NotARegularFile : public DiskSlotTest, public ::testing::WithParamInterfac
 
 TEST_P(NotARegularFile, IsNeitherWrittenNorRead) {
   const NodeCase& c = GetParam();
-  const std::string node = c.viaLink ? PathOf("node") : SavePath();
+  const std::string node = c.via_link ? PathOf("node") : SavePath();
   if (!Make(node, c.type)) {
     if (errno == EPERM) GTEST_SKIP() << "may not make the node here";
     FAIL() << "cannot make the node: " << std::strerror(errno);
   }
-  if (c.viaLink) {
+  if (c.via_link) {
     ASSERT_EQ(::symlink("node", SavePath().c_str()), 0);
   }
   const QStringList before = Entries();
@@ -200,7 +200,7 @@ TEST_P(NotARegularFile, IsNeitherWrittenNorRead) {
   } else {
     EXPECT_NE(::lstat(node.c_str(), &after), 0);  // the dangling link's target was not created
   }
-  if (c.viaLink) {
+  if (c.via_link) {
     EXPECT_TRUE(::lstat(SavePath().c_str(), &after) == 0 && S_ISLNK(after.st_mode));  // the link itself stays
   }
 }

@@ -137,16 +137,16 @@ ProbeRun RunProbe(const FaultCase& c, const std::string& folder) {
 class SaveFault : public ::testing::TestWithParam<FaultCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
   }
-  void TearDown() override { ::chmod(QFile::encodeName(dir_.path()).constData(), 0755); }
-  QTemporaryDir dir_;
+  void TearDown() override { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); }
+  QTemporaryDir dir;
 };
 
 TEST_P(SaveFault, LeavesTheOldFileOrTheWholeNewOne) {
   const FaultCase& c = GetParam();
-  const ProbeRun r = RunProbe(c, QFile::encodeName(dir_.path()).toStdString());
+  const ProbeRun r = RunProbe(c, QFile::encodeName(dir.path()).toStdString());
   if (r.skipped) GTEST_SKIP() << "needs root (a private tmpfs) or an unprivileged user here";
   ASSERT_TRUE(WIFEXITED(r.status)) << "the game was ended by signal " << WTERMSIG(r.status);
   ASSERT_EQ(WEXITSTATUS(r.status), 0);

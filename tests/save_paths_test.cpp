@@ -71,7 +71,7 @@ TEST(SaveDirInBytes, ReachesTheFileCallsUnchanged) {
     if (form == "--save-dir") args << ArgumentText(folder);
     const CommandLine cl = ParseCommandLine(args);
     ASSERT_TRUE(cl.run) << cl.err;
-    EXPECT_EQ(cl.options.saveDir, folder);
+    EXPECT_EQ(cl.options.save_dir, folder);
     const SaveLocationResult where = LocateSave(cl.options);
     ASSERT_FALSE(where.error) << *where.error;
     FolderSaveSlot slot(where.location);
@@ -138,7 +138,7 @@ TEST_P(UserDataFolder, FollowsTheBaseDirectories) {
   const UserDataCase& c = GetParam();
   const Env data("XDG_DATA_HOME", c.data_home), home("HOME", c.home);
   Options o;
-  o.saveFolder = SaveFolder::UserData;
+  o.save_folder = SaveFolder::UserData;
   const SaveLocationResult r = LocateSave(o);
   if (c.folder) {
     EXPECT_FALSE(r.error);
@@ -167,7 +167,7 @@ TEST(UserDataFolder, ADataHomeThatIsAFileFailsTheSaveWithTheMessage) {
   ASSERT_TRUE(QFile(tmp.filePath("data")).open(QIODevice::WriteOnly));
   const Env data("XDG_DATA_HOME", file);
   Options o;
-  o.saveFolder = SaveFolder::UserData;
+  o.save_folder = SaveFolder::UserData;
   const SaveLocationResult where = LocateSave(o);
   ASSERT_FALSE(where.error);
   FolderSaveSlot slot(where.location);

@@ -21,7 +21,7 @@ QString UsageOf(const QCommandLineParser& parser) {
 
 CommandLine Refused(const QCommandLineParser& parser, const QString& why) {
   CommandLine cl;
-  cl.exitCode = kUsageError;
+  cl.exit_code = kUsageError;
   cl.err = ("tarnivo: " + why + "\n" + UsageOf(parser)).toStdString();
   return cl;
 }
@@ -95,20 +95,20 @@ CommandLine ParseCommandLine(const QStringList& args) {
   parser.setApplicationDescription(QStringLiteral("Tarnivo, a reel game with a Japanese interface."));
   const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and exit."));
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
-  const QCommandLineOption saveDir(QStringLiteral("save-dir"),
-                                   QStringLiteral("Keep the save file SaveDate.txt in the folder DIR."),
-                                   QStringLiteral("DIR"));
-  const QCommandLineOption userData(
+  const QCommandLineOption save_dir(QStringLiteral("save-dir"),
+                                    QStringLiteral("Keep the save file SaveDate.txt in the folder DIR."),
+                                    QStringLiteral("DIR"));
+  const QCommandLineOption user_data(
       QStringLiteral("user-data"),
       QStringLiteral("Keep the save file in the per-user data folder ($XDG_DATA_HOME/tarnivo)."));
   const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Language of the game: ja (the default) or en."),
                                 QStringLiteral("LANG"));
-  parser.addOptions({help, version, saveDir, userData, lang});
+  parser.addOptions({help, version, save_dir, user_data, lang});
 
   if (!parser.parse(args)) return Refused(parser, parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return Refused(parser, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-  for (const QCommandLineOption* o : {&saveDir, &lang}) {
+  for (const QCommandLineOption* o : {&save_dir, &lang}) {
     if (parser.values(*o).size() > 1)
       return Refused(parser, QStringLiteral("--%1 given more than once.").arg(o->names().first()));
   }
@@ -122,15 +122,15 @@ CommandLine ParseCommandLine(const QStringList& args) {
     cl.out = "tarnivo " TARNIVO_VERSION "\n";
     return cl;
   }
-  if (parser.isSet(saveDir) && parser.isSet(userData))
+  if (parser.isSet(save_dir) && parser.isSet(user_data))
     return Refused(parser, QStringLiteral("--save-dir and --user-data cannot be used together."));
-  if (parser.isSet(saveDir)) {
-    const QString dir = parser.value(saveDir);
+  if (parser.isSet(save_dir)) {
+    const QString dir = parser.value(save_dir);
     if (dir.isEmpty()) return Refused(parser, QStringLiteral("--save-dir needs a folder."));
-    cl.options.saveFolder = SaveFolder::Given;
-    cl.options.saveDir = ArgumentBytes(dir);
-  } else if (parser.isSet(userData)) {
-    cl.options.saveFolder = SaveFolder::UserData;
+    cl.options.save_folder = SaveFolder::Given;
+    cl.options.save_dir = ArgumentBytes(dir);
+  } else if (parser.isSet(user_data)) {
+    cl.options.save_folder = SaveFolder::UserData;
   }
   if (parser.isSet(lang)) {
     const std::string l = parser.value(lang).toStdString();

@@ -12,15 +12,15 @@ namespace tarnivo {
 enum class SaveFolder { CurrentDirectory, Given, UserData };
 
 struct Options {
-  SaveFolder saveFolder = SaveFolder::CurrentDirectory;
-  std::string saveDir;          // with SaveFolder::Given
+  SaveFolder save_folder = SaveFolder::CurrentDirectory;
+  std::string save_dir;         // with SaveFolder::Given
   std::string language = "ja";  // "ja" or "en"
 };
 
-// What main does: run the game with options, or print and exit with exitCode.
+// What main does: run the game with options, or print and exit with exit_code.
 struct CommandLine {
   bool run = false;
-  int exitCode = 0;
+  int exit_code = 0;
   std::string out;  // for stdout
   std::string err;  // for stderr
   Options options;

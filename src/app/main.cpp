@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   const tarnivo::CommandLine cl = tarnivo::ParseCommandLine(args);
   std::fputs(cl.out.c_str(), stdout);
   std::fputs(cl.err.c_str(), stderr);
-  if (!cl.run) return cl.exitCode;
+  if (!cl.run) return cl.exit_code;
   const tarnivo::SaveLocationResult where = tarnivo::LocateSave(cl.options);
   if (where.error) {
     std::fprintf(stderr, "%s\n", where.error->c_str());

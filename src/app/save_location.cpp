@@ -39,15 +39,15 @@ bool MakeFolders(const std::string& path) {
 
 SaveLocationResult LocateSave(const Options& options) {
   SaveLocationResult r;
-  switch (options.saveFolder) {
+  switch (options.save_folder) {
     case SaveFolder::CurrentDirectory: break;
     case SaveFolder::Given: {
       struct stat st {};
-      if (::stat(options.saveDir.c_str(), &st) != 0)
-        r.error = "tarnivo: --save-dir '" + options.saveDir + "': no such folder.";
+      if (::stat(options.save_dir.c_str(), &st) != 0)
+        r.error = "tarnivo: --save-dir '" + options.save_dir + "': no such folder.";
       else if (!S_ISDIR(st.st_mode))
-        r.error = "tarnivo: --save-dir '" + options.saveDir + "': not a folder.";
-      r.location.folder = options.saveDir;
+        r.error = "tarnivo: --save-dir '" + options.save_dir + "': not a folder.";
+      r.location.folder = options.save_dir;
       break;
     }
     case SaveFolder::UserData: {
@@ -59,7 +59,7 @@ SaveLocationResult LocateSave(const Options& options) {
         const std::string home = Env("HOME");
         data = home.empty() ? std::string() : home + "/.local/share";
       }
-      r.location.createOnSave = true;
+      r.location.create_on_save = true;
       if (data.empty()) {
         r.error = "tarnivo: --user-data: no per-user data folder (is HOME set?).";
         break;
@@ -77,7 +77,7 @@ FolderSaveSlot::FolderSaveSlot(SaveLocation location)
     : location_(std::move(location)), file_(InFolder(location_.folder)) {}
 
 bool FolderSaveSlot::Write(std::string_view bytes) {
-  if (location_.createOnSave && !MakeFolders(location_.folder)) return false;
+  if (location_.create_on_save && !MakeFolders(location_.folder)) return false;
   return file_.Write(bytes);
 }
 

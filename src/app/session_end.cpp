@@ -42,8 +42,8 @@ SessionEnd::SessionEnd(ui::Runtime& rt, std::function<bool()> save) : rt_(rt), s
   for (const int s : kSessionSignals) ::sigaction(s, &sa, nullptr);
   // Qt ends the process with exit(1) when the X connection breaks and offers no signal
   // before it (aboutToQuit is not sent); the game is saved on that way out as well.
-  static const bool registered = std::atexit(AtExit) == 0;
-  (void)registered;
+  static const bool kRegistered = std::atexit(AtExit) == 0;
+  (void)kRegistered;
 }
 
 SessionEnd::~SessionEnd() {

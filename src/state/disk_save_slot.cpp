@@ -235,7 +235,7 @@ void RemoveLeftovers(const std::string& target) {
 
 }  // namespace
 
-SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
+SlotContent DiskSaveSlot::Read(std::size_t max_bytes) {
   using Status = SlotContent::Status;
   const char* path = path_.c_str();
   struct stat st {};
@@ -255,7 +255,7 @@ SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
   if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return {Status::Unreadable, {}};
 
   // One byte beyond the limit tells an oversized file from one at the limit.
-  std::string bytes(maxBytes + 1, '\0');
+  std::string bytes(max_bytes + 1, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
@@ -264,7 +264,7 @@ SlotContent DiskSaveSlot::Read(std::size_t maxBytes) {
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got > maxBytes) return {Status::TooLarge, {}};
+  if (got > max_bytes) return {Status::TooLarge, {}};
   bytes.resize(got);
   return {Status::Read, std::move(bytes)};
 }

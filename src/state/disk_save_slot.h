@@ -14,7 +14,7 @@ namespace tarnivo {
 class DiskSaveSlot final : public SaveSlot {
  public:
   explicit DiskSaveSlot(std::string path = kSaveFileName) : path_(std::move(path)) {}
-  SlotContent Read(std::size_t maxBytes) override;
+  SlotContent Read(std::size_t max_bytes) override;
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return path_; }
 

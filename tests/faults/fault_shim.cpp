@@ -54,23 +54,23 @@ F Next(const char* name) {
 extern "C" {
 
 ssize_t write(int fd, const void* buf, size_t count) {
-  static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+  static const auto kNext = Next<ssize_t (*)(int, const void*, size_t)>("write");
   const ssize_t allowed = Allowed(fd, count);
   if (allowed < 0) return -1;
-  return next(fd, buf, static_cast<size_t>(allowed));
+  return kNext(fd, buf, static_cast<size_t>(allowed));
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t count, off_t offset) {
-  static const auto next = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  static const auto kNext = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
   const ssize_t allowed = Allowed(fd, count);
   if (allowed < 0) return -1;
-  return next(fd, buf, static_cast<size_t>(allowed), offset);
+  return kNext(fd, buf, static_cast<size_t>(allowed), offset);
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t count, off_t offset) { return pwrite(fd, buf, count, offset); }
 
 int fdatasync(int fd) {
-  static const auto next = Next<int (*)(int)>("fdatasync");
+  static const auto kNext = Next<int (*)(int)>("fdatasync");
   const char* f = Fault();
   if (std::strncmp(f, "fdatasync-", 10) == 0 && !synced_once && IsSave(fd)) {
     synced_once = true;
@@ -78,7 +78,7 @@ int fdatasync(int fd) {
     errno = e == "EIO" ? EIO : e == "ENOSPC" ? ENOSPC : EDQUOT;
     return -1;
   }
-  return next(fd);
+  return kNext(fd);
 }
 
 }  // extern "C"

@@ -14,12 +14,12 @@ namespace tarnivo {
 // The colours a settings theme paints on the main screen.
 struct Theme {
   ui::Color background;
-  ui::Color resultAndMoney;
-  ui::Color titleAndHeading;
+  ui::Color result_and_money;
+  ui::Color title_and_heading;
   ui::Color markers;
-  ui::Color rowGuides;
-  ui::Color diagonalGuides;
-  ui::Color stopButtons;
+  ui::Color row_guides;
+  ui::Color diagonal_guides;
+  ui::Color stop_buttons;
   ui::Color clock;
   ui::Color fever;
 };
@@ -35,7 +35,7 @@ class MainScreen final : public Screen {
   void StartClick();
   void ReelTick(int column);  // column 0..2
   void StopClick(int column);
-  void KeyDown(int keyCode);
+  void KeyDown(int key_code);
   void BetClick();
   void MaxClick();
   void ClearClick();
@@ -101,7 +101,7 @@ class MainScreen final : public Screen {
   void ShowMarkers(bool shown);
   void ShowMarker(std::int64_t index);  // only markers 0..7 exist
   void ShowBetting();
-  void PayOut(const char* result, std::int64_t multiple, bool startsFever);
+  void PayOut(const char* result, std::int64_t multiple, bool starts_fever);
   void StopPocketChain();
   void ShowCodeBox();
 
