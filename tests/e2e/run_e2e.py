@@ -686,6 +686,61 @@ def case_lost_display_saves_and_exits(t):
     check_eq(fields(g.read_save()), _fields_after_bet(), "file saved when the display went away")
 
 
+def case_file_size_limit_fails_the_save_and_the_game_goes_on(t):
+    """A file-size limit of 20 bytes with SIGXFSZ at its default action, which would end
+    the game: the save fails with its box, the old file stays, the play goes on."""
+    import resource
+    old = b"3,123456,0,1,9,2,0,0,0,0,0,0,0,0,200,1,0,0,0,0,0,0,0\r\n"
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(old)
+    g = t.to_main()
+    with open(f"/proc/{g.proc.pid}/status") as f:
+        caught = int(next(line for line in f if line.startswith("SigIgn:")).split()[1], 16)
+    check(not caught & (1 << (signal.SIGXFSZ - 1)), "the game started with SIGXFSZ ignored, not at its default")
+    hard = resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE)[1]
+    resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE, (20, hard))
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブに失敗しました")
+    check_eq(g.read_save(), old, "file after the failed save")
+    check_eq(sorted(os.listdir(t.workdir)), ["SaveDate.txt"], "files after the failed save")
+    resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE, (hard, hard))
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    check_eq(g.read_save(), FRESH_LINE, "file once the limit is lifted")
+
+
+def case_save_in_a_folder_named_in_euc_jp(t):
+    """A folder name that is no UTF-8 (セーブ in EUC-JP), given as --save-dir and as the
+    current folder: the bytes reach the file calls unchanged."""
+    folder = os.path.join(os.fsencode(t.workdir), b"\xa5\xbb\xa1\xbc\xa5\xd6")
+    os.mkdir(folder)
+    g = t.to_main([b"--save-dir", folder])
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    with open(os.path.join(folder, b"SaveDate.txt"), "rb") as f:
+        check_eq(f.read(), FRESH_LINE, "file in the EUC-JP folder")
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    g.close()
+    os.remove(os.path.join(folder, b"SaveDate.txt"))
+    g = Game(t.d, t.binary, os.fsdecode(folder))  # the same bytes, as Python names them
+    t.games.append(g)
+    g.window(TITLE)
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    g.main_wid = g.wait_x_window(MAIN)[0]
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    check(os.path.isfile(os.path.join(folder, b"SaveDate.txt")), "no save in the EUC-JP current folder")
+
+
+def case_load_through_a_dangling_link_finds_no_save(t):
+    os.symlink("gone.txt", os.path.join(t.workdir, "SaveDate.txt"))
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("セーブデータがありません")
+
+
 def case_a_data_folder_that_is_a_file_fails_the_save_with_a_box(t):
     data_home = t.workdir + "-data"
     with open(data_home, "wb"):
@@ -722,6 +777,9 @@ CASES = [
     case_sigterm_while_a_box_is_open_saves_and_exits,
     case_sigterm_on_the_title_exits_without_saving,
     case_lost_display_saves_and_exits,
+    case_file_size_limit_fails_the_save_and_the_game_goes_on,
+    case_save_in_a_folder_named_in_euc_jp,
+    case_load_through_a_dangling_link_finds_no_save,
     case_a_data_folder_that_is_a_file_fails_the_save_with_a_box,
 ]
 
