@@ -1,5 +1,6 @@
 #include "app/save_location.h"
 
+#include "i18n/i18n.h"
 #include "state/save_codec.h"
 
 #include <QDir>
@@ -23,9 +24,11 @@ SaveLocationResult LocateSave(const Options& options) {
     case SaveFolder::Given: {
       const QFileInfo info(QString::fromStdString(options.saveDir));
       if (!info.exists())
-        r.error = "tarnivo: --save-dir '" + options.saveDir + "': no such folder.";
+        r.error =
+            "tarnivo: " + i18n::Fill(i18n::Tr(N_("--save-dir '{}': そのフォルダーはありません。")), {options.saveDir});
       else if (!info.isDir())
-        r.error = "tarnivo: --save-dir '" + options.saveDir + "': not a folder.";
+        r.error =
+            "tarnivo: " + i18n::Fill(i18n::Tr(N_("--save-dir '{}': フォルダーではありません。")), {options.saveDir});
       r.location.folder = options.saveDir;
       break;
     }
@@ -33,7 +36,9 @@ SaveLocationResult LocateSave(const Options& options) {
       // The lower-case name is fixed here, not taken from the application name, which
       // is "Tarnivo" because it titles the message boxes.
       const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-      if (data.isEmpty()) r.error = "tarnivo: --user-data: no per-user data folder (is HOME set?).";
+      if (data.isEmpty())
+        r.error = std::string("tarnivo: ") +
+                  i18n::Tr(N_("--user-data: ユーザーのデータフォルダーがありません（HOME は設定されていますか？）。"));
       r.location.folder = QDir(data).filePath(QStringLiteral("tarnivo")).toStdString();
       r.location.createOnSave = true;
       break;
