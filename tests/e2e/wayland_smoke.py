@@ -9,6 +9,7 @@ buttons are pressed through their accessibility actions (AT-SPI), as a switch us
 tools press them; the texts are read there too.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -66,7 +67,8 @@ class WaylandGame(game_mod.Game):
     def __init__(self, desktop, binary, workdir):
         self.d, self.workdir, self.main_wid = desktop, workdir, None
         env = dict(desktop.env, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1", LANG="ja_JP.UTF-8")
+                   QT_ACCESSIBILITY="1", LANG="ja_JP.UTF-8",
+                   WAYLAND_DEBUG="client")  # the protocol in the log: the app id the windows send
         self.log_path = os.path.join(workdir, "..", "game.log")
         with open(self.log_path, "wb") as log:
             self.proc = subprocess.Popen([binary, "--save-dir", workdir], cwd=workdir, env=env,
@@ -78,6 +80,12 @@ class WaylandGame(game_mod.Game):
         app = wait_for(self._app, 10, "the game on the accessibility bus")
         kids = (app.getChildAtIndex(i) for i in range(app.childCount))
         return [t for t in (game_mod.Top(k) for k in kids if k is not None) if t.showing == showing]
+
+    def log_tail(self, lines=15):
+        # The game's own lines, without the protocol dump.
+        with open(self.log_path, "rb") as f:
+            own = [l for l in f.read().splitlines() if not re.match(rb"^\[ *[0-9.]+\] ", l)]
+        return b"\n".join(own[-lines:]).decode(errors="replace")
 
     def wait_x_window(self, title, timeout=10.0):
         # No X here: the window is there once the accessibility bus shows it.
@@ -135,6 +143,11 @@ def smoke(binary):
         game_mod.init_accessibility()
         g = WaylandGame(d, binary, workdir)
         g.window(TITLE, timeout=20)
+        # The window names its desktop entry, which ties it to the menu entry and its icon.
+        app_id = "io.github.tarnivo.Tarnivo"
+        with open(g.log_path, "rb") as f:
+            if f'set_app_id("{app_id}")'.encode() not in f.read():
+                raise E2EFailure(f"the title window sent no app id {app_id!r}")
         g.press(TITLE, "START")
         g.window(MAIN)
         wait_for(lambda: "$80,000" in g.labels(MAIN), 5, "$80,000 on the main screen")
