@@ -41,6 +41,8 @@ for f in /usr/share/doc/tarnivo/changelog.Debian.gz /usr/share/applications/io.g
   [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 [ "$(man -w 6 tarnivo)" = /usr/share/man/man6/tarnivo.6.gz ] || { echo "man 6 tarnivo finds no page" >&2; exit 1; }
+[ "$(man -L ja -w 6 tarnivo)" = /usr/share/man/ja/man6/tarnivo.6.gz ] \
+  || { echo "man -L ja 6 tarnivo finds no Japanese page" >&2; exit 1; }
 desktop-file-validate /usr/share/applications/io.github.tarnivo.Tarnivo.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml >/dev/null
 
