@@ -119,10 +119,10 @@ CommandLine ParseCommandLine(const QStringList& args, const std::string& desktop
   const QCommandLineOption help({"h", "help"}, QString());
   const QCommandLineOption help_all(QStringLiteral("help-all"), QString());
   const QCommandLineOption version(QStringLiteral("version"), QString());
-  const QCommandLineOption saveDir(QStringLiteral("save-dir"), QString(), QStringLiteral("DIR"));
-  const QCommandLineOption userData(QStringLiteral("user-data"), QString());
+  const QCommandLineOption save_dir(QStringLiteral("save-dir"), QString(), QStringLiteral("DIR"));
+  const QCommandLineOption user_data(QStringLiteral("user-data"), QString());
   const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("LANG"));
-  parser.addOptions({help, help_all, version, saveDir, userData, lang});
+  parser.addOptions({help, help_all, version, save_dir, user_data, lang});
   for (const QtOption& o : kQtOptions) {
     parser.addOption(o.value != nullptr
                          ? QCommandLineOption(QString::fromLatin1(o.name), QString(), QString::fromLatin1(o.value))
@@ -143,7 +143,7 @@ CommandLine ParseCommandLine(const QStringList& args, const std::string& desktop
   if (!parsed) return Refused(ParseError(parser));
   if (!parser.positionalArguments().isEmpty())
     return Refused(Filled(N_("余分な引数 '{}' があります。"), parser.positionalArguments().first()));
-  for (const QCommandLineOption* o : {&saveDir, &lang}) {
+  for (const QCommandLineOption* o : {&save_dir, &lang}) {
     if (parser.values(*o).size() > 1) return Refused(Filled(N_("--{} が２回以上あります。"), o->names().first()));
   }
 
@@ -156,14 +156,14 @@ CommandLine ParseCommandLine(const QStringList& args, const std::string& desktop
     cl.out = "tarnivo " TARNIVO_VERSION "\n";
     return cl;
   }
-  if (parser.isSet(saveDir) && parser.isSet(userData))
+  if (parser.isSet(save_dir) && parser.isSet(user_data))
     return Refused(Text(N_("--save-dir と --user-data は一緒に使えません。")));
-  if (parser.isSet(saveDir)) {
-    const QString dir = parser.value(saveDir);
+  if (parser.isSet(save_dir)) {
+    const QString dir = parser.value(save_dir);
     if (dir.isEmpty()) return Refused(Text(N_("--save-dir にはフォルダーが要ります。")));
     cl.options.saveFolder = SaveFolder::Given;
     cl.options.saveDir = dir.toStdString();
-  } else if (parser.isSet(userData)) {
+  } else if (parser.isSet(user_data)) {
     cl.options.saveFolder = SaveFolder::UserData;
   }
   if (parser.isSet(lang) && !lang_usable) {
