@@ -105,12 +105,74 @@ QString ParseError(const QCommandLineParser& parser) {
   return parser.errorText();
 }
 
+constexpr char16_t kEscapedByte = 0xDC00;
+
+// The length of the well-formed UTF-8 sequence at bytes[i], or 0.
+std::size_t Utf8Length(std::string_view bytes, std::size_t i, char32_t& code) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+  const unsigned char lead = b(0);
+  std::size_t n = 0;
+  char32_t min = 0;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    n = 2, code = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    n = 3, code = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    n = 4, code = lead & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + n > bytes.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(k) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (b(k) & 0x3F);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return n;
+}
+
 bool Shipped(const std::string& code) {
   const auto& shipped = i18n::Languages();
   return std::find(shipped.begin(), shipped.end(), code) != shipped.end();
 }
 
 }  // namespace
+
+QString ArgumentText(std::string_view bytes) {
+  QString text;
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t code = 0;
+    const std::size_t n = Utf8Length(bytes, i, code);
+    if (n == 0) {
+      text += QChar(static_cast<char16_t>(kEscapedByte | static_cast<unsigned char>(bytes[i])));
+      ++i;
+    } else {
+      text += QString::fromUcs4(&code, 1);
+      i += n;
+    }
+  }
+  return text;
+}
+
+std::string ArgumentBytes(const QString& text) {
+  std::string bytes;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i].unicode();
+    if (u >= (kEscapedByte | 0x80) && u <= (kEscapedByte | 0xFF)) {
+      bytes += static_cast<char>(u & 0xFF);
+      continue;
+    }
+    qsizetype n = 1;
+    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) n = 2;
+    bytes += text.mid(i, n).toStdString();
+    i += n - 1;
+  }
+  return bytes;
+}
 
 CommandLine ParseCommandLine(const QStringList& args, const std::string& desktop_language) {
   QCommandLineParser parser;
@@ -162,7 +224,7 @@ CommandLine ParseCommandLine(const QStringList& args, const std::string& desktop
     const QString dir = parser.value(save_dir);
     if (dir.isEmpty()) return Refused(Text(N_("--save-dir にはフォルダーが要ります。")));
     cl.options.saveFolder = SaveFolder::Given;
-    cl.options.saveDir = dir.toStdString();
+    cl.options.saveDir = ArgumentBytes(dir);
   } else if (parser.isSet(user_data)) {
     cl.options.saveFolder = SaveFolder::UserData;
   }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 
 namespace tarnivo {
 
@@ -24,6 +25,12 @@ struct CommandLine {
   std::string err;  // for stderr
   Options options;
 };
+
+// An argument's bytes as text, and the text back as the same bytes. Paths on Linux are
+// bytes: those that are no UTF-8 (a folder named in EUC-JP or Shift_JIS) travel as the
+// lone surrogates U+DC80 to U+DCFF, so that no name is lost on the way.
+QString ArgumentText(std::string_view bytes);
+std::string ArgumentBytes(const QString& text);
 
 // args[0] is the program path, as in argv. The language is --lang's, otherwise
 // desktop_language (i18n::DesktopLanguage()); it is set for the catalogue before any text

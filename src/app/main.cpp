@@ -7,6 +7,8 @@
 #include "app/command_line.h"
 #include "app/display.h"
 #include "app/save_location.h"
+#include "app/session_end.h"
+#include "game/main/main_screen.h"
 #include "i18n/i18n.h"
 #include "ui/qt/language.h"
 #include "ui/qt/qt_platform.h"
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
   // Parsed before QApplication exists: --help, --version and a bad option need no display.
   // The language follows the desktop unless --lang chooses.
   QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) args << tarnivo::ArgumentText(argv[i]);
   const tarnivo::CommandLine cl = tarnivo::ParseCommandLine(args, tarnivo::i18n::DesktopLanguage());
   std::fputs(cl.out.c_str(), stdout);
   std::fputs(cl.err.c_str(), stderr);
@@ -35,8 +37,9 @@ int main(int argc, char** argv) {
   tarnivo::FolderSaveSlot slot(where.location);
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());
+  const tarnivo::SessionEnd session_end(app.Rt(), [&app] { return app.Get<tarnivo::MainScreen>().SaveForLogout(); });
   app.Start();
   // End during start-up leaves no event loop to stop.
   if (!app.Rt().Ended()) QApplication::exec();
-  return 0;
+  return session_end.ExitStatus();
 }

@@ -37,7 +37,11 @@ class Control {
 
   // --- Run-time properties (the game changes these) ---
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& c);
+  // The game's own text, a literal or a catalogue entry: shown in the chosen language.
+  void SetCaption(const char* msgid);
+  // Any other text is shown as it is: what the player typed or the save holds, a number,
+  // a text already composed from a translated pattern. Nothing is looked up twice.
+  void SetCaption(const std::string& text);
   // TextBox text; setting a different text raises Change at once, on the same stack.
   const std::string& Text() const { return caption_; }
   void SetText(const std::string& t);

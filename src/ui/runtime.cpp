@@ -1,7 +1,5 @@
 #include "ui/runtime.h"
 
-#include "i18n/i18n.h"
-
 namespace tarnivo::ui {
 
 namespace {
@@ -19,7 +17,7 @@ void Runtime::MsgBox(const std::string& text) {
   if (ended_) throw EndOfRun{};
   {
     ModalScope scope(modal_depth_);
-    platform_->ShowMessage(i18n::Tr(text));
+    platform_->ShowMessage(text);
   }
   if (ended_) throw EndOfRun{};
 }
@@ -29,7 +27,7 @@ std::string Runtime::InputBox(const std::string& prompt) {
   std::string answer;
   {
     ModalScope scope(modal_depth_);
-    answer = platform_->InputBox(i18n::Tr(prompt));
+    answer = platform_->InputBox(prompt);
   }
   if (ended_) throw EndOfRun{};
   return answer;
@@ -40,7 +38,7 @@ bool Runtime::AskYesNo(const std::string& question) {
   bool yes = false;
   {
     ModalScope scope(modal_depth_);
-    yes = platform_->AskYesNo(i18n::Tr(question));
+    yes = platform_->AskYesNo(question);
   }
   if (ended_) throw EndOfRun{};
   return yes;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/platform.h"
@@ -21,8 +22,13 @@ class Runtime {
   Platform& GetPlatform() const { return *platform_; }
 
   // --- Services for handlers ---
+  // As with captions: a literal or catalogue entry (const char*) is shown in the chosen
+  // language, any other text (composed, the player's) as it is.
+  void MsgBox(const char* msgid) { MsgBox(std::string(i18n::Tr(msgid))); }
   void MsgBox(const std::string& text);
+  std::string InputBox(const char* msgid) { return InputBox(std::string(i18n::Tr(msgid))); }
   std::string InputBox(const std::string& prompt);
+  bool AskYesNo(const char* msgid) { return AskYesNo(std::string(i18n::Tr(msgid))); }
   bool AskYesNo(const std::string& question);  // true for はい
   void Yield();
   [[noreturn]] void End();

@@ -10,6 +10,7 @@ Each case starts the binary in a fresh working directory, drives it with real
 pointer and key events and reads its texts through AT-SPI. Prints one line per
 case and "N passed, M failed"; exits non-zero when a case fails.
 """
+import copy
 import os
 import re
 import signal
@@ -35,7 +36,7 @@ def _ensure_pyatspi():
 
 
 sys.path.insert(0, HERE)
-from desktop import Desktop, E2EFailure, wait_for  # noqa: E402
+from desktop import Desktop, E2EFailure, _kill_group, _read_line_from_fd, die_with_parent, wait_for  # noqa: E402
 import game as game_mod  # noqa: E402
 from game import Game  # noqa: E402
 
@@ -625,6 +626,82 @@ def case_small_screen_start_and_end(t):
     check_eq(g.read_save(), FRESH_LINE, "file written by END")
 
 
+# ---- the end of the session: signals and a lost display -----------------------
+
+def _fields_after_bet():
+    want = fields(FRESH_LINE)
+    want[1], want[13] = 79900, 1
+    return want
+
+
+def case_session_signals_save_the_game_of_the_moment(t):
+    """What a desktop sends at logout and shutdown, and Ctrl+C: saved as the close box
+    saves, without a box, and the game ends with status 0."""
+    for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        if os.path.exists(os.path.join(t.workdir, "SaveDate.txt")):
+            os.remove(os.path.join(t.workdir, "SaveDate.txt"))
+        g = t.to_main()
+        _bet_one(g, lambda: g.click(MAIN, "BET"))
+        os.kill(g.proc.pid, sig)
+        check_eq(g.wait_exit(), 0, f"exit status after {sig.name}")
+        check_eq(fields(g.read_save()), _fields_after_bet(), f"file saved at {sig.name}")
+
+
+def case_sigterm_while_a_box_is_open_saves_and_exits(t):
+    g = t.to_main()
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "ロード")
+    check_eq(g.box_text(), "セーブデータがありません", "the box open at SIGTERM")
+    os.kill(g.proc.pid, signal.SIGTERM)
+    check_eq(g.wait_exit(), 0, "exit status after SIGTERM under a box")
+    check_eq(fields(g.read_save()), _fields_after_bet(), "file saved at SIGTERM under a box")
+
+
+def case_sigterm_on_the_title_exits_without_saving(t):
+    """As END there: no game has started, so an earlier save is not replaced by a fresh one."""
+    g = t.launch()
+    g.window(TITLE)
+    os.kill(g.proc.pid, signal.SIGTERM)
+    check_eq(g.wait_exit(), 0, "exit status after SIGTERM on the title screen")
+    check(not os.path.exists(g.path()), "SIGTERM on the title screen wrote a save file")
+
+
+def case_lost_display_saves_and_exits(t):
+    """The X server goes away under the game (it ends with the session): the game is
+    saved on the way out and ends with status 0. On an X server of its own; the shared
+    accessibility bus still finds the buttons."""
+    r, w = os.pipe()
+    x = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         start_new_session=True, preexec_fn=die_with_parent)
+    os.close(w)
+    try:
+        # The same buses, another display.
+        d = copy.copy(t.d)
+        d.env = dict(t.d.env, DISPLAY=":" + _read_line_from_fd(r, 15, "the second Xvfb"))
+        g = Game(d, t.binary, t.workdir)
+        t.games.append(g)
+        g.window(TITLE)
+        g.click(TITLE, "START")
+        g.window(MAIN)
+        g.click(MAIN, "BET")
+        g.wait_text(MAIN, *MONEY, dollars(79900))
+    finally:
+        _kill_group(x)
+    check_eq(g.wait_exit(), 0, "exit status after the display went away")
+    check_eq(fields(g.read_save()), _fields_after_bet(), "file saved when the display went away")
+
+
+def case_a_data_folder_that_is_a_file_fails_the_save_with_a_box(t):
+    data_home = t.workdir + "-data"
+    with open(data_home, "wb"):
+        pass
+    g = t.to_main(["--user-data"], {"XDG_DATA_HOME": data_home})
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブに失敗しました")
+    check(os.path.isfile(data_home), "the file in the data folder's place was changed")
+
+
 SMALL_CASES = [case_small_screen_start_and_end]
 
 CASES = [
@@ -647,6 +724,11 @@ CASES = [
     case_english,
     case_end_where_the_save_fails_asks_before_leaving,
     case_hell_level_entered_again_lies_over_the_main_screen,
+    case_session_signals_save_the_game_of_the_moment,
+    case_sigterm_while_a_box_is_open_saves_and_exits,
+    case_sigterm_on_the_title_exits_without_saving,
+    case_lost_display_saves_and_exits,
+    case_a_data_folder_that_is_a_file_fails_the_save_with_a_box,
 ]
 
 

@@ -84,6 +84,14 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
   App app{platform, slot};
   platform.Attach(app.Rt());
   app.Start();
+  // The clock shows the time of whenever its first tick came, in one language's game and
+  // not yet in the other's: it is stopped and blank in both. ClockFit measures it at every
+  // time of day in the font it is drawn with.
+  app.Rt().Run([&app] {
+    app.Form(1)["Timer9"].SetEnabled(false);
+    app.Form(1)["Label35"].SetCaption("");
+    app.Form(1)["Label36"].SetCaption("");
+  });
   std::map<std::string, Fit> out;
   for (int n = 1; n <= 9; ++n) {
     // Shown, so that the text boxes lay their lines out.

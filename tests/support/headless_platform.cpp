@@ -99,4 +99,18 @@ void HeadlessPlatform::AdvanceInFrames(std::int64_t ms, std::int64_t frameUs) {
   }
 }
 
+void HeadlessPlatform::AdvanceAsDisplay(std::int64_t ms, std::int64_t frameUs) {
+  const TickScheduler::Micros target = now_us_ + ms * 1000;
+  const TickScheduler::Micros frame = std::max<std::int64_t>(1, frameUs);
+  while (rt_ != nullptr && !rt_->Ended()) {
+    const auto next = scheduler_.NextWake(now_us_);
+    if (!next) break;
+    const TickScheduler::Micros at = std::max(now_us_, (*next + frame - 1) / frame * frame);
+    if (at > target) break;
+    now_us_ = at;
+    RunBatch();
+  }
+  if (rt_ == nullptr || !rt_->Ended()) now_us_ = std::max(now_us_, target);
+}
+
 }  // namespace tarnivo::ui

@@ -45,6 +45,9 @@ class HeadlessPlatform final : public Platform {
   // Moves the clock on by ms in steps of one display frame and runs, at the end of each,
   // one batch of the ticks due by then, as the Qt platform does once a frame.
   void AdvanceInFrames(std::int64_t ms, std::int64_t frameUs);
+  // Moves the clock on by ms waking as the Qt platform does: in the display frame (of
+  // frameUs) where the scheduler's next wake falls, and never otherwise.
+  void AdvanceAsDisplay(std::int64_t ms, std::int64_t frameUs);
   // The game's time in microseconds: that of the tick being delivered, else the clock's.
   std::int64_t GameTimeUs() const { return scheduler_.GameTime(now_us_); }
   // When the timer would next fire, or -1 when disabled.

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "game/main/main_screen.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
 
 namespace tarnivo {
 
-HellScreen::HellScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+HellScreen::HellScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       back_(form["Command1"]),
       start_(form["Command2"]),
       stop_(form["Command3"]),
@@ -28,7 +27,7 @@ HellScreen::HellScreen(App& app, ui::Form& form)
 void HellScreen::BackClick() {
   // A running spin goes on ticking (and charging) in the background.
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  game_.Nav().Show(Place::Main);
 }
 
 void HellScreen::StartClick() {
@@ -38,10 +37,10 @@ void HellScreen::StartClick() {
 
 void HellScreen::Tick() {
   if (!timer_.Enabled()) return;
-  SatAdd(app_.State().Money, -kTickCost);
+  SatAdd(game_.State().Money, -kTickCost);
   SatAdd(RunSpend, kTickCost);
   spend_.SetCaption(FormatPlain(RunSpend));
-  ui::Runtime& rt = app_.Rt();
+  ui::Runtime& rt = game_.Rt();
   rt.Reseed();
   for (int i = 0; i < kReels; ++i) {
     const int digit = std::clamp(static_cast<int>(rt.Rnd() * 9) + 1, 1, 9);
@@ -60,8 +59,8 @@ void HellScreen::StopClick() {
   // Before the first tick every reel is empty: nothing to pay.
   if (first.size() != 1 || first[0] < '1' || first[0] > '9') return;
   const int number = first[0] - '0';
-  app_.Rt().MsgBox("おめでとう！！！！！");
-  SatAdd(app_.State().Money, kPayPerPoint * number);
+  game_.Rt().MsgBox("おめでとう！！！！！");
+  SatAdd(game_.State().Money, kPayPerPoint * number);
 }
 
 }  // namespace tarnivo

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/title/title_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -57,8 +56,8 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
 
 }  // namespace
 
-MainScreen::MainScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+MainScreen::MainScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       // Rows top, middle, bottom.
       cells_{{{form, {"Label1", "Label2", "Label3"}},
               {form, {"Label6", "Label7", "Label8"}},
@@ -100,6 +99,7 @@ MainScreen::MainScreen(App& app, ui::Form& form)
       row_guides_(form, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
                          "Line12", "Line13"}),
       diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
+  game_.Money().Attach(MoneyDisplay::Where::Main, money_);
   form_.onLoad = [this] { Load(); };
   WireReels();
   WireCommands();
@@ -127,19 +127,17 @@ void MainScreen::WireReels() {
 }
 
 void MainScreen::Load() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   s.ReelMax = 7;
   s.BetDirections = 0;
   s.Money = 80000;
   s.BetUnit = 100;
   ShowMoney();
-  app_.Get<TitleScreen>().Show();
+  game_.Nav().Show(Place::Title);
   form_.Hide();
 }
 
-void MainScreen::ShowMoney() { ShowMoneyText(Dollars(app_.State().Money)); }
-
-void MainScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
+void MainScreen::ShowMoney() { game_.Money().Show(MoneyDisplay::Where::Main); }
 
 void MainScreen::ShowBetUnit(std::int32_t unit) { unit_.SetCaption(FormatPlain(unit)); }
 
@@ -189,12 +187,12 @@ void MainScreen::StartClick() {
   bet_.SetVisible(false);
   max_.SetVisible(false);
   clear_.SetVisible(false);
-  app_.Rt().SetFocus(keys_);
+  game_.Rt().SetFocus(keys_);
 }
 
 void MainScreen::ReelTick(int column) {
-  ui::Runtime& rt = app_.Rt();
-  const PlayerState& s = app_.State();
+  ui::Runtime& rt = game_.Rt();
+  const PlayerState& s = game_.State();
   rt.Reseed();
   for (int row = 0; row < 3; ++row) {
     const double u = rt.Rnd();
@@ -235,7 +233,7 @@ void MainScreen::KeyDown(int keyCode) {
 // --- Betting ---
 
 void MainScreen::BetClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.LimitBreak == 1) {
     SatAdd(s.BetDirections, 1);
     SatAdd(s.Money, -100);
@@ -243,7 +241,7 @@ void MainScreen::BetClick() {
     // Only eight markers exist; a ninth and later bet lights none.
     ShowMarker(static_cast<std::int64_t>(s.BetDirections) - 1);
   } else if (s.BetDirections >= kMarkers) {
-    app_.Rt().MsgBox("これ以上賭けれません");
+    game_.Rt().MsgBox("これ以上賭けれません");
   } else {
     SatAdd(s.BetDirections, 1);
     stake_.SetCaption(FormatPlain(SatMul(s.BetUnit, s.BetDirections)));
@@ -255,7 +253,7 @@ void MainScreen::BetClick() {
 }
 
 void MainScreen::MaxClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   AdvanceSequenceOnMax();
   if (s.LimitBreak == 1) {
     // The whole money is shown as the stake, but none of it is taken. Debt buys no
@@ -275,7 +273,7 @@ void MainScreen::MaxClick() {
 }
 
 void MainScreen::ClearClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   SatAdd(s.Money, SatMul(s.BetUnit, s.BetDirections));
   s.BetDirections = 0;
   MaxUsed = 0;
@@ -288,7 +286,7 @@ void MainScreen::ClearClick() {
 // --- Payout ---
 
 void MainScreen::JudgeSpin() {
-  const PlayerState& s = app_.State();
+  const PlayerState& s = game_.State();
   MoneyAtStop = s.Money;
   for (const ui::Control& timer : reel_timers_) {
     if (timer.Enabled()) return;
@@ -311,7 +309,7 @@ void MainScreen::JudgeSpin() {
 }
 
 void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFever) {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   result_.SetCaption(result);
   SatAdd(s.Money, SatMul(SatMul(s.BetUnit, s.BetDirections), multiple));
   s.BetDirections = 0;
@@ -329,16 +327,17 @@ void MainScreen::PayWin() { PayOut(N_("当たり!!"), SatMul(MatchedNumber, 2), 
 void MainScreen::PayJackpot() { PayOut(N_("大当たり!!"), kJackpotNumber, true); }
 
 void MainScreen::SettleMiss() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   result_.SetCaption("はずれ");
   s.BetDirections = 0;
   stake_.SetCaption("");
   ShowMarkers(false);
   ShowBetting();
   if (s.Money <= kDebtLimit) {
+    game_over_ = true;
     const std::int64_t yen = SatMul(static_cast<std::int64_t>(s.Money) - 8000, 90);
-    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
-    app_.Rt().End();
+    game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
+    game_.Rt().End();
   }
   ShowMoney();
   gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
@@ -354,7 +353,7 @@ void MainScreen::FeverTick() {
 
 void MainScreen::FeverEndTick() {
   fever_timer_.SetEnabled(false);
-  app_.Rt().MsgBox("Fever 終了");
+  game_.Rt().MsgBox("Fever 終了");
   fever_sign_.SetVisible(false);
   fever_end_timer_.SetEnabled(false);
 }
@@ -370,7 +369,7 @@ void MainScreen::StopPocketChain() {
 }
 
 void MainScreen::PocketPayTick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.PocketMoney != 1) {
     StopPocketChain();
     return;
@@ -382,7 +381,7 @@ void MainScreen::PocketPayTick() {
 }
 
 void MainScreen::PocketChainTick() {
-  if (app_.State().PocketMoney != 1) {
+  if (game_.State().PocketMoney != 1) {
     StopPocketChain();
     return;
   }
@@ -391,7 +390,7 @@ void MainScreen::PocketChainTick() {
 }
 
 void MainScreen::SwitchPocketMoney(bool on) {
-  app_.State().PocketMoney = on ? 1 : 0;
+  game_.State().PocketMoney = on ? 1 : 0;
   pocket_start_timer_.SetEnabled(on);
 }
 
@@ -400,7 +399,7 @@ void MainScreen::PocketStartTick() { pocket_chain_timer_.SetEnabled(true); }
 // --- Clock ---
 
 void MainScreen::ClockTick() {
-  ui::Platform& p = app_.Rt().GetPlatform();
+  ui::Platform& p = game_.Rt().GetPlatform();
   date_.SetCaption(p.DateText());
   time_.SetCaption(p.TimeText());
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
@@ -26,7 +26,9 @@ struct Theme {
 
 class MainScreen final : public Screen {
  public:
-  MainScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Main;
+
+  MainScreen(Services& game, ui::Form& form);
 
   // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
   void Load();
@@ -49,9 +51,6 @@ class MainScreen final : public Screen {
   void ClockTick();
 
   // --- What the other screens ask of this one ---
-  // The money in the "###,##0" form, or as another screen has formatted it.
-  void ShowMoney();
-  void ShowMoneyText(const std::string& text);
   void ShowBetUnit(std::int32_t unit);
   void ApplyTheme(const Theme& theme);
   // Starts or stops the pocket money's chain with its flag.
@@ -62,6 +61,10 @@ class MainScreen final : public Screen {
   void SaveClick();
   void LoadClick();
   void EndClick();
+  // The session ends (logout, shutdown): saves as END would, without its boxes, since
+  // nobody is there to answer them. Nothing is saved where END would not save: before
+  // the game has started, and once a game-over has ended it.
+  bool SaveForLogout();
   void ShopClick();
   void SettingsClick();
   void IntroClick();
@@ -87,11 +90,14 @@ class MainScreen final : public Screen {
   std::int32_t ZeroMoneyWarned = 0;
   std::int32_t IntroClicks = 0;
   std::int32_t PasswordStage = 0;
+  bool game_over_ = false;  // a loss beyond the debt limit is ending the game unsaved
 
   void WireReels();
   void WireCommands();
   void WireHiddenCommand();
 
+  // The money in the "###,##0" form.
+  void ShowMoney();
   void ShowMarkers(bool shown);
   void ShowMarker(std::int64_t index);  // only markers 0..7 exist
   void ShowBetting();

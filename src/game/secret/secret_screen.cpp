@@ -4,8 +4,8 @@
 
 namespace tarnivo {
 
-SecretScreen::SecretScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+SecretScreen::SecretScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       switches_(form, {"Command1", "Command2", "Command3"}),
       back_(form["Command4"]),
       on_marks_(form, "Label3"),
@@ -28,20 +28,20 @@ void SecretScreen::Toggle(std::int32_t& flag, int row) {
   ShowSwitch(row, flag != 0);
 }
 
-void SecretScreen::InfiniteFeverClick() { Toggle(app_.State().InfiniteFever, 0); }
+void SecretScreen::InfiniteFeverClick() { Toggle(game_.State().InfiniteFever, 0); }
 
 void SecretScreen::PocketMoneyClick() {
   // The flag only records the switch; the payments run through the main screen's timers.
-  const bool on = app_.State().PocketMoney == 0;
-  app_.Get<MainScreen>().SwitchPocketMoney(on);
+  const bool on = game_.State().PocketMoney == 0;
+  game_.Nav().Get<MainScreen>().SwitchPocketMoney(on);
   ShowSwitch(1, on);
 }
 
-void SecretScreen::LimitBreakClick() { Toggle(app_.State().LimitBreak, 2); }
+void SecretScreen::LimitBreakClick() { Toggle(game_.State().LimitBreak, 2); }
 
 void SecretScreen::BackClick() {
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  game_.Nav().Show(Place::Main);
 }
 
 }  // namespace tarnivo

@@ -3,14 +3,16 @@
 // the game, the shop and the noughts-and-crosses game.
 #include <cstdint>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class SettingsScreen final : public Screen {
  public:
-  SettingsScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Settings;
+
+  SettingsScreen(Services& game, ui::Form& form);
 
   // Themes in the order 黒 赤 青 黄 緑 紫 水 白 (theme 0 is free).
   void ThemeClick(int theme);

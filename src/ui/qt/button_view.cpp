@@ -1,0 +1,140 @@
+#include "ui/qt/button_view.h"
+
+#include <qdrawutil.h>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "ui/qt/look.h"
+#include "ui/qt/view_support.h"
+
+namespace tarnivo::ui::qtview {
+
+using qtlook::ToQColor;
+
+ButtonView::ButtonView(Control& c, Host& host, QWidget* parent) : QPushButton(parent), ControlView(c, host) {
+  setAutoDefault(false);
+  setDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  Setup(this);
+  Apply();
+  connect(this, &QAbstractButton::clicked, this, [this] { host_->Click(*control_); });
+}
+
+void ButtonView::Apply() {
+  const Control& c = *control_;
+  const QString caption = ToQ(c.Caption());
+  if (text() != caption) {
+    setText(caption);
+    setAccessibleName(SpokenName(c, caption));
+  }
+  if (c.Graphical()) {
+    // Only graphical buttons paint their BackColor; standard ones keep the system's.
+    const QColor face = ToQColor(c.BackColor(), palette().color(QPalette::Button), palette());
+    if (face != face_) {
+      face_ = face;
+      update();
+    }
+  }
+  ApplyCommon(this);
+}
+
+void ButtonView::paintEvent(QPaintEvent* e) {
+  if (!control_->Graphical()) {
+    // A caption wider than the button wraps onto more lines, as classic buttons do; on
+    // a scaled screen the caption is drawn here too, so that bold stays bold.
+    const QRect textRect = rect().adjusted(3, 3, -3, -3);
+    const bool wraps = fontMetrics().horizontalAdvance(text()) > textRect.width();
+    if (!wraps && devicePixelRatioF() == 1) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QStylePainter sp(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    sp.drawControl(QStyle::CE_PushButton, opt);
+    QRect r = textRect;
+    if (!wraps) {
+      r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+      if (isDown()) {
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+      }
+    }
+    DrawCaption(sp, r);
+    return;
+  }
+  QPainter p(this);
+  const QRect r = rect();
+  const bool down = isDown();
+  const QBrush face(face_);
+  qDrawWinButton(&p, r, palette(), down, &face);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = r.adjusted(4, 4, -4, -4);
+    focus.backgroundColor = face_;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+  p.setFont(font());
+  DrawCaption(p, r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0));
+}
+
+void ButtonView::DrawCaption(QPainter& p, const QRect& r) const {
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  p.setFont(font());
+  DrawTextCrisp(p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* e) {
+  // A focused button is pressed with Enter as well as with Space.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    if (!e->isAutoRepeat()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
+void ButtonView::focusInEvent(QFocusEvent* e) {
+  QPushButton::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+// ---------------------------------------------------------------- CheckView
+
+CheckView::CheckView(Control& c, Host& host, QWidget* parent) : QCheckBox(parent), ControlView(c, host) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  Setup(this);
+  Apply();
+  connect(this, &QAbstractButton::clicked, this, [this] { host_->Click(*control_); });
+}
+
+void CheckView::Apply() {
+  const Control& c = *control_;
+  const QString caption = ToQ(c.Caption());
+  if (text() != caption) {
+    setText(caption);
+    setAccessibleName(SpokenName(c, caption));
+  }
+  const bool checked = c.Value() != 0;
+  if (isChecked() != checked) setChecked(checked);
+  QPalette pal = palette();
+  const QPalette base = QGuiApplication::palette();
+  pal.setColor(QPalette::Window, ToQColor(c.BackColor(), base.color(QPalette::Button), base));
+  pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor(), base.color(QPalette::WindowText), base));
+  if (pal != palette()) setPalette(pal);
+  ApplyCommon(this);
+}
+
+void CheckView::focusInEvent(QFocusEvent* e) {
+  QCheckBox::focusInEvent(e);
+  host_->FocusIn(*control_);
+}
+
+}  // namespace tarnivo::ui::qtview

@@ -1,0 +1,33 @@
+#include "ui/qt/view.h"
+
+#include "ui/qt/form_window.h"
+#include "ui/qt/look.h"
+#include "ui/qt/view_support.h"
+
+namespace tarnivo::ui::qtview {
+
+using qtlook::Px;
+
+double ControlView::ScaleOf(const QWidget* w) {
+  const FormWindow* form = FormOf(w);
+  return form == nullptr ? 1 : form->Scale();
+}
+
+void ControlView::Setup(QWidget* w) {
+  const Control& c = *control_;
+  const double s = ScaleOf(w);
+  w->setGeometry(Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s));
+  w->setFont(qtlook::ToQFont(c.GetFont(), s));
+  if (c.IsDecorative()) w->setProperty(kDecorative, true);
+  if (!c.AccessibleName().empty()) w->setAccessibleName(ToQ(c.AccessibleName()));
+  ApplyCommon(w);
+}
+
+void ControlView::ApplyCommon(QWidget* w) {
+  w->setEnabled(control_->Enabled());
+  const bool hidden = w->isHidden();
+  w->setVisible(control_->Visible());
+  if (w->isHidden() != hidden) NoteLayout(w);
+}
+
+}  // namespace tarnivo::ui::qtview

@@ -1,0 +1,50 @@
+#pragma once
+// What the views share inside the backend: text and drawing helpers, and the way from a
+// control's widget to its form.
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "ui/control.h"
+
+namespace tarnivo::ui::qtview {
+
+class FormWindow;
+
+Qt::Alignment HorizontalOf(Align a);
+
+inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+
+// Classic captions break lines at CR LF; a lone CR or LF breaks too.
+QString Lines(QString s);
+
+// Text in device pixels when the painter scales (high-DPI screens): Qt draws a font
+// scaled by the painter without its synthesised bold, so bold captions in a face
+// without a bold cut would come out regular at 2x.
+void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text);
+
+// Single-line text drawn as outlines widened by a stroke, as FreeType emboldens: Qt
+// draws glyphs of 64 device pixels and more as outlines and emboldens only the smaller
+// ones, so a large title in a bold face without a bold cut would come out thin.
+void DrawEmboldened(QPainter& p, const QRect& r, int flags, const QString& text);
+
+// A one-pixel frame just inside r. Filled rather than stroked: a stroked rectangle at
+// 1.5x lands half a device pixel inside the edge and leaves a hairline of the fill.
+void DrawFrame(QPainter& p, const QRect& r, const QColor& colour);
+
+// What a screen reader calls the control: its own accessible name, else the caption.
+QString SpokenName(const Control& c, const QString& caption);
+
+// The property that leaves a widget out of what screen readers see.
+inline constexpr char kDecorative[] = "tarnivo-decorative";
+
+// The form window a control's widget lies on, or none.
+FormWindow* FormOf(const QWidget* w);
+
+// A control's widget moved, resized, showed or hid: the form's block looks again.
+void NoteLayout(const QWidget* w);
+
+}  // namespace tarnivo::ui::qtview
