@@ -96,11 +96,11 @@ CommandLine Refused(const QString& why) {
 QString ParseError(const QCommandLineParser& parser) {
   if (!parser.unknownOptionNames().isEmpty())
     return Filled(N_("不明なオプション '{}' です。"), parser.unknownOptionNames().first());
-  static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
-  static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
-  if (const auto m = missing.match(parser.errorText()); m.hasMatch())
+  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+  static const QRegularExpression kUnexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+  if (const auto m = kMissing.match(parser.errorText()); m.hasMatch())
     return Filled(N_("'{}' の後に値がありません。"), m.captured(1));
-  if (const auto m = unexpected.match(parser.errorText()); m.hasMatch())
+  if (const auto m = kUnexpected.match(parser.errorText()); m.hasMatch())
     return Filled(N_("'{}' は値を取りません。"), m.captured(1));
   return parser.errorText();
 }
