@@ -134,7 +134,7 @@ TEST_P(ReelDrawTest, ExtremeDrawsGiveTheRulesRange) {
   g.S().InfiniteFever = p.infinite_fever;
   if (p.fever) Timer(4).SetEnabled(true);
   Bet(1);
-  g.Click(1, "Command1");
+  main.Start().Click();
   for (int c = 0; c < 3; ++c) {
     for (double u : {0.0, 0.5, 0.9999999}) g.platform.randoms.push_back(u);
   }

@@ -105,6 +105,29 @@ class MainRoles {
   Game& g_;
 };
 
+// The settings screen (Form3).
+class SettingsRoles {
+ public:
+  explicit SettingsRoles(Game& g) : g_(g) {}
+
+  ui::Form& Window() const { return g_.F(3); }
+  // The theme of a shop colour (the black theme, free, is not sold).
+  Seen Theme(int colour) const {
+    static const char* const kThemes[kColourCount] = {"Command3", "Command5", "Command6", "Command7",
+                                                      "Command8", "Command9", "Command10"};
+    return Seen(g_, 3, kThemes[colour]);
+  }
+  // The bet units in the order 100, 200, 300, 500, 1000.
+  Seen Unit(int unit) const {
+    static const char* const kUnits[5] = {"Command12", "Command11", "Command13", "Command14", "Command15"};
+    return Seen(g_, 3, kUnits[unit]);
+  }
+  Seen TicTacToe() const { return Seen(g_, 3, "Command16"); }
+
+ private:
+  Game& g_;
+};
+
 // The exploration screen (Form9), as far as its costs go; gems in column order (ruby first).
 class GemsRoles {
  public:

@@ -29,6 +29,9 @@ class Screen {
 
   void Show() { form_.Show(); }
   void Hide() { form_.Hide(); }
+  // After a load replaced the player state: shows what the loaded game holds where this
+  // screen's own Load does not (its offers and rows). Most screens have nothing to redo.
+  virtual void ShowLoaded() {}
 
  protected:
   Screen(Services& game, ui::Form& form) : game_(game), form_(form) {}
@@ -41,8 +44,9 @@ class Screen {
 // Load runs then.
 class Navigator {
  public:
-  // Opening a screen needs only its place, not its class.
+  // Opening a screen, and redoing it after a load, need only its place, not its class.
   void Show(Place place) { At(place).Show(); }
+  void ShowLoaded(Place place) { At(place).ShowLoaded(); }
   // A screen whose own methods this one calls; the caller includes that screen's header.
   template <typename T>
   T& Get() {

@@ -6,8 +6,6 @@
 
 #include "game/gems/gems_screen.h"
 #include "game/main/main_screen.h"
-#include "game/settings/settings_screen.h"
-#include "game/shop/shop_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -125,8 +123,8 @@ void MainScreen::LoadClick() {
   s = *loaded;
 
   // Created now if they were never opened; their own Load then already reads the loaded values.
-  game_.Nav().Get<ShopScreen>().ShowLoaded();
-  game_.Nav().Get<SettingsScreen>().ShowLoaded();
+  game_.Nav().ShowLoaded(Place::Shop);
+  game_.Nav().ShowLoaded(Place::Settings);
 
   ShowMoney();
   game_.Rt().MsgBox("ロードしました");

@@ -26,7 +26,7 @@ class SettingsScreen final : public Screen {
   void OfferUnit(int unit);
   void OfferTicTacToe();
   // The offers as a loaded game leaves them.
-  void ShowLoaded();
+  void ShowLoaded() override;
 
  private:
   // Of the `count` marks from `first`, shows only the chosen one.

@@ -28,7 +28,7 @@ class ShopScreen final : public Screen {
   void HintRevealClick(int hint);
 
   // The offers as a loaded game leaves them; codes 1 become 0 and the ticks are cleared.
-  void ShowLoaded();
+  void ShowLoaded() override;
 
  private:
   // The main screen's money and this screen's in the "###,##0" form; the end of every
