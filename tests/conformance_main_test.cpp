@@ -29,38 +29,38 @@ struct OpenBoxCase {
 };
 void PrintTo(const OpenBoxCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Vis(Game& g, const char* name, int index = -1) {
-  return std::string(name) + (index >= 0 ? "(" + std::to_string(index) + ")" : "") + "=" +
-         (g.Shown(1, name, index) ? "shown" : "hidden");
-}
-std::string Cap(Game& g, const char* name) { return std::string(name) + "=" + g.Caption(1, name); }
+// A control's state as "role=value".
+std::string Vis(const char* role, const Seen& c) { return std::string(role) + "=" + (c.Shown() ? "shown" : "hidden"); }
+std::string Cap(const char* role, const Seen& c) { return std::string(role) + "=" + c.Caption(); }
 
 class OpenBoxTest : public MainTest, public ::testing::WithParamInterface<OpenBoxCase> {
  public:
   using MainTest::Bet;
   using MainTest::g;
   using MainTest::M;
+  using MainTest::main;
   using MainTest::SpinTo;
   using MainTest::Timer;
 };
 
 // The click sequence up to its last marker: MAX three times, the title, seven markers.
 void PlaySequence(OpenBoxTest& t) {
-  for (int i = 0; i < 3; ++i) t.g.Click(1, "Command6");
-  t.g.Click(1, "Label12");
-  for (int marker : {2, 5, 0, 7, 3, 6, 1}) t.g.Click(1, "Label15", marker);
+  for (int i = 0; i < 3; ++i) t.main.Max().Click();
+  t.main.Title().Click();
+  for (int marker : {2, 5, 0, 7, 3, 6, 1}) t.main.Marker(marker).Click();
 }
 
 // The whole sequence, then the code word accepted: the password is armed.
 void ArmPassword(OpenBoxTest& t) {
   PlaySequence(t);
-  t.g.Click(1, "Label15", 4);
-  t.g.Type(1, "Text1", "星門");
-  t.g.Click(1, "Command11");
+  t.main.Marker(4).Click();
+  t.main.CodeBox().Type("星門");
+  t.main.Decide().Click();
 }
 
 std::string RewardLook(OpenBoxTest& t) {
-  return Cap(t.g, "Label5") + " fever=" + (t.Timer(4).Enabled() ? "on" : "off") + " text=" + t.g.C(1, "Text1").Text();
+  return Cap("money", t.main.Money()) + " fever=" + (t.Timer(4).Enabled() ? "on" : "off") +
+         " text=" + t.main.CodeBox().Get().Text();
 }
 
 TEST_P(OpenBoxTest, ShowsTheScreenAsItIsAtThatStep) {
@@ -68,7 +68,7 @@ TEST_P(OpenBoxTest, ShowsTheScreenAsItIsAtThatStep) {
   c.arrange(*this);
   g.TakeMessages();
   std::vector<std::string> seen;
-  g.platform.onMessage = [&](const std::string& text) {
+  g.platform.on_message = [&](const std::string& text) {
     if (text == c.message) seen.push_back(c.look(*this));
   };
   c.act(*this);
@@ -81,72 +81,77 @@ const OpenBoxCase kOpenBoxCases[] = {
     {"NinthBetIsRefusedBeforeStartAndMoneyAreRefreshed", "これ以上賭けれません",
      [](OpenBoxTest& t) {
        t.Bet(8);
-       t.g.Click(1, "Command14");  // CLEAR: START hidden again, nothing bet
+       t.main.Clear().Click();  // START hidden again, nothing bet
        t.Bet(8);
-       t.g.C(1, "Command1").SetVisible(false);
-       t.g.C(1, "Label5").SetCaption("");
+       t.main.Start().Get().SetVisible(false);
+       t.main.Money().Get().SetCaption("");
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command5"); },
-     [](OpenBoxTest& t) { return Vis(t.g, "Command1") + " " + Cap(t.g, "Label5"); }, "Command1=hidden Label5="},
+     [](OpenBoxTest& t) { t.main.Bet().Click(); },
+     [](OpenBoxTest& t) { return Vis("start", t.main.Start()) + " " + Cap("money", t.main.Money()); },
+     "start=hidden money="},
     {"DebtLimitShowsTheJudgedScreenWithTheMoneyNotYetRefreshed",
      "実際の場合、約-1440000円損しています。気を付けましょう",
      [](OpenBoxTest& t) {
        t.g.S().Money = -7900;
        t.Bet(1);
-       t.g.C(1, "Label5").SetCaption("");
+       t.main.Money().Get().SetCaption("");
      },
      [](OpenBoxTest& t) { t.SpinTo(kMissGrid); },
      [](OpenBoxTest& t) {
-       return Cap(t.g, "Label4") + " " + Cap(t.g, "Label13") + " " + Vis(t.g, "Label15", 0) + " " +
-              Vis(t.g, "Command5") + " " + Vis(t.g, "Command2") + " " + Cap(t.g, "Label5") + " " + Cap(t.g, "Label37");
+       return Cap("result", t.main.Result()) + " " + Cap("stake", t.main.Stake()) + " " +
+              Vis("marker0", t.main.Marker(0)) + " " + Vis("bet", t.main.Bet()) + " " + Vis("stop0", t.main.Stop(0)) +
+              " " + Cap("money", t.main.Money()) + " " + Cap("gain", t.main.Gain());
      },
-     "Label4=はずれ Label13= Label15(0)=hidden Command5=shown Command2=hidden Label5= Label37="},
+     "result=はずれ stake= marker0=hidden bet=shown stop0=hidden money= gain="},
     {"SaveShowsLoadOnlyAfterItsMessage", "セーブしました",
-     [](OpenBoxTest& t) { t.g.C(1, "Command18").SetVisible(false); }, [](OpenBoxTest& t) { t.g.Click(1, "Command12"); },
-     [](OpenBoxTest& t) { return Vis(t.g, "Command18") + " saved=" + (t.g.slot.Content() ? "yes" : "no"); },
-     "Command18=hidden saved=yes"},
+     [](OpenBoxTest& t) { t.main.Load().Get().SetVisible(false); }, [](OpenBoxTest& t) { t.main.Save().Click(); },
+     [](OpenBoxTest& t) { return Vis("load", t.main.Load()) + " saved=" + (t.g.slot.Content() ? "yes" : "no"); },
+     "load=hidden saved=yes"},
     {"LoadRefreshesTheMoneyBeforeItsMessageAndHidesLoadAfterIt", "ロードしました",
      [](OpenBoxTest& t) { t.g.slot.SetContent("0,1234,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"); },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command18"); },
-     [](OpenBoxTest& t) { return Cap(t.g, "Label5") + " " + Vis(t.g, "Command18"); }, "Label5=$1,234 Command18=shown"},
+     [](OpenBoxTest& t) { t.main.Load().Click(); },
+     [](OpenBoxTest& t) { return Cap("money", t.main.Money()) + " " + Vis("load", t.main.Load()); },
+     "money=$1,234 load=shown"},
     {"SequenceMessageComesBeforeTheBoxIsRevealed", "隠しコマンド入力画面解放", [](OpenBoxTest& t) { PlaySequence(t); },
-     [](OpenBoxTest& t) { t.g.Click(1, "Label15", 4); },
+     [](OpenBoxTest& t) { t.main.Marker(4).Click(); },
      [](OpenBoxTest& t) {
-       return Vis(t.g, "Text1") + " " + Vis(t.g, "Command11") + " stage=" + std::to_string(t.g.S().SecretStage);
+       return Vis("code box", t.main.CodeBox()) + " " + Vis("decide", t.main.Decide()) +
+              " stage=" + std::to_string(t.g.S().SecretStage);
      },
-     "Text1=hidden Command11=hidden stage=0"},
+     "code box=hidden decide=hidden stage=0"},
     {"TwentiethIntroClickRevealsTheBoxBeforeItsMessage", "Shooting Star",
      [](OpenBoxTest& t) {
-       for (int i = 0; i < 19; ++i) t.g.Click(1, "Command10");
+       for (int i = 0; i < 19; ++i) t.main.IntroButton().Click();
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command10"); },
-     [](OpenBoxTest& t) { return Vis(t.g, "Text1") + " " + Vis(t.g, "Command11"); }, "Text1=shown Command11=shown"},
+     [](OpenBoxTest& t) { t.main.IntroButton().Click(); },
+     [](OpenBoxTest& t) { return Vis("code box", t.main.CodeBox()) + " " + Vis("decide", t.main.Decide()); },
+     "code box=shown decide=shown"},
     {"CodeWordMessageComesBeforeTheStagesAndTheBoxChange", "え？",
      [](OpenBoxTest& t) {
        PlaySequence(t);
-       t.g.Click(1, "Label15", 4);
-       t.g.Type(1, "Text1", "星門");
+       t.main.Marker(4).Click();
+       t.main.CodeBox().Type("星門");
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); },
+     [](OpenBoxTest& t) { t.main.Decide().Click(); },
      [](OpenBoxTest& t) {
-       return "text=" + t.g.C(1, "Text1").Text() + " stage=" + std::to_string(t.g.S().SecretStage) +
+       return "text=" + t.main.CodeBox().Get().Text() + " stage=" + std::to_string(t.g.S().SecretStage) +
               " password=" + std::to_string(Probe::PasswordStage(t.M()));
      },
      "text=星門 stage=1 password=0"},
     {"PasswordMessageComesBeforeTheRewardAndTheFever", "おめでとう！！",
      [](OpenBoxTest& t) {
        ArmPassword(t);
-       t.g.Type(1, "Text1", "517326");
+       t.main.CodeBox().Type("517326");
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); }, RewardLook, "Label5=$79,200 fever=off text=517326"},
+     [](OpenBoxTest& t) { t.main.Decide().Click(); }, RewardLook, "money=$79,200 fever=off text=517326"},
     {"ReversedPasswordMessageComesBeforeTheReward", "あなたはあまのじゃくですね(笑)",
      [](OpenBoxTest& t) {
        ArmPassword(t);
-       t.g.Type(1, "Text1", "623715");
+       t.main.CodeBox().Type("623715");
      },
-     [](OpenBoxTest& t) { t.g.Click(1, "Command11"); }, RewardLook, "Label5=$79,200 fever=off text=623715"},
+     [](OpenBoxTest& t) { t.main.Decide().Click(); }, RewardLook, "money=$79,200 fever=off text=623715"},
     {"EndSumsUpBeforeSaving", "実際の場合、日本円で約7200000円獲得しています。おめでとう!!", [](OpenBoxTest&) {},
-     [](OpenBoxTest& t) { t.g.Click(1, "Command7"); },
+     [](OpenBoxTest& t) { t.main.End().Click(); },
      [](OpenBoxTest& t) { return std::string("saved=") + (t.g.slot.Content() ? "yes" : "no"); }, "saved=no"},
 };
 

@@ -223,6 +223,39 @@ void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardBoundsTest : public HiddenCommandTest, public ::testing::WithParamInterface<RewardCase> {};
 
+// The password typed and decided while the reels spin, so the click arrives inside a
+// reel tick's Yield; the "おめでとう！！" box stays open for 10 s.
+TEST_F(HiddenCommandTest, FeverAfterALongBoxLastsThirtySecondsFromItsClose) {
+  CompleteSequence();
+  Decide("星門");
+  g.TakeMessages();
+  g.Type(1, "Text1", "517326");
+  g.Click(1, "Command1");  // START: the reels tick and yield
+  bool decided = false;
+  g.platform.on_yield = [&] {
+    if (decided) return;
+    decided = true;
+    g.Click(1, "Command11");
+  };
+  std::int64_t closed = -1;
+  std::int64_t ended = -1;
+  g.platform.on_message = [&](const std::string& text) {
+    if (text == "おめでとう！！") {
+      g.Advance(10'000);
+      closed = g.platform.Now();
+    } else if (text == "Fever 終了") {
+      ended = g.platform.Now();
+    }
+  };
+  g.Advance(5);
+  ASSERT_TRUE(decided);
+  ASSERT_GE(closed, 10'000);
+  g.Advance(40'000);
+  ASSERT_GE(ended, 0);
+  // The fever's first tick 1 ms after the close, its end 30 s after that.
+  EXPECT_EQ(ended - closed, 30'001);
+}
+
 TEST_P(RewardBoundsTest, RewardStaysWithin32Bits) {
   CompleteSequence();
   Decide("星門");

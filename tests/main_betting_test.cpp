@@ -140,14 +140,14 @@ class LimitBreakMaxTest : public MainTest, public ::testing::WithParamInterface<
 TEST_P(LimitBreakMaxTest, BetsMoneyOverAHundredHalvesToEvenAndTakesNothing) {
   g.S().LimitBreak = 1;
   g.S().Money = GetParam().money;
-  g.Click(1, "Command6");
-  g.Click(1, "Command6");  // MaxUsed plays no part
+  main.Max().Click();
+  main.Max().Click();  // MaxUsed plays no part
   EXPECT_EQ(g.S().BetDirections, GetParam().directions);
   EXPECT_EQ(g.S().Money, GetParam().money);
-  EXPECT_EQ(g.Caption(1, "Label13"), std::to_string(GetParam().money));
-  EXPECT_EQ(g.Caption(1, "Label5"), Dollars(GetParam().money));
+  EXPECT_EQ(main.Stake().Caption(), std::to_string(GetParam().money));
+  EXPECT_EQ(main.Money().Caption(), Dollars(GetParam().money));
   EXPECT_EQ(ShownMarkers(), 8);
-  EXPECT_TRUE(g.Shown(1, "Command1"));
+  EXPECT_TRUE(main.Start().Shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, LimitBreakMaxTest,

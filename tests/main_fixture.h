@@ -9,6 +9,7 @@
 
 #include "game/main/main_screen.h"
 #include "harness.h"
+#include "roles.h"
 
 namespace tarnivo::testing {
 
@@ -33,29 +34,24 @@ class MainTest : public ::testing::Test {
     }
   }
   void Bet(int times) {
-    for (int i = 0; i < times; ++i) g.Click(1, "Command5");
+    for (int i = 0; i < times; ++i) main.Bet().Click();
   }
   // START, one tick of each column drawing grid, and the three STOPs.
   void SpinTo(const Grid& grid) {
-    g.Click(1, "Command1");
+    main.Start().Click();
     ScriptGrid(grid);
     g.Advance(1);
-    g.Click(1, "Command2");
-    g.Click(1, "Command3");
-    g.Click(1, "Command4");
+    for (int c = 0; c < 3; ++c) main.Stop(c).Click();
   }
-  std::string Cell(int row, int column) {
-    static const char* const names[3][3] = {
-        {"Label1", "Label2", "Label3"}, {"Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11"}};
-    return g.Caption(1, names[row][column]);
-  }
+  std::string Cell(int row, int column) { return main.Cell(row, column).Caption(); }
   int ShownMarkers() {
     int n = 0;
-    for (int i = 0; i < 8; ++i) n += g.Shown(1, "Label15", i) ? 1 : 0;
+    for (int i = 0; i < 8; ++i) n += main.Marker(i).Shown() ? 1 : 0;
     return n;
   }
 
   Game g;
+  MainRoles main{g};
 };
 
 // A grid that matches on no direction.

@@ -35,17 +35,17 @@ ui::Form& App::Form(int number) {
   for (ui::Control& c : f.Controls()) {
     if (c.GetKind() == ui::Kind::Timer && c.Enabled()) rt_.GetPlatform().TimerChanged(c);
   }
-  if (f.onLoad) f.onLoad();
+  if (f.on_load) f.on_load();
   return f;
 }
 
-Screen& App::ScreenOf(const std::type_info& screen) {
+Screen& App::At(Place place) {
   for (const FormEntry& e : FormTable()) {
-    if (*e.screen != screen) continue;
+    if (e.place != place) continue;
     Form(e.number);
     return *forms_[e.number].screen;
   }
-  throw std::logic_error(std::string("no form for ") + screen.name());
+  throw std::logic_error("no form for place " + std::to_string(static_cast<int>(place)));
 }
 
 }  // namespace tarnivo

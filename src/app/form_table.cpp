@@ -2,7 +2,6 @@
 // src/game, and its description in src/game/forms.
 #include <array>
 #include <memory>
-#include <typeinfo>
 
 #include "app/app.h"
 #include "game/forms/forms.h"
@@ -21,13 +20,13 @@ namespace tarnivo {
 namespace {
 
 template <typename T>
-std::unique_ptr<Screen> Make(App& app, ui::Form& f) {
-  return std::make_unique<T>(app, f);
+std::unique_ptr<Screen> Make(Services& services, ui::Form& f) {
+  return std::make_unique<T>(services, f);
 }
 
 template <typename T>
 constexpr FormEntry Entry(int number, void (*describe)(ui::Form&)) {
-  return {number, describe, &Make<T>, &typeid(T)};
+  return {number, describe, T::kPlace, &Make<T>};
 }
 
 // The first entry is the form the program starts with.

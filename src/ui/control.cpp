@@ -19,17 +19,11 @@ std::string Control::QualifiedName() const { return index_ < 0 ? name_ : name_ +
 Runtime& Control::Rt() const { return owner_->Rt(); }
 void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }
 
-// Captions are shown in the chosen language; a text box's text is the player's or a
-// copy of one already translated, so it is kept as given.
-void Control::SetCaption(const std::string& c) {
-  const char* shown = i18n::Tr(c.c_str());
-  if (shown == c.c_str()) {
-    if (caption_ == c) return;
-    caption_ = c;
-  } else {
-    if (caption_ == shown) return;
-    caption_ = shown;
-  }
+void Control::SetCaption(const char* msgid) { SetCaption(std::string(i18n::Tr(msgid))); }
+
+void Control::SetCaption(const std::string& text) {
+  if (caption_ == text) return;
+  caption_ = text;
   Touched();
 }
 
@@ -82,13 +76,13 @@ void Control::SetValue(int v) {
 }
 
 void Control::RaiseClick() {
-  if (onClick) onClick();
+  if (on_click) on_click();
 }
 void Control::RaiseChange() {
-  if (onChange) onChange();
+  if (on_change) on_change();
 }
 void Control::RaiseKeyDown(int key) {
-  if (onKeyDown) onKeyDown(key);
+  if (on_key_down) on_key_down(key);
 }
 
 Control& Control::At(int left, int top, int width, int height) {

@@ -40,7 +40,11 @@ class Control {
 
   // --- Run-time properties (the game changes these) ---
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& c);
+  // The game's own text, a literal or a catalogue entry: shown in the chosen language.
+  void SetCaption(const char* msgid);
+  // Any other text is shown as it is: what the player typed or the save holds, a number,
+  // a text already composed from a translated pattern. Nothing is looked up twice.
+  void SetCaption(const std::string& text);
   // TextBox text; setting a different text raises Change at once, on the same stack.
   const std::string& Text() const { return caption_; }
   void SetText(const std::string& t);
@@ -124,10 +128,10 @@ class Control {
   Control& Decorative();
 
   // --- Events: the behaviour classes set these ---
-  std::function<void()> onClick;
-  std::function<void()> onChange;
-  std::function<void(int keyCode)> onKeyDown;
-  std::function<void()> onTimer;
+  std::function<void()> on_click;
+  std::function<void()> on_change;
+  std::function<void(int key_code)> on_key_down;
+  std::function<void()> on_timer;
 
   // Raise an event from game code (a handler acting as a click of another control).
   void RaiseClick();

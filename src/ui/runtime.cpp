@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "i18n/i18n.h"
 #include "ui/keys.h"
 
 namespace tarnivo::ui {
@@ -23,7 +22,7 @@ void Runtime::MsgBox(const std::string& text) {
   if (ended_) throw EndOfRun{};
   {
     ModalScope scope(modal_depth_);
-    platform_->ShowMessage(i18n::Tr(text));
+    platform_->ShowMessage(text);
   }
   if (ended_) throw EndOfRun{};
 }
@@ -33,7 +32,7 @@ std::string Runtime::InputBox(const std::string& prompt) {
   std::string answer;
   {
     ModalScope scope(modal_depth_);
-    answer = platform_->InputBox(i18n::Tr(prompt));
+    answer = platform_->InputBox(prompt);
   }
   if (ended_) throw EndOfRun{};
   return answer;
@@ -44,7 +43,7 @@ bool Runtime::AskYesNo(const std::string& question) {
   bool yes = false;
   {
     ModalScope scope(modal_depth_);
-    yes = platform_->AskYesNo(i18n::Tr(question));
+    yes = platform_->AskYesNo(question);
   }
   if (ended_) throw EndOfRun{};
   return yes;
@@ -74,14 +73,14 @@ void Runtime::SetFocus(Control& c) {
   platform_->FocusChanged(c);
 }
 
-bool Runtime::Dispatch(const std::function<void()>& handler, bool byTimer) {
+bool Runtime::Dispatch(const std::function<void()>& handler, bool by_timer) {
   if (ended_ || !handler) return false;
   try {
     handler();
   } catch (const EndOfRun&) {
     // The run is over; the handler has been unwound.
   }
-  if (!ended_) platform_->EventHandled(byTimer);
+  if (!ended_) platform_->EventHandled(by_timer);
   return true;
 }
 
@@ -109,13 +108,13 @@ bool Runtime::UserText(Control& c, const std::string& text) {
   return Dispatch([&c, &text] { c.SetText(text); });
 }
 
-bool Runtime::UserKey(int keyCode) {
+bool Runtime::UserKey(int key_code) {
   if (ended_ || modal_depth_ > 0 || focused_ == nullptr || !Clickable(*focused_)) return false;
   Control* c = focused_;
-  if (c->Pressable() && (keyCode == kKeySpace || keyCode == kKeyReturn)) {
+  if (c->Pressable() && (key_code == kKeySpace || key_code == kKeyReturn)) {
     return Dispatch([c] { c->RaiseClick(); });
   }
-  return Dispatch([c, keyCode] { c->RaiseKeyDown(keyCode); });
+  return Dispatch([c, key_code] { c->RaiseKeyDown(key_code); });
 }
 
 bool Runtime::UserTab(Form& form, bool backwards) {
@@ -137,13 +136,13 @@ bool Runtime::UserTab(Form& form, bool backwards) {
 
 bool Runtime::UserClose(Form& f) {
   if (ended_ || modal_depth_ > 0) return false;
-  return Dispatch(f.onCloseRequest);
+  return Dispatch(f.on_close_request);
 }
 
 bool Runtime::TimerTick(Control& timer) {
   // The scheduler holds ticks while a box is open; this guards any other way in.
   if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
-  return Dispatch(timer.onTimer, true);
+  return Dispatch(timer.on_timer, true);
 }
 
 }  // namespace tarnivo::ui

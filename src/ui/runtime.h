@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/platform.h"
@@ -21,8 +22,13 @@ class Runtime {
   Platform& GetPlatform() const { return *platform_; }
 
   // --- Services for handlers ---
+  // As with captions: a literal or catalogue entry (const char*) is shown in the chosen
+  // language, any other text (composed, the player's) as it is.
+  void MsgBox(const char* msgid) { MsgBox(std::string(i18n::Tr(msgid))); }
   void MsgBox(const std::string& text);
+  std::string InputBox(const char* msgid) { return InputBox(std::string(i18n::Tr(msgid))); }
   std::string InputBox(const std::string& prompt);
+  bool AskYesNo(const char* msgid) { return AskYesNo(std::string(i18n::Tr(msgid))); }
   bool AskYesNo(const std::string& question);  // true for はい
   void Yield();
   [[noreturn]] void End();
@@ -42,7 +48,7 @@ class Runtime {
   bool UserClick(Control& c);
   bool UserText(Control& c, const std::string& text);
   // To the control holding the focus; Space and Return click a pressable label.
-  bool UserKey(int keyCode);
+  bool UserKey(int key_code);
   // Tab (Shift+Tab when backwards) on form: the focus moves to the next control of its
   // tab order that a player could click. False when there is none.
   bool UserTab(Form& form, bool backwards = false);
@@ -52,7 +58,7 @@ class Runtime {
   bool Clickable(const Control& c) const;
 
  private:
-  bool Dispatch(const std::function<void()>& handler, bool byTimer = false);
+  bool Dispatch(const std::function<void()>& handler, bool by_timer = false);
 
   Platform* platform_;
   bool ended_ = false;

@@ -7,7 +7,7 @@
 
 namespace tarnivo::ui {
 
-TickScheduler::TickScheduler(UntilNextSecond untilNextSecond) : until_next_second_(std::move(untilNextSecond)) {}
+TickScheduler::TickScheduler(UntilNextSecond until_next_second) : until_next_second_(std::move(until_next_second)) {}
 
 TickScheduler::Entry* TickScheduler::Find(const Control& timer) {
   for (Entry& e : entries_) {
@@ -57,13 +57,12 @@ std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
 
 std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
   if (Held()) return std::nullopt;
-  const bool clockShown = std::any_of(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return e.aligned && e.timer->Owner().Visible(); });
+  const bool clock_shown = ClockShown();
   const Micros second = NextAligned(now);  // where the clock wakes next
   std::optional<Micros> next;
   for (const Entry& e : entries_) {
     Micros at = e.deadline;
-    if (clockShown && at > now && !e.aligned && !e.timer->Owner().Visible() && e.timer->Interval() <= kLazyIntervalMs) {
+    if (clock_shown && at > now && MayWaitForClock(e)) {
       at = at <= second ? second : second + (at - second + 999'999) / 1'000'000 * 1'000'000;
     }
     if (!next || at < *next) next = at;
@@ -110,9 +109,21 @@ int TickScheduler::RunDue(Micros now, const std::function<void(Control&)>& fire)
   return fired;
 }
 
+bool TickScheduler::ClockShown() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const Entry& e) { return e.aligned && e.timer->Owner().Visible(); });
+}
+
+bool TickScheduler::MayWaitForClock(const Entry& e) const {
+  return !e.aligned && !e.timer->Owner().Visible() && e.timer->Interval() <= kLazyIntervalMs;
+}
+
 void TickScheduler::LimitCatchUp(Micros now) {
-  const Micros oldest = now - kCatchUp;
+  const bool clock_shown = ClockShown();
   for (Entry& e : entries_) {
+    // Ticks that NextWake held for the clock's wake are owed, not stalled: their window
+    // is longer by the longest such hold.
+    const Micros oldest = now - kCatchUp - (clock_shown && MayWaitForClock(e) ? kLongestHold : 0);
     if (e.deadline > oldest) continue;
     if (e.aligned) {
       e.deadline = now;  // the clock shows the time at once
@@ -121,8 +132,8 @@ void TickScheduler::LimitCatchUp(Micros now) {
     // The ticks of the last kCatchUp, and at least the latest that has passed: a 30 s
     // timer due under a long box keeps its one tick.
     const Micros latest = e.deadline + (now - e.deadline) / e.interval * e.interval;
-    const Micros firstKept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
-    e.deadline = std::min(latest, firstKept);
+    const Micros first_kept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
+    e.deadline = std::min(latest, first_kept);
   }
 }
 
@@ -132,7 +143,11 @@ void TickScheduler::Hold() {
 }
 
 void TickScheduler::Release(Micros now) {
-  if (holds_ == 0 || --holds_ > 0) return;
+  if (holds_ == 0) return;
+  // The handler that opened the box goes on at the close's time: a timer it enables
+  // next counts from there, not from the tick it ran in.
+  if (firing_ && *firing_ < now) firing_ = now;
+  if (--holds_ > 0) return;
   // One tick per timer, never the whole backlog: a 1 ms reel under a ten-second box
   // gets one tick, not ten thousand.
   for (Entry& e : entries_) {

@@ -4,7 +4,8 @@
 // (a timer enabled by a tick counts from that tick's deadline), and tells when the next
 // wake is needed. Deadlines advance by the interval from the previous deadline, not from
 // the wake, so a wake once a display frame still gives a 1 ms timer all its ticks; ticks
-// more than kCatchUp behind (the process was stopped) are skipped, never queued without end.
+// more than kCatchUp behind (the process was stopped) are skipped, never queued without end;
+// ticks the scheduler itself held back for a clock's wake are not "behind".
 // A tick that opens a box ends its batch.
 // While a modal box is open nothing fires; a timer that fell due meanwhile is owed one
 // tick when the box closes, so a 30 s timer due under a box fires as the box closes.
@@ -28,10 +29,12 @@ class TickScheduler {
   static constexpr Micros kClockMargin = 1000;
   // Timers of hidden forms up to this interval wait for a shown clock's wake.
   static constexpr int kLazyIntervalMs = 1000;
+  // The longest such a wait can hold a tick: to the clock's wake after the next second.
+  static constexpr Micros kLongestHold = 1'000'000 + kClockMargin;
 
   // Micros until the wall clock's next whole second (for clock-aligned timers).
   using UntilNextSecond = std::function<Micros()>;
-  explicit TickScheduler(UntilNextSecond untilNextSecond);
+  explicit TickScheduler(UntilNextSecond until_next_second);
 
   // Starts the timer's count from now. Called when Enabled flips to true.
   void Enable(Control& timer, Micros now);
@@ -59,6 +62,7 @@ class TickScheduler {
   void Hold();
   // The box opened last closed at now. Every timer that fell due while it was open is
   // due once, at the latest of its own deadlines that has passed; the rest are skipped.
+  // A tick that was being delivered goes on at now (its GameTime).
   void Release(Micros now);
   bool Held() const { return holds_ > 0; }
   // How many boxes have opened so far: a batch that changed it ended at the box.
@@ -91,7 +95,11 @@ class TickScheduler {
   const Entry* Find(const Control& timer) const;
   Micros Following(const Entry& e, Micros now) const;
   Micros NextAligned(Micros now) const;
-  // Moves deadlines older than kCatchUp into the window a batch delivers.
+  bool ClockShown() const;
+  // A hidden form's frequent timer, whose wakes wait for the clock's while one is shown.
+  bool MayWaitForClock(const Entry& e) const;
+  // Moves deadlines older than kCatchUp (beyond any wait NextWake chose) into the window
+  // a batch delivers.
   void LimitCatchUp(Micros now);
 
   UntilNextSecond until_next_second_;

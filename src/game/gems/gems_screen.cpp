@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/hell/hell_screen.h"
-#include "game/main/main_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -15,8 +13,8 @@ namespace {
 
 // The search numbers that hit each gem: the first finds its stone, the others polish it.
 struct Column {
-  int firstNumber;
-  std::array<int, 4> otherNumbers;
+  int first_number;
+  std::array<int, 4> other_numbers;
 };
 
 constexpr std::array<Column, GemsScreen::kGems> kColumns = {{
@@ -33,8 +31,8 @@ constexpr const char* kNoMoney = N_("お金が足りません");
 
 }  // namespace
 
-GemsScreen::GemsScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+GemsScreen::GemsScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       polish_({&form("Command7", 0), &form["Command2"], &form["Command3"], &form["Command4"], &form["Command5"]}),
       status_(form, "Label6"),
       names_({&form("Label1", 0), &form["Label2"], &form["Label3"], &form["Label4"], &form["Label5"]}),
@@ -50,19 +48,19 @@ GemsScreen::GemsScreen(App& app, ui::Form& form)
       explanation_(form["Text1"]),
       gem_list_(form["Text3"]),
       sigh_(form["Text4"]) {
-  search_.onClick = [this] { SearchClick(); };
-  explain_.onClick = [this] { ExplainClick(); };
-  question_.onChange = [this] { QuestionChange(); };
-  exit_.onClick = [this] { ExitClick(); };
-  complete_.onClick = [this] { CompleteClick(); };
-  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].onClick = [this, g] { PolishClick(g); };
-  form_.onLoad = [this] { Load(); };
+  search_.on_click = [this] { SearchClick(); };
+  explain_.on_click = [this] { ExplainClick(); };
+  question_.on_change = [this] { QuestionChange(); };
+  exit_.on_click = [this] { ExitClick(); };
+  complete_.on_click = [this] { CompleteClick(); };
+  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
+  form_.on_load = [this] { Load(); };
 }
 
 // --- Column controls ---
 
 std::int16_t& GemsScreen::Level(int gem) const {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   switch (gem) {
     case 0: return s.RubyLevel;
     case 1: return s.SapphireLevel;
@@ -101,7 +99,7 @@ void GemsScreen::ShowFinished(int gem) {
   polish_[g].SetVisible(false);
 }
 
-void GemsScreen::ShowPoints() { points_.SetCaption(FormatPoints(app_.State().Money)); }
+void GemsScreen::ShowPoints() { points_.SetCaption(FormatPoints(game_.State().Money)); }
 
 // --- Handlers ---
 
@@ -123,8 +121,8 @@ void GemsScreen::Load() {
 }
 
 void GemsScreen::SearchClick() {
-  ui::Runtime& rt = app_.Rt();
-  PlayerState& s = app_.State();
+  ui::Runtime& rt = game_.Rt();
+  PlayerState& s = game_.State();
   if (AllComplete()) {
     rt.MsgBox("コンプリートしてます");
     return;
@@ -137,16 +135,16 @@ void GemsScreen::SearchClick() {
   SatAdd(s.Money, -kSearchCost);
   ShowPoints();
 
-  bool anyHit = false;
+  bool any_hit = false;
   for (int g = 0; g < kGems; ++g) {
     const Column& c = ColumnOf(g);
-    const bool other = std::find(c.otherNumbers.begin(), c.otherNumbers.end(), SearchNumber) != c.otherNumbers.end();
+    const bool other = std::find(c.other_numbers.begin(), c.other_numbers.end(), SearchNumber) != c.other_numbers.end();
     // The first number of a finished gem finds nothing; its other numbers still hit it.
-    const bool hit = other || (SearchNumber == c.firstNumber && !IsComplete(g));
+    const bool hit = other || (SearchNumber == c.first_number && !IsComplete(g));
     GemHit[static_cast<std::size_t>(g)] = hit ? 1 : 0;
-    anyHit = anyHit || hit;
+    any_hit = any_hit || hit;
   }
-  if (!anyHit) rt.MsgBox("何もありませんでした");
+  if (!any_hit) rt.MsgBox("何もありませんでした");
 
   for (int g = 0; g < kGems; ++g) {
     const auto gi = static_cast<std::size_t>(g);
@@ -176,23 +174,22 @@ void GemsScreen::QuestionChange() {
   if (question_.Text() == "宝石何があるの？") question_.SetText(gem_list_.Text());
   if (question_.Text() == "このゲーム面白いの？") {
     for (int k = 1; k <= 100; ++k)
-      app_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
+      game_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
   }
   if (question_.Text() == "こんにちは") question_.SetText(sigh_.Text());
 }
 
 void GemsScreen::ExitClick() {
   form_.Hide();
-  MainScreen& main = app_.Get<MainScreen>();
-  main.Show();
-  main.ShowMoney();
+  game_.Nav().Show(Place::Main);
+  game_.Money().Show(MoneyDisplay::Where::Main);
   if (AllComplete()) complete_.SetVisible(true);
 }
 
 void GemsScreen::PolishClick(int gem) {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.Money < kPolishCost) {
-    app_.Rt().MsgBox(kNoMoney);
+    game_.Rt().MsgBox(kNoMoney);
     return;
   }
   SatAdd(s.Money, -kPolishCost);
@@ -206,7 +203,7 @@ void GemsScreen::PolishStep(int gem) {
   SatAdd(PolishCount[gi], 1);
   if (PolishCount[gi] <= 9) {
     const int level = std::clamp<int>(Level(gem), 0, kComplete);
-    app_.Rt().MsgBox(
+    game_.Rt().MsgBox(
         i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
     bars_[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
     return;
@@ -217,7 +214,7 @@ void GemsScreen::PolishStep(int gem) {
 }
 
 void GemsScreen::LevelUp(int gem) {
-  ui::Runtime& rt = app_.Rt();
+  ui::Runtime& rt = game_.Rt();
   const auto gi = static_cast<std::size_t>(gem);
   if (Level(gem) == 1) {
     // The first level-up tells a plain stone from a rough gem.
@@ -252,9 +249,9 @@ void GemsScreen::LevelUp(int gem) {
 }
 
 void GemsScreen::CompleteClick() {
-  app_.Get<MainScreen>().Show();
+  game_.Nav().Show(Place::Main);
   form_.Hide();
-  app_.Get<HellScreen>().Show();
+  game_.Nav().Show(Place::Hell);
 }
 
 }  // namespace tarnivo

@@ -4,20 +4,22 @@
 #include <array>
 #include <cstdint>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class GemsScreen final : public Screen {
  public:
+  static constexpr Place kPlace = Place::Gems;
+
   static constexpr int kGems = 5;
   static constexpr int kBars = 10;
   static constexpr int kComplete = 5;  // level of a finished gem
   static constexpr std::int32_t kSearchCost = 1000;
   static constexpr std::int32_t kPolishCost = 2000;
 
-  GemsScreen(App& app, ui::Form& form);
+  GemsScreen(Services& game, ui::Form& form);
 
   void Load();
   void SearchClick();

@@ -3,33 +3,32 @@
 #include <algorithm>
 #include <string>
 
-#include "game/main/main_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
 
 namespace tarnivo {
 
-HellScreen::HellScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+HellScreen::HellScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       back_(form["Command1"]),
       start_(form["Command2"]),
       stop_(form["Command3"]),
       timer_(form["Timer1"]),
       spend_(form["Label2"]),
       reels_(form, "Label1") {
-  back_.onClick = [this] { BackClick(); };
-  start_.onClick = [this] { StartClick(); };
-  stop_.onClick = [this] { StopClick(); };
-  timer_.onTimer = [this] { Tick(); };
+  back_.on_click = [this] { BackClick(); };
+  start_.on_click = [this] { StartClick(); };
+  stop_.on_click = [this] { StopClick(); };
+  timer_.on_timer = [this] { Tick(); };
   // The tool window's close box leaves the screen as 戻る does.
-  form_.onCloseRequest = [this] { BackClick(); };
+  form_.on_close_request = [this] { BackClick(); };
 }
 
 void HellScreen::BackClick() {
   // A running spin goes on ticking (and charging) in the background.
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  game_.Nav().Show(Place::Main);
 }
 
 void HellScreen::StartClick() {
@@ -39,10 +38,10 @@ void HellScreen::StartClick() {
 
 void HellScreen::Tick() {
   if (!timer_.Enabled()) return;
-  SatAdd(app_.State().Money, -kTickCost);
+  SatAdd(game_.State().Money, -kTickCost);
   SatAdd(RunSpend, kTickCost);
   spend_.SetCaption(FormatPlain(RunSpend));
-  ui::Runtime& rt = app_.Rt();
+  ui::Runtime& rt = game_.Rt();
   rt.Reseed();
   for (int i = 0; i < kReels; ++i) {
     const int digit = std::clamp(static_cast<int>(rt.Rnd() * 9) + 1, 1, 9);
@@ -61,8 +60,8 @@ void HellScreen::StopClick() {
   // Before the first tick every reel is empty: nothing to pay.
   const bool pays = all_equal && first.size() == 1 && first[0] >= '1' && first[0] <= '9';
   if (pays) {
-    app_.Rt().MsgBox("おめでとう！！！！！");
-    SatAdd(app_.State().Money, kPayPerPoint * (first[0] - '0'));
+    game_.Rt().MsgBox("おめでとう！！！！！");
+    SatAdd(game_.State().Money, kPayPerPoint * (first[0] - '0'));
   }
   // The reels one by one, then the money.
   std::string digits;
@@ -71,7 +70,7 @@ void HellScreen::StopClick() {
     if (!digits.empty()) digits += ' ';
     digits += reel.Caption();
   }
-  if (!digits.empty()) app_.Rt().Announce(i18n::Fill(i18n::Tr("{}、{}"), {digits, Dollars(app_.State().Money)}));
+  if (!digits.empty()) game_.Rt().Announce(i18n::Fill(i18n::Tr("{}、{}"), {digits, Dollars(game_.State().Money)}));
 }
 
 }  // namespace tarnivo

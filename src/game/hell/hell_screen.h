@@ -3,18 +3,20 @@
 // pay 100 times their number.
 #include <cstdint>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class HellScreen final : public Screen {
  public:
+  static constexpr Place kPlace = Place::Hell;
+
   static constexpr int kReels = 12;
   static constexpr std::int64_t kTickCost = 1000;
   static constexpr std::int64_t kPayPerPoint = 100;
 
-  HellScreen(App& app, ui::Form& form);
+  HellScreen(Services& game, ui::Form& form);
 
   void BackClick();
   void StartClick();

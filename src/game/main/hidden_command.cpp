@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/main/main_screen.h"
-#include "game/secret/secret_screen.h"
 #include "state/numbers.h"
 
 namespace tarnivo {
@@ -32,9 +31,9 @@ constexpr std::int32_t kSequenceDone = kFirstMarkerStep + static_cast<std::int32
 }  // namespace
 
 void MainScreen::WireHiddenCommand() {
-  title_.onClick = [this] { TitleClick(); };
-  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].onClick = [this, i] { MarkerClick(i); };
-  decide_.onClick = [this] { DecideClick(); };
+  title_.on_click = [this] { TitleClick(); };
+  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].on_click = [this, i] { MarkerClick(i); };
+  decide_.on_click = [this] { DecideClick(); };
 }
 
 void MainScreen::ShowCodeBox() {
@@ -57,36 +56,36 @@ void MainScreen::MarkerClick(int index) {
   SatAdd(SequenceStep, 1);
   if (SequenceStep != kSequenceDone) return;
 
-  app_.Rt().MsgBox("隠しコマンド入力画面解放");
+  game_.Rt().MsgBox("隠しコマンド入力画面解放");
   ShowCodeBox();
-  app_.State().SecretStage = 1;
+  game_.State().SecretStage = 1;
 }
 
 // Three tests in turn, each on the text as it is by then: an accepted word clears the
 // box, so a later test sees it empty.
 void MainScreen::DecideClick() {
   ui::Control& text = code_box_;
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
 
   if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
-    app_.Get<SecretScreen>().Show();
+    game_.Nav().Show(Place::Secret);
     text.SetText("");
   }
 
   if (s.SecretStage == 1) {
     if (text.Text() == kCodeWord) {
-      app_.Rt().MsgBox("え？");
+      game_.Rt().MsgBox("え？");
       PasswordStage = 1;
       s.SecretStage = 10;
       text.SetText("");
     } else {
-      app_.Rt().MsgBox("違います");
+      game_.Rt().MsgBox("違います");
     }
   }
 
   if (PasswordStage == 1) {
     if (text.Text() == kPassword) {
-      app_.Rt().MsgBox("おめでとう！！");
+      game_.Rt().MsgBox("おめでとう！！");
       s.Money = ClampTo<std::int32_t>(SatMul(static_cast<std::int64_t>(s.Money) - 100, 80));
       ShowMoney();
       fever_timer_.SetEnabled(true);
@@ -94,7 +93,7 @@ void MainScreen::DecideClick() {
       text.SetText("");
     } else if (text.Text() == Reversed(kPassword)) {
       // The stage stays armed: this reward can be taken again and again.
-      app_.Rt().MsgBox("あなたはあまのじゃくですね(笑)");
+      game_.Rt().MsgBox("あなたはあまのじゃくですね(笑)");
       s.Money = ClampTo<std::int32_t>(SatMul(s.Money, 160));
       ShowMoney();
       fever_timer_.SetEnabled(true);

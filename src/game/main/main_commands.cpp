@@ -6,8 +6,6 @@
 
 #include "game/gems/gems_screen.h"
 #include "game/main/main_screen.h"
-#include "game/settings/settings_screen.h"
-#include "game/shop/shop_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -23,66 +21,70 @@ constexpr std::int64_t kDebtAllowance = 8000;
 }  // namespace
 
 void MainScreen::WireCommands() {
-  end_.onClick = [this] { EndClick(); };
-  shop_.onClick = [this] { ShopClick(); };
-  settings_.onClick = [this] { SettingsClick(); };
-  intro_button_.onClick = [this] { IntroClick(); };
-  save_.onClick = [this] { SaveClick(); };
-  travel_.onClick = [this] { TravelClick(); };
-  load_.onClick = [this] { LoadClick(); };
+  end_.on_click = [this] { EndClick(); };
+  shop_.on_click = [this] { ShopClick(); };
+  settings_.on_click = [this] { SettingsClick(); };
+  intro_button_.on_click = [this] { IntroClick(); };
+  save_.on_click = [this] { SaveClick(); };
+  travel_.on_click = [this] { TravelClick(); };
+  load_.on_click = [this] { LoadClick(); };
 }
 
-bool MainScreen::SaveGame() { return app_.Slot().Write(EncodeSave(app_.State())); }
+bool MainScreen::SaveGame() { return game_.Slot().Write(EncodeSave(game_.State())); }
 
 void MainScreen::SaveClick() {
   if (!SaveGame()) {
-    app_.Rt().MsgBox("セーブに失敗しました");
+    game_.Rt().MsgBox("セーブに失敗しました");
     return;
   }
-  app_.Rt().MsgBox("セーブしました");
+  game_.Rt().MsgBox("セーブしました");
   load_.SetVisible(true);
 }
 
 // END exists to save and quit. When the save fails the player chooses: stay, so that
 // nothing is lost, or leave without saving; the game must never hold the player in.
 void MainScreen::EndClick() {
-  const std::int64_t money = app_.State().Money;
+  const std::int64_t money = game_.State().Money;
   if (money > 0) {
-    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円獲得しています。おめでとう!!"),
-                                {FormatPlain(SatMul(money, kYenPerDollar))}));
+    game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円獲得しています。おめでとう!!"),
+                                 {FormatPlain(SatMul(money, kYenPerDollar))}));
   } else if (money < 0) {
-    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円損しています。気を付けましょう"),
-                                {FormatPlain(SatMul(money - kDebtAllowance, kYenPerDollar))}));
+    game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円損しています。気を付けましょう"),
+                                 {FormatPlain(SatMul(money - kDebtAllowance, kYenPerDollar))}));
   } else if (ZeroMoneyWarned == 0) {
-    app_.Rt().MsgBox("まだ続けることができますよ?");
+    game_.Rt().MsgBox("まだ続けることができますよ?");
     ZeroMoneyWarned = 1;
     return;
   } else {
-    app_.Rt().MsgBox("ぜひまたプレイしてください!");
+    game_.Rt().MsgBox("ぜひまたプレイしてください!");
   }
   if (!SaveGame()) {
-    app_.Rt().MsgBox("セーブに失敗しました");
-    if (app_.Rt().AskYesNo("セーブせずに終了しますか？")) app_.Rt().End();
+    game_.Rt().MsgBox("セーブに失敗しました");
+    if (game_.Rt().AskYesNo("セーブせずに終了しますか？")) game_.Rt().End();
     return;
   }
-  app_.Rt().End();
+  game_.Rt().End();
+}
+
+bool MainScreen::SaveForLogout() {
+  if (game_.State().StartCount == 0 || game_over_) return true;
+  return SaveGame();
 }
 
 void MainScreen::ShopClick() {
   form_.Hide();
-  ShopScreen& shop = app_.Get<ShopScreen>();
-  shop.Show();
-  shop.ShowMoneyText(Dollars(app_.State().Money));
+  game_.Nav().Show(Place::Shop);
+  game_.Money().Show(MoneyDisplay::Where::Shop);
 }
 
 void MainScreen::SettingsClick() {
   form_.Hide();
-  app_.Get<SettingsScreen>().Show();
+  game_.Nav().Show(Place::Settings);
 }
 
 void MainScreen::TravelClick() {
   form_.Hide();
-  GemsScreen& gems = app_.Get<GemsScreen>();
+  GemsScreen& gems = game_.Nav().Get<GemsScreen>();
   gems.Show();
   gems.ShowPoints();
 }
@@ -95,37 +97,37 @@ void MainScreen::IntroClick() {
   SatAdd(IntroClicks, 1);
   if (IntroClicks == kIntroClicksForCommand) {
     ShowCodeBox();
-    app_.Rt().MsgBox("Shooting Star");
+    game_.Rt().MsgBox("Shooting Star");
   }
 }
 
 // The file is checked whole before anything changes, so a refused file leaves the
 // game, its screens and the file as they were.
 void MainScreen::LoadClick() {
-  const SlotContent file = app_.Slot().Read(kSaveFileMaxBytes);
+  const SlotContent file = game_.Slot().Read(kSaveFileMaxBytes);
   if (file.status == SlotContent::Status::Missing) {
-    app_.Rt().MsgBox("セーブデータがありません");
+    game_.Rt().MsgBox("セーブデータがありません");
     return;
   }
   if (file.status == SlotContent::Status::Unreadable) {
-    app_.Rt().MsgBox("セーブデータを読み込めませんでした");
+    game_.Rt().MsgBox("セーブデータを読み込めませんでした");
     return;
   }
   const std::optional<PlayerState> loaded =
-      file.status == SlotContent::Status::Read ? ParseSave(file.bytes, app_.State()) : std::nullopt;
+      file.status == SlotContent::Status::Read ? ParseSave(file.bytes, game_.State()) : std::nullopt;
   if (!loaded) {
-    app_.Rt().MsgBox("セーブデータが壊れています");
+    game_.Rt().MsgBox("セーブデータが壊れています");
     return;
   }
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   s = *loaded;
 
   // Created now if they were never opened; their own Load then already reads the loaded values.
-  app_.Get<ShopScreen>().ShowLoaded();
-  app_.Get<SettingsScreen>().ShowLoaded();
+  game_.Nav().ShowLoaded(Place::Shop);
+  game_.Nav().ShowLoaded(Place::Settings);
 
   ShowMoney();
-  app_.Rt().MsgBox("ロードしました");
+  game_.Rt().MsgBox("ロードしました");
   load_.SetVisible(false);
 }
 

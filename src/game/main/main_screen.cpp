@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/title/title_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
 #include "state/numbers.h"
@@ -50,8 +49,8 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
   std::int32_t q = money / 100;
   const std::int32_t r = money % 100;  // same sign as money
   const std::int32_t away = money < 0 ? -1 : 1;
-  const std::int32_t absR = r < 0 ? -r : r;
-  if (absR > 50 || (absR == 50 && q % 2 != 0)) q += away;
+  const std::int32_t abs_r = r < 0 ? -r : r;
+  if (abs_r > 50 || (abs_r == 50 && q % 2 != 0)) q += away;
   return q;
 }
 
@@ -74,8 +73,8 @@ std::string SpokenNumber(std::int32_t n) {
 
 }  // namespace
 
-MainScreen::MainScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+MainScreen::MainScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       // Rows top, middle, bottom.
       cells_{{{form, {"Label1", "Label2", "Label3"}},
               {form, {"Label6", "Label7", "Label8"}},
@@ -117,57 +116,56 @@ MainScreen::MainScreen(App& app, ui::Form& form)
       row_guides_(form, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
                          "Line12", "Line13"}),
       diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
-  form_.onLoad = [this] { Load(); };
+  game_.Money().Attach(MoneyDisplay::Where::Main, money_);
+  form_.on_load = [this] { Load(); };
   WireReels();
   WireCommands();
   WireHiddenCommand();
 }
 
 void MainScreen::WireReels() {
-  start_.onClick = [this] { StartClick(); };
+  start_.on_click = [this] { StartClick(); };
   for (int c = 0; c < 3; ++c) {
-    stops_[c].onClick = [this, c] { StopClick(c); };
-    reel_timers_[c].onTimer = [this, c] { ReelTick(c); };
+    stops_[c].on_click = [this, c] { StopClick(c); };
+    reel_timers_[c].on_timer = [this, c] { ReelTick(c); };
   }
-  keys_.onKeyDown = [this](int key) { KeyDown(key); };
-  bet_.onClick = [this] { BetClick(); };
-  max_.onClick = [this] { MaxClick(); };
-  clear_.onClick = [this] { ClearClick(); };
-  fever_timer_.onTimer = [this] { FeverTick(); };
-  fever_end_timer_.onTimer = [this] { FeverEndTick(); };
-  pocket_pay_timer_.onTimer = [this] { PocketPayTick(); };
-  pocket_chain_timer_.onTimer = [this] { PocketChainTick(); };
-  pocket_start_timer_.onTimer = [this] { PocketStartTick(); };
-  clock_timer_.onTimer = [this] { ClockTick(); };
+  keys_.on_key_down = [this](int key) { KeyDown(key); };
+  bet_.on_click = [this] { BetClick(); };
+  max_.on_click = [this] { MaxClick(); };
+  clear_.on_click = [this] { ClearClick(); };
+  fever_timer_.on_timer = [this] { FeverTick(); };
+  fever_end_timer_.on_timer = [this] { FeverEndTick(); };
+  pocket_pay_timer_.on_timer = [this] { PocketPayTick(); };
+  pocket_chain_timer_.on_timer = [this] { PocketChainTick(); };
+  pocket_start_timer_.on_timer = [this] { PocketStartTick(); };
+  clock_timer_.on_timer = [this] { ClockTick(); };
   // The window's close request is the END button.
-  form_.onCloseRequest = [this] { EndClick(); };
+  form_.on_close_request = [this] { EndClick(); };
 }
 
 void MainScreen::Load() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   s.ReelMax = 7;
   s.BetDirections = 0;
   s.Money = 80000;
   s.BetUnit = 100;
   ShowMoney();
-  app_.Get<TitleScreen>().Show();
+  game_.Nav().Show(Place::Title);
   form_.Hide();
 }
 
-void MainScreen::ShowMoney() { ShowMoneyText(Dollars(app_.State().Money)); }
-
-void MainScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
+void MainScreen::ShowMoney() { game_.Money().Show(MoneyDisplay::Where::Main); }
 
 void MainScreen::ShowBetUnit(std::int32_t unit) { unit_.SetCaption(FormatPlain(unit)); }
 
 void MainScreen::ApplyTheme(const Theme& t) {
   form_.SetBackColor(t.background);
-  for (ui::Control* c : {&result_, &money_}) c->SetForeColor(t.resultAndMoney);
-  for (ui::Control* c : {&title_, &heading_}) c->SetForeColor(t.titleAndHeading);
+  for (ui::Control* c : {&result_, &money_}) c->SetForeColor(t.result_and_money);
+  for (ui::Control* c : {&title_, &heading_}) c->SetForeColor(t.title_and_heading);
   for (ui::Control& marker : markers_) marker.SetForeColor(t.markers);
-  for (ui::Control& line : row_guides_) line.SetBorderColor(t.rowGuides);
-  for (ui::Control& line : diagonal_guides_) line.SetBorderColor(t.diagonalGuides);
-  for (ui::Control& stop : stops_) stop.SetBackColor(t.stopButtons);
+  for (ui::Control& line : row_guides_) line.SetBorderColor(t.row_guides);
+  for (ui::Control& line : diagonal_guides_) line.SetBorderColor(t.diagonal_guides);
+  for (ui::Control& stop : stops_) stop.SetBackColor(t.stop_buttons);
   for (ui::Control* c : {&date_, &time_}) c->SetForeColor(t.clock);
   fever_sign_.SetForeColor(t.fever);
 }
@@ -206,12 +204,12 @@ void MainScreen::StartClick() {
   bet_.SetVisible(false);
   max_.SetVisible(false);
   clear_.SetVisible(false);
-  app_.Rt().SetFocus(keys_);
+  game_.Rt().SetFocus(keys_);
 }
 
 void MainScreen::ReelTick(int column) {
-  ui::Runtime& rt = app_.Rt();
-  const PlayerState& s = app_.State();
+  ui::Runtime& rt = game_.Rt();
+  const PlayerState& s = game_.State();
   rt.Reseed();
   for (int row = 0; row < 3; ++row) {
     const double u = rt.Rnd();
@@ -235,24 +233,24 @@ void MainScreen::StopClick(int column) {
   JudgeSpin();
 }
 
-void MainScreen::KeyDown(int keyCode) {
+void MainScreen::KeyDown(int key_code) {
   if (!bet_.Visible()) {
-    if (keyCode == ui::kKeyLeft) stops_[0].RaiseClick();
-    if (keyCode == ui::kKeyDown) stops_[1].RaiseClick();
-    if (keyCode == ui::kKeyRight) stops_[2].RaiseClick();
+    if (key_code == ui::kKeyLeft) stops_[0].RaiseClick();
+    if (key_code == ui::kKeyDown) stops_[1].RaiseClick();
+    if (key_code == ui::kKeyRight) stops_[2].RaiseClick();
   }
-  if (start_.Visible() && keyCode == ui::kKeySpace) start_.RaiseClick();
+  if (start_.Visible() && key_code == ui::kKeySpace) start_.RaiseClick();
   if (bet_.Visible()) {
-    if (keyCode == ui::kKeyB) bet_.RaiseClick();
-    if (keyCode == ui::kKeyM) max_.RaiseClick();
-    if (keyCode == ui::kKeyControl) clear_.RaiseClick();
+    if (key_code == ui::kKeyB) bet_.RaiseClick();
+    if (key_code == ui::kKeyM) max_.RaiseClick();
+    if (key_code == ui::kKeyControl) clear_.RaiseClick();
   }
 }
 
 // --- Betting ---
 
 void MainScreen::BetClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.LimitBreak == 1) {
     SatAdd(s.BetDirections, 1);
     SatAdd(s.Money, -100);
@@ -260,7 +258,7 @@ void MainScreen::BetClick() {
     // Only eight markers exist; a ninth and later bet lights none.
     ShowMarker(static_cast<std::int64_t>(s.BetDirections) - 1);
   } else if (s.BetDirections >= kMarkers) {
-    app_.Rt().MsgBox("これ以上賭けれません");
+    game_.Rt().MsgBox("これ以上賭けれません");
   } else {
     SatAdd(s.BetDirections, 1);
     stake_.SetCaption(FormatPlain(SatMul(s.BetUnit, s.BetDirections)));
@@ -273,8 +271,8 @@ void MainScreen::BetClick() {
 }
 
 void MainScreen::AnnounceStake() {
-  const PlayerState& s = app_.State();
-  ui::Runtime& rt = app_.Rt();
+  const PlayerState& s = game_.State();
+  ui::Runtime& rt = game_.Rt();
   if (stake_.Caption().empty()) {
     rt.Announce(i18n::Fill(i18n::Tr("賭けなし、{}"), {money_.Caption()}));
   } else {
@@ -284,7 +282,7 @@ void MainScreen::AnnounceStake() {
 }
 
 void MainScreen::MaxClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   AdvanceSequenceOnMax();
   if (s.LimitBreak == 1) {
     // The whole money is shown as the stake, but none of it is taken. Debt buys no
@@ -305,7 +303,7 @@ void MainScreen::MaxClick() {
 }
 
 void MainScreen::ClearClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   SatAdd(s.Money, SatMul(s.BetUnit, s.BetDirections));
   s.BetDirections = 0;
   MaxUsed = 0;
@@ -319,7 +317,7 @@ void MainScreen::ClearClick() {
 // --- Payout ---
 
 void MainScreen::JudgeSpin() {
-  const PlayerState& s = app_.State();
+  const PlayerState& s = game_.State();
   MoneyAtStop = s.Money;
   for (const ui::Control& timer : reel_timers_) {
     if (timer.Enabled()) return;
@@ -341,8 +339,8 @@ void MainScreen::JudgeSpin() {
   SettleMiss();
 }
 
-void MainScreen::AnnounceSpin(bool won, bool feverStarts) {
-  const PlayerState& s = app_.State();
+void MainScreen::AnnounceSpin(bool won, bool fever_starts) {
+  const PlayerState& s = game_.State();
   bool wide = false;
   for (const auto& row : ReelValue) {
     for (std::int32_t n : row) wide = wide || n < 0 || n > 9;
@@ -361,25 +359,25 @@ void MainScreen::AnnounceSpin(bool won, bool feverStarts) {
                        {rows[0], rows[1], rows[2], result_.Caption(),
                         Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop), money})
           : i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}"), {rows[0], rows[1], rows[2], result_.Caption(), money});
-  if (feverStarts) text = i18n::Fill(i18n::Tr("{}、{}"), {text, fever_sign_.Caption()});
-  app_.Rt().Announce(text);
+  if (fever_starts) text = i18n::Fill(i18n::Tr("{}、{}"), {text, fever_sign_.Caption()});
+  game_.Rt().Announce(text);
 }
 
-void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFever) {
-  PlayerState& s = app_.State();
+void MainScreen::PayOut(const char* result, std::int64_t multiple, bool starts_fever) {
+  PlayerState& s = game_.State();
   // A jackpot in a fever keeps the fever's end where it was: no new fever to announce.
-  const bool feverStarts = startsFever && !fever_timer_.Enabled();
+  const bool fever_starts = starts_fever && !fever_timer_.Enabled();
   result_.SetCaption(result);
   SatAdd(s.Money, SatMul(SatMul(s.BetUnit, s.BetDirections), multiple));
   s.BetDirections = 0;
   stake_.SetCaption("");
-  if (startsFever) fever_timer_.SetEnabled(true);
+  if (starts_fever) fever_timer_.SetEnabled(true);
   ShowMarkers(false);
   ShowMarker(WinDirection);
   ShowBetting();
   ShowMoney();
   gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
-  AnnounceSpin(true, feverStarts);
+  AnnounceSpin(true, fever_starts);
 }
 
 void MainScreen::PayWin() { PayOut(N_("当たり!!"), SatMul(MatchedNumber, 2), false); }
@@ -387,7 +385,7 @@ void MainScreen::PayWin() { PayOut(N_("当たり!!"), SatMul(MatchedNumber, 2), 
 void MainScreen::PayJackpot() { PayOut(N_("大当たり!!"), kJackpotNumber, true); }
 
 void MainScreen::SettleMiss() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   result_.SetCaption("はずれ");
   s.BetDirections = 0;
   stake_.SetCaption("");
@@ -396,9 +394,10 @@ void MainScreen::SettleMiss() {
   // Before the box that may end the run: the listener hears the spin that ended it.
   AnnounceSpin(false, false);
   if (s.Money <= kDebtLimit) {
+    game_over_ = true;
     const std::int64_t yen = SatMul(static_cast<std::int64_t>(s.Money) - 8000, 90);
-    app_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
-    app_.Rt().End();
+    game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
+    game_.Rt().End();
   }
   ShowMoney();
   gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
@@ -414,8 +413,8 @@ void MainScreen::FeverTick() {
 
 void MainScreen::FeverEndTick() {
   fever_timer_.SetEnabled(false);
-  app_.Rt().Announce(i18n::Tr("Fever 終了"));
-  app_.Rt().MsgBox("Fever 終了");
+  game_.Rt().Announce(i18n::Tr("Fever 終了"));
+  game_.Rt().MsgBox("Fever 終了");
   fever_sign_.SetVisible(false);
   fever_end_timer_.SetEnabled(false);
 }
@@ -431,20 +430,20 @@ void MainScreen::StopPocketChain() {
 }
 
 void MainScreen::PocketPayTick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.PocketMoney != 1) {
     StopPocketChain();
     return;
   }
   SatAdd(s.Money, kPocketMoney);
   ShowMoney();
-  app_.Rt().Announce(i18n::Fill(i18n::Tr("お小遣い {}、{}"), {Gain(kPocketMoney), money_.Caption()}));
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("お小遣い {}、{}"), {Gain(kPocketMoney), money_.Caption()}));
   pocket_chain_timer_.SetEnabled(false);
   pocket_start_timer_.SetEnabled(true);
 }
 
 void MainScreen::PocketChainTick() {
-  if (app_.State().PocketMoney != 1) {
+  if (game_.State().PocketMoney != 1) {
     StopPocketChain();
     return;
   }
@@ -453,7 +452,7 @@ void MainScreen::PocketChainTick() {
 }
 
 void MainScreen::SwitchPocketMoney(bool on) {
-  app_.State().PocketMoney = on ? 1 : 0;
+  game_.State().PocketMoney = on ? 1 : 0;
   pocket_start_timer_.SetEnabled(on);
 }
 
@@ -462,7 +461,7 @@ void MainScreen::PocketStartTick() { pocket_chain_timer_.SetEnabled(true); }
 // --- Clock ---
 
 void MainScreen::ClockTick() {
-  ui::Platform& p = app_.Rt().GetPlatform();
+  ui::Platform& p = game_.Rt().GetPlatform();
   date_.SetCaption(p.DateText());
   time_.SetCaption(p.TimeText());
 }

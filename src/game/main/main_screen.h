@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
@@ -14,26 +14,28 @@ namespace tarnivo {
 // The colours a settings theme paints on the main screen.
 struct Theme {
   ui::Color background;
-  ui::Color resultAndMoney;
-  ui::Color titleAndHeading;
+  ui::Color result_and_money;
+  ui::Color title_and_heading;
   ui::Color markers;
-  ui::Color rowGuides;
-  ui::Color diagonalGuides;
-  ui::Color stopButtons;
+  ui::Color row_guides;
+  ui::Color diagonal_guides;
+  ui::Color stop_buttons;
   ui::Color clock;
   ui::Color fever;
 };
 
 class MainScreen final : public Screen {
  public:
-  MainScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Main;
+
+  MainScreen(Services& game, ui::Form& form);
 
   // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
   void Load();
   void StartClick();
   void ReelTick(int column);  // column 0..2
   void StopClick(int column);
-  void KeyDown(int keyCode);
+  void KeyDown(int key_code);
   void BetClick();
   void MaxClick();
   void ClearClick();
@@ -49,9 +51,6 @@ class MainScreen final : public Screen {
   void ClockTick();
 
   // --- What the other screens ask of this one ---
-  // The money in the "###,##0" form, or as another screen has formatted it.
-  void ShowMoney();
-  void ShowMoneyText(const std::string& text);
   void ShowBetUnit(std::int32_t unit);
   void ApplyTheme(const Theme& theme);
   // Starts or stops the pocket money's chain with its flag.
@@ -62,6 +61,10 @@ class MainScreen final : public Screen {
   void SaveClick();
   void LoadClick();
   void EndClick();
+  // The session ends (logout, shutdown): saves as END would, without its boxes, since
+  // nobody is there to answer them. Nothing is saved where END would not save: before
+  // the game has started, and once a game-over has ended it.
+  bool SaveForLogout();
   void ShopClick();
   void SettingsClick();
   void IntroClick();
@@ -87,18 +90,21 @@ class MainScreen final : public Screen {
   std::int32_t ZeroMoneyWarned = 0;
   std::int32_t IntroClicks = 0;
   std::int32_t PasswordStage = 0;
+  bool game_over_ = false;  // a loss beyond the debt limit is ending the game unsaved
 
   void WireReels();
   void WireCommands();
   void WireHiddenCommand();
 
+  // The money in the "###,##0" form.
+  void ShowMoney();
   void ShowMarkers(bool shown);
   void ShowMarker(std::int64_t index);  // only markers 0..7 exist
   void ShowBetting();
-  void PayOut(const char* result, std::int64_t multiple, bool startsFever);
+  void PayOut(const char* result, std::int64_t multiple, bool starts_fever);
   void StopPocketChain();
   // Tells a listener the stopped reels, the result and the money (and the gain of a win).
-  void AnnounceSpin(bool won, bool feverStarts);
+  void AnnounceSpin(bool won, bool fever_starts);
   void AnnounceStake();
   void ShowCodeBox();
 

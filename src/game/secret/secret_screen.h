@@ -2,14 +2,16 @@
 // Form4 secret settings: three cheat switches with their ＯＮ/ＯＦＦ rows and the way back.
 #include <cstdint>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class SecretScreen final : public Screen {
  public:
-  SecretScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Secret;
+
+  SecretScreen(Services& game, ui::Form& form);
 
   void InfiniteFeverClick();
   void PocketMoneyClick();

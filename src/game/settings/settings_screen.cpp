@@ -5,9 +5,6 @@
 
 #include "game/main/main_screen.h"
 #include "game/shop/shop_items.h"
-#include "game/shop/shop_screen.h"
-#include "game/tictactoe/tictactoe_screen.h"
-#include "state/money_format.h"
 #include "ui/palette.h"
 
 namespace tarnivo {
@@ -38,8 +35,8 @@ constexpr int kThemeMarks = 5;
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+SettingsScreen::SettingsScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       themes_(form, {"Command4", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10"}),
       units_(form, {"Command12", "Command11", "Command13", "Command14", "Command15"}),
       marks_(form, "Label3"),
@@ -47,14 +44,14 @@ SettingsScreen::SettingsScreen(App& app, ui::Form& form)
       shop_(form["Command2"]),
       tictactoe_(form["Command16"]) {
   for (int t = 0; t < static_cast<int>(kSchemes.size()); ++t) {
-    themes_[static_cast<std::size_t>(t)].onClick = [this, t] { ThemeClick(t); };
+    themes_[static_cast<std::size_t>(t)].on_click = [this, t] { ThemeClick(t); };
   }
   for (int u = 0; u < static_cast<int>(shop::kUnits.size()); ++u) {
-    units_[static_cast<std::size_t>(u)].onClick = [this, u] { UnitClick(u); };
+    units_[static_cast<std::size_t>(u)].on_click = [this, u] { UnitClick(u); };
   }
-  back_.onClick = [this] { BackClick(); };
-  shop_.onClick = [this] { ShopClick(); };
-  tictactoe_.onClick = [this] { TicTacToeClick(); };
+  back_.on_click = [this] { BackClick(); };
+  shop_.on_click = [this] { ShopClick(); };
+  tictactoe_.on_click = [this] { TicTacToeClick(); };
 }
 
 void SettingsScreen::Mark(int first, int count, int chosen) {
@@ -65,33 +62,32 @@ void SettingsScreen::Mark(int first, int count, int chosen) {
 // An unowned colour moves the mark but paints nothing.
 void SettingsScreen::ThemeClick(int theme) {
   const Scheme& scheme = kSchemes[static_cast<std::size_t>(theme)];
-  if (scheme.owned == nullptr || app_.State().*scheme.owned == kBgOwned) {
-    app_.Get<MainScreen>().ApplyTheme(scheme.theme);
+  if (scheme.owned == nullptr || game_.State().*scheme.owned == kBgOwned) {
+    game_.Nav().Get<MainScreen>().ApplyTheme(scheme.theme);
   }
   Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
 }
 
 void SettingsScreen::UnitClick(int unit) {
   const std::int32_t value = shop::kUnits[static_cast<std::size_t>(unit)];
-  app_.State().BetUnit = value;
-  app_.Get<MainScreen>().ShowBetUnit(value);
+  game_.State().BetUnit = value;
+  game_.Nav().Get<MainScreen>().ShowBetUnit(value);
   Mark(kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
 }
 
 void SettingsScreen::BackClick() {
   form_.Hide();
-  app_.Get<MainScreen>().Show();
+  game_.Nav().Show(Place::Main);
 }
 
 void SettingsScreen::ShopClick() {
   form_.Hide();
-  ShopScreen& shop = app_.Get<ShopScreen>();
-  shop.Show();
-  shop.ShowMoneyText(Dollars(app_.State().Money));
+  game_.Nav().Show(Place::Shop);
+  game_.Money().Show(MoneyDisplay::Where::Shop);
 }
 
 void SettingsScreen::TicTacToeClick() {
-  app_.Get<TicTacToeScreen>().Show();
+  game_.Nav().Show(Place::TicTacToe);
   form_.Hide();
 }
 
@@ -106,7 +102,7 @@ void SettingsScreen::OfferUnit(int unit) { units_[static_cast<std::size_t>(unit)
 void SettingsScreen::OfferTicTacToe() { tictactoe_.SetVisible(true); }
 
 void SettingsScreen::ShowLoaded() {
-  const PlayerState& s = app_.State();
+  const PlayerState& s = game_.State();
   // A code the game never writes leaves its theme as it is.
   for (const Scheme& scheme : kSchemes) {
     if (scheme.owned == nullptr) continue;

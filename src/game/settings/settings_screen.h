@@ -3,14 +3,16 @@
 // the game, the shop and the noughts-and-crosses game.
 #include <cstdint>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class SettingsScreen final : public Screen {
  public:
-  SettingsScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Settings;
+
+  SettingsScreen(Services& game, ui::Form& form);
 
   // Themes in the order 黒 赤 青 黄 緑 紫 水 白 (theme 0 is free).
   void ThemeClick(int theme);
@@ -24,7 +26,7 @@ class SettingsScreen final : public Screen {
   void OfferUnit(int unit);
   void OfferTicTacToe();
   // The offers as a loaded game leaves them.
-  void ShowLoaded();
+  void ShowLoaded() override;
 
  private:
   // Of the `count` marks from `first`, shows only the chosen one.

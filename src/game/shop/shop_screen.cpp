@@ -1,6 +1,5 @@
 #include "game/shop/shop_screen.h"
 
-#include "game/main/main_screen.h"
 #include "game/settings/settings_screen.h"
 #include "game/shop/shop_items.h"
 #include "i18n/i18n.h"
@@ -16,8 +15,8 @@ namespace {
 constexpr int kSoldOutIndex[] = {0, 6, 4, 3, 2, 1, 5};
 }  // namespace
 
-ShopScreen::ShopScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+ShopScreen::ShopScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       ticks_(form, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}),
       prices_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
       names_(form, "Label8", kSoldOutIndex),
@@ -25,7 +24,6 @@ ShopScreen::ShopScreen(App& app, ui::Form& form)
       purchase_(form["Command1"]),
       leave_(form["Command2"]),
       settings_(form["Command3"]),
-      money_(form["Label10"]),
       bet_limits_(form, {"Command8", "Command9", "Command10", "Command11"}),
       reel_plus_(form["Command13"]),
       reel_reset_(form["Command14"]),
@@ -34,22 +32,23 @@ ShopScreen::ShopScreen(App& app, ui::Form& form)
       hint_buys_(form, {"Command4", "Command5"}),
       hint_reveals_(form, {"Command6", "Command7"}),
       hint_texts_(form, {"Label11", "Label12"}) {
-  form_.onLoad = [this] { Load(); };
+  game_.Money().Attach(MoneyDisplay::Where::Shop, form["Label10"]);
+  form_.on_load = [this] { Load(); };
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
-    ticks_[static_cast<std::size_t>(k)].onClick = [this, k] { TickToggle(k); };
+    ticks_[static_cast<std::size_t>(k)].on_click = [this, k] { TickToggle(k); };
   }
-  purchase_.onClick = [this] { PurchaseClick(); };
-  leave_.onClick = [this] { LeaveClick(); };
-  settings_.onClick = [this] { SettingsClick(); };
+  purchase_.on_click = [this] { PurchaseClick(); };
+  leave_.on_click = [this] { LeaveClick(); };
+  settings_.on_click = [this] { SettingsClick(); };
   for (int level = 1; level <= 4; ++level) {
-    bet_limits_[static_cast<std::size_t>(level - 1)].onClick = [this, level] { BetLimitClick(level); };
+    bet_limits_[static_cast<std::size_t>(level - 1)].on_click = [this, level] { BetLimitClick(level); };
   }
-  reel_plus_.onClick = [this] { ReelPlusClick(); };
-  reel_reset_.onClick = [this] { ReelResetClick(); };
-  tictactoe_.onClick = [this] { TicTacToeClick(); };
+  reel_plus_.on_click = [this] { ReelPlusClick(); };
+  reel_reset_.on_click = [this] { ReelResetClick(); };
+  tictactoe_.on_click = [this] { TicTacToeClick(); };
   for (int h = 0; h < 2; ++h) {
-    hint_buys_[static_cast<std::size_t>(h)].onClick = [this, h] { HintBuyClick(h); };
-    hint_reveals_[static_cast<std::size_t>(h)].onClick = [this, h] { HintRevealClick(h); };
+    hint_buys_[static_cast<std::size_t>(h)].on_click = [this, h] { HintBuyClick(h); };
+    hint_reveals_[static_cast<std::size_t>(h)].on_click = [this, h] { HintRevealClick(h); };
   }
 }
 
@@ -58,26 +57,19 @@ void ShopScreen::Load() {
   RefreshMoney();
 }
 
-void ShopScreen::ShowMoneyAs(const std::string& text) {
-  app_.Get<MainScreen>().ShowMoneyText(text);
-  ShowMoneyText(text);
-}
-
-void ShopScreen::ShowMoneyText(const std::string& text) { money_.SetCaption(text); }
-
-void ShopScreen::RefreshMoney() { ShowMoneyAs(Dollars(app_.State().Money)); }
+void ShopScreen::RefreshMoney() { game_.Money().ShowEverywhere(); }
 
 void ShopScreen::ShowReelRange() {
-  reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(app_.State().ReelMax)}));
+  reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(game_.State().ReelMax)}));
 }
 
 void ShopScreen::OfferTicTacToe() {
   tictactoe_.SetVisible(true);
-  app_.Rt().MsgBox("○×ゲームが購入できるようになりました");
+  game_.Rt().MsgBox("○×ゲームが購入できるようになりました");
 }
 
 void ShopScreen::CountPurchase() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   SatAdd(s.PurchaseCount, 1);
   if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
 }
@@ -94,7 +86,7 @@ void ShopScreen::ShowColourRow(int colour, bool owned) {
 // The handler reads the ownership code, not the box's mark: the toolkit has toggled the
 // mark already, and mark and code move together.
 void ShopScreen::TickToggle(int colour) {
-  std::int32_t& code = app_.State().*kColours[static_cast<std::size_t>(colour)];
+  std::int32_t& code = game_.State().*kColours[static_cast<std::size_t>(colour)];
   if (code == kBgNotOwned) {
     code = kBgTicked;
     SatAdd(TickedCount, 1);
@@ -105,9 +97,9 @@ void ShopScreen::TickToggle(int colour) {
 }
 
 void ShopScreen::PurchaseClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (TickedCount >= 1 && s.Money >= SatMul(shop::kColourPrice, TickedCount)) {
-    SettingsScreen& settings = app_.Get<SettingsScreen>();
+    SettingsScreen& settings = game_.Nav().Get<SettingsScreen>();
     for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
       std::int32_t PlayerState::*code = kColours[static_cast<std::size_t>(k)];
       if (s.*code != kBgTicked) continue;
@@ -117,27 +109,27 @@ void ShopScreen::PurchaseClick() {
       SatAdd(s.PurchaseCount, 1);
       settings.OfferTheme(code, true);
     }
-    ShowMoneyAs(DollarsBlankZero(s.Money));
-    app_.Rt().MsgBox("購入を完了しました");
+    game_.Money().ShowEverywhereAs(DollarsBlankZero(s.Money));
+    game_.Rt().MsgBox("購入を完了しました");
     TickedCount = 0;
     if (shop::AllColoursOwned(s)) purchase_.SetVisible(false);
     if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
   } else if (TickedCount >= 1) {
-    app_.Rt().MsgBox("金額が不足しています");
+    game_.Rt().MsgBox("金額が不足しています");
   } else {
-    app_.Rt().MsgBox("購入したい商品にチェックをいれてください");
+    game_.Rt().MsgBox("購入したい商品にチェックをいれてください");
   }
   RefreshMoney();
 }
 
 void ShopScreen::LeaveClick() {
-  app_.Get<MainScreen>().Show();
+  game_.Nav().Show(Place::Main);
   form_.Hide();
 }
 
 void ShopScreen::SettingsClick() {
   form_.Hide();
-  app_.Get<SettingsScreen>().Show();
+  game_.Nav().Show(Place::Settings);
 }
 
 void ShopScreen::ShowBetLimitOffer(int level) {
@@ -146,20 +138,20 @@ void ShopScreen::ShowBetLimitOffer(int level) {
 }
 
 void ShopScreen::BetLimitClick(int level) {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   const shop::BetLimit& item = shop::kBetLimits[static_cast<std::size_t>(level - 1)];
   ui::Control& offer = bet_limits_[static_cast<std::size_t>(level - 1)];
   if (s.BetLimitLevel >= level) {
     offer.SetVisible(false);
   } else if (s.Money < item.price) {
-    app_.Rt().MsgBox("お金が不足しています");
+    game_.Rt().MsgBox("お金が不足しています");
   } else {
     if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
-    app_.Get<SettingsScreen>().OfferUnit(level);
+    game_.Nav().Get<SettingsScreen>().OfferUnit(level);
     offer.SetVisible(false);
     SatAdd(s.Money, -item.price);
     RefreshMoney();
-    app_.Rt().MsgBox(item.message);
+    game_.Rt().MsgBox(item.message);
     s.BetLimitLevel = level;
     if (level == 4) CountPurchase();
   }
@@ -167,11 +159,11 @@ void ShopScreen::BetLimitClick(int level) {
 }
 
 void ShopScreen::ReelPlusClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.Money < shop::kReelPrice) {
-    app_.Rt().MsgBox("お金が不足しています");
+    game_.Rt().MsgBox("お金が不足しています");
   } else if (s.ReelMax == shop::kReelMaxTop) {
-    app_.Rt().MsgBox("最大値の上限に達しました。");
+    game_.Rt().MsgBox("最大値の上限に達しました。");
   } else {
     SatAdd(s.ReelMax, 1);
     SatAdd(s.Money, -shop::kReelPrice);
@@ -183,7 +175,7 @@ void ShopScreen::ReelPlusClick() {
 
 // Free, but only while the player holds the price of one number.
 void ShopScreen::ReelResetClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.Money >= shop::kReelPrice && s.ReelMax != shop::kReelMaxStart) {
     s.ReelMax = shop::kReelMaxStart;
     RefreshMoney();
@@ -193,16 +185,16 @@ void ShopScreen::ReelResetClick() {
 }
 
 void ShopScreen::TicTacToeClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   if (s.Money < shop::kTicTacToePrice) {
-    app_.Rt().MsgBox("お金が不足しています");
+    game_.Rt().MsgBox("お金が不足しています");
   } else {
-    app_.Rt().MsgBox("設定画面に○×ゲームが追加されました");
+    game_.Rt().MsgBox("設定画面に○×ゲームが追加されました");
     SatAdd(s.Money, -shop::kTicTacToePrice);
     RefreshMoney();
     s.PurchaseCount = shop::kOfferBought;
     s.TicTacToeOwned = 1;
-    app_.Get<SettingsScreen>().OfferTicTacToe();
+    game_.Nav().Get<SettingsScreen>().OfferTicTacToe();
     tictactoe_.SetVisible(false);
   }
   RefreshMoney();
@@ -215,7 +207,7 @@ void ShopScreen::ShowHintBought(int hint) {
 
 // No money test: a hint is sold on credit.
 void ShopScreen::HintBuyClick(int hint) {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   const shop::Hint& item = shop::kHints[static_cast<std::size_t>(hint)];
   SatAdd(s.Money, -item.price);
   RefreshMoney();
@@ -232,8 +224,8 @@ void ShopScreen::HintRevealClick(int hint) {
 }
 
 void ShopScreen::ShowLoaded() {
-  PlayerState& s = app_.State();
-  ShowMoneyText(DollarsPlain(s.Money));
+  PlayerState& s = game_.State();
+  game_.Money().ShowAs(MoneyDisplay::Where::Shop, DollarsPlain(s.Money));
 
   // A code the game never writes leaves its row as it is.
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {

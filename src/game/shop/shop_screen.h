@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class ShopScreen final : public Screen {
  public:
-  ShopScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Shop;
+
+  ShopScreen(Services& game, ui::Form& form);
 
   void Load();
   void TickToggle(int colour);  // colour 0..6 in kColours order
@@ -25,10 +27,8 @@ class ShopScreen final : public Screen {
   void HintBuyClick(int hint);  // 0 how to, 1 password
   void HintRevealClick(int hint);
 
-  // This screen's money label alone.
-  void ShowMoneyText(const std::string& text);
   // The offers as a loaded game leaves them; codes 1 become 0 and the ticks are cleared.
-  void ShowLoaded();
+  void ShowLoaded() override;
 
  private:
   // The main screen's money and this screen's in the "###,##0" form; the end of every
@@ -41,7 +41,6 @@ class ShopScreen final : public Screen {
   // Colours ticked and not yet paid for (codes 1).
   std::int32_t TickedCount = 0;
 
-  void ShowMoneyAs(const std::string& text);
   // A counted purchase: the tenth one opens the noughts-and-crosses offer.
   void CountPurchase();
   void OfferTicTacToe();
@@ -59,7 +58,6 @@ class ShopScreen final : public Screen {
   ui::Control& purchase_;
   ui::Control& leave_;
   ui::Control& settings_;
-  ui::Control& money_;
   ui::ControlArray<4> bet_limits_;  // levels 1..4
   ui::Control& reel_plus_;
   ui::Control& reel_reset_;

@@ -2,9 +2,9 @@
 
 namespace tarnivo {
 
-RulesScreen::RulesScreen(App& app, ui::Form& form) : Screen(app, form) {
+RulesScreen::RulesScreen(Services& game, ui::Form& form) : Screen(game, form) {
   // Closing only hides it; 遊び方とルール shows it again as it was.
-  form_.onCloseRequest = [this] { form_.Hide(); };
+  form_.on_close_request = [this] { form_.Hide(); };
 }
 
 }  // namespace tarnivo

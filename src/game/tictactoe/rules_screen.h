@@ -1,12 +1,14 @@
 #pragma once
 // Form7 rules of noughts and crosses.
-#include "app/app.h"
+#include "game/screen.h"
 
 namespace tarnivo {
 
 class RulesScreen final : public Screen {
  public:
-  RulesScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Rules;
+
+  RulesScreen(Services& game, ui::Form& form);
 };
 
 }  // namespace tarnivo

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/hell/hell_screen.h"
-#include "game/tictactoe/rules_screen.h"
 #include "i18n/i18n.h"
 
 namespace tarnivo {
@@ -23,8 +21,8 @@ constexpr std::array<std::array<int, 3>, 8> kLines = {{
 constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
 }  // namespace
 
-TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+TicTacToeScreen::TicTacToeScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       cells_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}),
       turn_(form["Label13"]),
       clear_(form["Command1"]),
@@ -35,14 +33,14 @@ TicTacToeScreen::TicTacToeScreen(App& app, ui::Form& form)
       rules_(form["Command6"]),
       name_one_(form["Label10"]),
       name_two_(form["Label11"]) {
-  for (int k = 1; k <= 9; ++k) Cell(k).onClick = [this, k] { CellClick(k); };
-  clear_.onClick = [this] { ClearClick(); };
-  end_.onClick = [this] { EndClick(); };
-  lots_.onClick = [this] { LotsClick(); };
-  name_one_button_.onClick = [this] { NameOneClick(); };
-  name_two_button_.onClick = [this] { NameTwoClick(); };
-  rules_.onClick = [this] { RulesClick(); };
-  form_.onLoad = [this] { Load(); };
+  for (int k = 1; k <= 9; ++k) Cell(k).on_click = [this, k] { CellClick(k); };
+  clear_.on_click = [this] { ClearClick(); };
+  end_.on_click = [this] { EndClick(); };
+  lots_.on_click = [this] { LotsClick(); };
+  name_one_button_.on_click = [this] { NameOneClick(); };
+  name_two_button_.on_click = [this] { NameTwoClick(); };
+  rules_.on_click = [this] { RulesClick(); };
+  form_.on_load = [this] { Load(); };
 }
 
 void TicTacToeScreen::Load() { Turn = 1; }
@@ -61,7 +59,7 @@ void TicTacToeScreen::CellClick(int k) {
     turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
   }
   // A listener hears the cell and what it holds, and whose turn it is after a move.
-  app_.Rt().Announce(turn_.Caption().empty() ? Cell(k).SpokenName()
+  game_.Rt().Announce(turn_.Caption().empty() ? Cell(k).SpokenName()
                                              : i18n::Fill(i18n::Tr("{}、{}"), {Cell(k).SpokenName(), turn_.Caption()}));
   // There is no game over: every click, also on a taken cell, checks again.
   CheckResult(k);
@@ -76,7 +74,7 @@ bool TicTacToeScreen::AnyLineSums(std::int32_t sum) const {
 }
 
 void TicTacToeScreen::CheckResult(int k) {
-  ui::Runtime& rt = app_.Rt();
+  ui::Runtime& rt = game_.Rt();
   if (AnyLineSums(3 * kCircle)) {
     rt.MsgBox(i18n::Fill(i18n::Tr("「{}」の勝ち!!"), {PlayerOneName}));
     CircleWon = 1;
@@ -105,13 +103,13 @@ void TicTacToeScreen::ClearClick() {
 }
 
 void TicTacToeScreen::EndClick() {
-  if (CircleWon == 1) app_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
+  if (CircleWon == 1) game_.Rt().MsgBox("「Tarnivo：地獄級」が解放されました！");
   form_.Hide();
-  app_.Get<HellScreen>().Show();
+  game_.Nav().Show(Place::Hell);
 }
 
 void TicTacToeScreen::LotsClick() {
-  ui::Runtime& rt = app_.Rt();
+  ui::Runtime& rt = game_.Rt();
   rt.Reseed();
   const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
   if (n == 1) {
@@ -125,15 +123,15 @@ void TicTacToeScreen::LotsClick() {
 
 void TicTacToeScreen::NameOneClick() {
   // The prompt asks for ten characters; whatever comes back is the name.
-  PlayerOneName = app_.Rt().InputBox(kNamePrompt);
+  PlayerOneName = game_.Rt().InputBox(kNamePrompt);
   name_one_.SetCaption(PlayerOneName);
 }
 
 void TicTacToeScreen::NameTwoClick() {
-  PlayerTwoName = app_.Rt().InputBox(kNamePrompt);
+  PlayerTwoName = game_.Rt().InputBox(kNamePrompt);
   name_two_.SetCaption(PlayerTwoName);
 }
 
-void TicTacToeScreen::RulesClick() { app_.Get<RulesScreen>().Show(); }
+void TicTacToeScreen::RulesClick() { game_.Nav().Show(Place::Rules); }
 
 }  // namespace tarnivo

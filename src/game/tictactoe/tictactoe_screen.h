@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class TicTacToeScreen final : public Screen {
  public:
+  static constexpr Place kPlace = Place::TicTacToe;
+
   static constexpr std::int32_t kCircle = 1;
   static constexpr std::int32_t kCross = -1;
 
-  TicTacToeScreen(App& app, ui::Form& form);
+  TicTacToeScreen(Services& game, ui::Form& form);
 
   void Load();
   void CellClick(int k);  // cell 1..9

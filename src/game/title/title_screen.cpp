@@ -1,7 +1,6 @@
 #include "game/title/title_screen.h"
 
 #include "game/main/main_screen.h"
-#include "game/secret/secret_screen.h"
 #include "state/numbers.h"
 #include "ui/palette.h"
 
@@ -11,8 +10,8 @@ namespace {
 using namespace ui::colors;
 }  // namespace
 
-TitleScreen::TitleScreen(App& app, ui::Form& form)
-    : Screen(app, form),
+TitleScreen::TitleScreen(Services& game, ui::Form& form)
+    : Screen(game, form),
       start_(form["Command1"]),
       end_(form["Command2"]),
       settings_(form["Command3"]),
@@ -21,30 +20,30 @@ TitleScreen::TitleScreen(App& app, ui::Form& form)
       logos_(form, "rogo", 1),
       first_lights_(form, "Label1"),
       second_lights_(form, "Label2") {
-  form_.onLoad = [this] { Load(); };
-  start_.onClick = [this] { StartClick(); };
-  end_.onClick = [this] { EndClick(); };
-  settings_.onClick = [this] { SettingsClick(); };
-  logo_timer_.onTimer = [this] { LogoTick(); };
-  lights_timer_.onTimer = [this] { LightsTick(); };
+  form_.on_load = [this] { Load(); };
+  start_.on_click = [this] { StartClick(); };
+  end_.on_click = [this] { EndClick(); };
+  settings_.on_click = [this] { SettingsClick(); };
+  logo_timer_.on_timer = [this] { LogoTick(); };
+  lights_timer_.on_timer = [this] { LightsTick(); };
   // No control box; a close request from the window manager is END.
-  form_.onCloseRequest = [this] { EndClick(); };
+  form_.on_close_request = [this] { EndClick(); };
 }
 
 void TitleScreen::Load() { LightsPhase = true; }
 
 void TitleScreen::StartClick() {
-  PlayerState& s = app_.State();
+  PlayerState& s = game_.State();
   SatAdd(s.StartCount, 1);
-  if (s.StartCount >= 2) app_.Get<MainScreen>().SwitchPocketMoney(true);
-  app_.Get<MainScreen>().Show();
+  if (s.StartCount >= 2) game_.Nav().Get<MainScreen>().SwitchPocketMoney(true);
+  game_.Nav().Show(Place::Main);
   form_.Hide();
 }
 
-void TitleScreen::EndClick() { app_.Rt().End(); }
+void TitleScreen::EndClick() { game_.Rt().End(); }
 
 void TitleScreen::SettingsClick() {
-  app_.Get<SecretScreen>().Show();
+  game_.Nav().Show(Place::Secret);
   form_.Hide();
 }
 

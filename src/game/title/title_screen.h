@@ -1,13 +1,15 @@
 #pragma once
 // Form6 title screen: blinking lights and logo, START, END and the off-window 設定.
-#include "app/app.h"
+#include "game/screen.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
 
 class TitleScreen final : public Screen {
  public:
-  TitleScreen(App& app, ui::Form& form);
+  static constexpr Place kPlace = Place::Title;
+
+  TitleScreen(Services& game, ui::Form& form);
 
   void Load();
   void StartClick();

@@ -1,0 +1,2 @@
+// Must not compile: tarnivo_game sits below app.
+#include "app/app.h"

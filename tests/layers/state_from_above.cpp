@@ -1,0 +1,2 @@
+// Must not compile: tarnivo_state sits below ui.
+#include "ui/form.h"
