@@ -59,7 +59,7 @@ class HeadlessPlatform final : public Platform {
   std::vector<std::string> prompts;        // every input box prompt
   std::vector<std::string> announcements;  // what a screen reader was told, in order
   std::deque<std::string> answers;         // input box answers; empty text when exhausted
-  std::deque<bool> yes_no_answers;           // answers to questions (true: はい); いいえ when exhausted
+  std::deque<bool> yes_no_answers;         // answers to questions (true: はい); いいえ when exhausted
   std::deque<double> randoms;              // scripted uniform values; a seeded generator after
   // Runs while a message box is "open" (the box's text is the last of messages).
   std::function<void(const std::string&)> on_message;

@@ -59,8 +59,9 @@ void TicTacToeScreen::CellClick(int k) {
     turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
   }
   // A listener hears the cell and what it holds, and whose turn it is after a move.
-  game_.Rt().Announce(turn_.Caption().empty() ? Cell(k).SpokenName()
-                                             : i18n::Fill(i18n::Tr("{}、{}"), {Cell(k).SpokenName(), turn_.Caption()}));
+  game_.Rt().Announce(turn_.Caption().empty()
+                          ? Cell(k).SpokenName()
+                          : i18n::Fill(i18n::Tr("{}、{}"), {Cell(k).SpokenName(), turn_.Caption()}));
   // There is no game over: every click, also on a taken cell, checks again.
   CheckResult(k);
 }
