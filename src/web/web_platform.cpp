@@ -159,7 +159,6 @@ void WebPlatform::FormCreated(Form& form) {
   Field(json, "centred", form.Centred() ? 1 : 0);
   Field(json, "border", BorderName(form.Border()));
   Field(json, "closeBox", form.CloseBox() ? 1 : 0);
-  Field(json, "movable", form.IsMovable() ? 1 : 0);
   json += "\"controls\":[";
   for (Control& c : form.Controls()) {
     if (c.GetKind() == Kind::Timer) continue;

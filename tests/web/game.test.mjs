@@ -13,10 +13,12 @@ const kFreshLine = '0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n';
 const kLateLine = '11,123456,0,1,7,0,2,0,0,0,0,0,0,0,100,2,1,0,0,0,0,0,0\r\n';
 const kShots = process.env.TARNIVO_WEB_SHOTS || path.join(os.tmpdir(), 'tarnivo-web-shots');
 
+// A hung page fails its test instead of holding up the run.
+const it = (name, fn) => test(name, { timeout: 90_000 }, fn);
+
 let server;
 let url;
 let browser;
-const opened = [];
 
 before(async () => {
   ({ server, url } = await serve());
@@ -32,7 +34,6 @@ after(async () => {
 // A fresh page in Japanese; each test's console errors are checked when it ends.
 async function game(t, options = {}) {
   const g = await openGame(browser, url, { lang: 'ja', ...options });
-  opened.push(g);
   t.after(async () => {
     await g.context.close();
     assert.deepEqual(g.errors, [], 'no console error');
@@ -58,7 +59,7 @@ async function spin(page) {
   for (const stop of ['Command2', 'Command3', 'Command4']) await ctl(page, 'Form1', stop).click();
 }
 
-test('title, main, BET, START and three STOPs give a judged spin', async (t) => {
+it('title, main, BET, START and three STOPs give a judged spin', async (t) => {
   const page = await game(t);
   await page.locator('#Form6').waitFor();
   await page.screenshot({ path: path.join(kShots, 'title.png') });
@@ -88,7 +89,7 @@ test('title, main, BET, START and three STOPs give a judged spin', async (t) => 
   await page.screenshot({ path: path.join(kShots, 'main-after-spin.png') });
 });
 
-test('セーブ stores the exact bytes of SaveDate.txt', async (t) => {
+it('セーブ stores the exact bytes of SaveDate.txt', async (t) => {
   const page = await game(t);
   await toMain(page);
   assert.equal(await stored(page), null);
@@ -97,7 +98,7 @@ test('セーブ stores the exact bytes of SaveDate.txt', async (t) => {
   assert.equal(await stored(page), kFreshLine);
 });
 
-test('a failed save says so and keeps the stored save', async (t) => {
+it('a failed save says so and keeps the stored save', async (t) => {
   const page = await game(t, { save: kLateLine });
   await toMain(page);
   await page.evaluate(() => {
@@ -108,7 +109,7 @@ test('a failed save says so and keeps the stored save', async (t) => {
   assert.equal(await stored(page), kLateLine);
 });
 
-test('a hand-written save loads with its money, colours and offers', async (t) => {
+it('a hand-written save loads with its money, colours and offers', async (t) => {
   const page = await game(t, { save: kLateLine });
   await toMain(page);
   await ctl(page, 'Form1', 'Command18').click();  // ロード
@@ -134,7 +135,7 @@ test('a hand-written save loads with its money, colours and offers', async (t) =
   await page.screenshot({ path: path.join(kShots, 'settings-loaded.png') });
 });
 
-test('a colour bought in the shop', async (t) => {
+it('a colour bought in the shop', async (t) => {
   const page = await game(t);
   await toMain(page);
   await ctl(page, 'Form1', 'Command8').click();
@@ -150,7 +151,7 @@ test('a colour bought in the shop', async (t) => {
   assert.equal(await caption(page, 'Form1', 'Label5'), '$75,500');
 });
 
-test('the hidden command: the sequence, then 星門 typed into the box', async (t) => {
+it('the hidden command: the sequence, then 星門 typed into the box', async (t) => {
   const page = await game(t);
   await toMain(page);
   for (let i = 0; i < 3; ++i) await ctl(page, 'Form1', 'Command6').click();  // MAX
@@ -165,7 +166,7 @@ test('the hidden command: the sequence, then 星門 typed into the box', async (
   await expectBox(page, 'え？');
 });
 
-test('noughts and crosses to a win, names asked in input boxes', async (t) => {
+it('noughts and crosses to a win, names asked in input boxes', async (t) => {
   const page = await game(t, { save: kLateLine });
   await toMain(page);
   await ctl(page, 'Form1', 'Command18').click();
@@ -190,7 +191,7 @@ test('noughts and crosses to a win, names asked in input boxes', async (t) => {
   await page.locator('#Form8').waitFor();
 });
 
-test('the hell level charges a thousand a tick at 1 ms ticks in game time', async (t) => {
+it('the hell level charges a thousand a tick at 1 ms ticks in game time', async (t) => {
   const page = await game(t, { save: kLateLine });
   await toMain(page);
   await ctl(page, 'Form1', 'Command18').click();
@@ -213,7 +214,7 @@ test('the hell level charges a thousand a tick at 1 ms ticks in game time', asyn
   await ctl(page, 'Form8', 'Command3').click();  // STOP
 });
 
-test('a box open across a timer: the ticks wait and the due one comes as it closes', async (t) => {
+it('a box open across a timer: the ticks wait and the due one comes as it closes', async (t) => {
   const page = await game(t);
   await toMain(page);
   await ctl(page, 'Form1', 'Command5').click();
@@ -233,7 +234,7 @@ test('a box open across a timer: the ticks wait and the due one comes as it clos
   assert.equal(await ctl(page, 'Form1', 'Command2').isVisible(), true, 'the STOP under the box was not taken');
 });
 
-test('export and import move SaveDate.txt through a file', async (t) => {
+it('export and import move SaveDate.txt through a file', async (t) => {
   const page = await game(t, { save: kLateLine });
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#export').click()]);
   assert.equal(download.suggestedFilename(), 'SaveDate.txt');
@@ -263,7 +264,7 @@ test('export and import move SaveDate.txt through a file', async (t) => {
   assert.equal(await stored(other), kLateLine);
 });
 
-test('the fever lasts 30 s on the page clock, driven fast', async (t) => {
+it('the fever lasts 30 s on the page clock, driven fast', async (t) => {
   const page = await game(t, { clock: true });
   const run = (ms) => page.clock.runFor(ms);
   await run(500);
@@ -297,7 +298,7 @@ test('the fever lasts 30 s on the page clock, driven fast', async (t) => {
   assert.equal(await ctl(page, 'Form1', 'Label23').isVisible(), false);
 });
 
-test('a form larger than the page is scaled to fit, and windows drag by their title bar', async (t) => {
+it('a form larger than the page is scaled to fit, and windows drag by their title bar', async (t) => {
   const page = await game(t, { viewport: { width: 640, height: 360 } });
   await toMain(page);
   const box = await page.locator('#Form1').boundingBox();
@@ -315,10 +316,10 @@ test('a form larger than the page is scaled to fit, and windows drag by their ti
   await wide.mouse.move(from.x + 40 - 100, from.y + 8 + 50, { steps: 5 });
   await wide.mouse.up();
   const to = await bar.boundingBox();
-  assert.ok(Math.abs(to.x - (from.x - 100)) <= 1 && Math.abs(to.y - (from.y + 50)) <= 1, 'dragged');
+  assert.ok(Math.abs(to.x - (from.x - 100)) <= 1 && Math.abs(to.y - (from.y + 50)) <= 1, `dragged from ${JSON.stringify(from)} to ${JSON.stringify(to)}`);
 });
 
-test('boxes are modal ARIA dialogs and outcomes reach the live region', async (t) => {
+it('boxes are modal ARIA dialogs and outcomes reach the live region', async (t) => {
   const page = await game(t);
   await toMain(page);
   assert.equal(await ctl(page, 'Form1', 'Command5').evaluate((e) => e.tagName), 'BUTTON');
@@ -335,7 +336,7 @@ test('boxes are modal ARIA dialogs and outcomes reach the live region', async (t
   assert.equal(await page.locator('#live').getAttribute('aria-live'), 'polite');
 });
 
-test('the keys: arrows stop the columns, as on the desktop', async (t) => {
+it('the keys: arrows stop the columns, as on the desktop', async (t) => {
   const page = await game(t);
   await toMain(page);
   await ctl(page, 'Form1', 'Command5').click();
@@ -345,7 +346,7 @@ test('the keys: arrows stop the columns, as on the desktop', async (t) => {
   assert.ok((await caption(page, 'Form1', 'Label4')).length > 0, 'the spin is judged');
 });
 
-test('English by ?lang=en', async (t) => {
+it('English by ?lang=en', async (t) => {
   const page = await game(t, { lang: 'en' });
   await toMain(page);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');

@@ -12,7 +12,7 @@ export const siteDir = path.resolve(process.env.TARNIVO_SITE || path.join(here, 
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8', '.svg': 'image/svg+xml',
 };
 
 // A static host as a player meets one: gzip where the browser accepts it, as such hosts

@@ -166,7 +166,8 @@
       close.addEventListener('click', () => call('tv_close', ['number'], [id]));
       bar.append(close);
     }
-    if (d.movable) dragByTitle(form, bar);
+    // Every window moves, as on the desktop's window managers, fixed forms included.
+    dragByTitle(form, bar);
     const client = document.createElement('div');
     client.className = 'client';
     client.style.width = px(d.width);
@@ -292,6 +293,7 @@
         el.classList.add(`align-${d.align}`);
       }
       if (d.border) el.classList.add('bordered');
+      if (d.transparent) el.classList.add('transparent');
       if (d.autoSize) el.classList.add('autosize');
       if (d.kind === 'button' && d.graphical) el.classList.add('graphical');
     }
