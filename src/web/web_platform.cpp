@@ -93,46 +93,32 @@ void EndObject(std::string& out) {
 
 const char* KindName(Kind k) {
   switch (k) {
-    case Kind::Label:
-      return "label";
-    case Kind::CommandButton:
-      return "button";
-    case Kind::CheckBox:
-      return "check";
-    case Kind::TextBox:
-      return "text";
-    case Kind::Line:
-      return "line";
-    case Kind::PictureBox:
-      return "picture";
-    case Kind::Timer:
-      return "timer";
+    case Kind::Label: return "label";
+    case Kind::CommandButton: return "button";
+    case Kind::CheckBox: return "check";
+    case Kind::TextBox: return "text";
+    case Kind::Line: return "line";
+    case Kind::PictureBox: return "picture";
+    case Kind::Timer: return "timer";
   }
   return "label";
 }
 
 const char* BorderName(BorderStyle b) {
   switch (b) {
-    case BorderStyle::FixedDialog:
-      return "dialog";
-    case BorderStyle::FixedToolWindow:
-      return "tool";
-    case BorderStyle::Sizable:
-      return "sizable";
-    case BorderStyle::FixedSingle:
-      break;
+    case BorderStyle::FixedDialog: return "dialog";
+    case BorderStyle::FixedToolWindow: return "tool";
+    case BorderStyle::Sizable: return "sizable";
+    case BorderStyle::FixedSingle: break;
   }
   return "single";
 }
 
 const char* AlignName(Align a) {
   switch (a) {
-    case Align::Center:
-      return "center";
-    case Align::Right:
-      return "right";
-    case Align::Left:
-      break;
+    case Align::Center: return "center";
+    case Align::Right: return "right";
+    case Align::Left: break;
   }
   return "left";
 }

@@ -67,7 +67,7 @@ class WebPlatform final : public Platform {
   Runtime* rt_ = nullptr;
   TickScheduler scheduler_;
   RandomGenerator random_;
-  std::vector<Form*> forms_;       // by form id
+  std::vector<Form*> forms_;        // by form id
   std::vector<Control*> controls_;  // by control id
   std::unordered_map<const Control*, int> control_ids_;
   std::unordered_map<const Form*, int> form_ids_;
