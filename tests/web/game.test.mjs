@@ -346,6 +346,14 @@ it('the keys: arrows stop the columns, as on the desktop', async (t) => {
   assert.ok((await caption(page, 'Form1', 'Label4')).length > 0, 'the spin is judged');
 });
 
+it('END on the title ends the run: the windows go and the page says so', async (t) => {
+  const page = await game(t);
+  await ctl(page, 'Form6', 'Command2').click();
+  await page.locator('.ended').waitFor();
+  assert.equal(await page.locator('.window:not([hidden])').count(), 0);
+  assert.equal(await stored(page), null, 'nothing saved');
+});
+
 it('English by ?lang=en', async (t) => {
   const page = await game(t, { lang: 'en' });
   await toMain(page);

@@ -297,8 +297,13 @@
       if (d.autoSize) el.classList.add('autosize');
       if (d.kind === 'button' && d.graphical) el.classList.add('graphical');
     }
-    if (d.decorative) el.setAttribute('aria-hidden', 'true');
-    else if (d.accessibleName) el.setAttribute('aria-label', d.accessibleName);
+    if (d.decorative) {
+      el.setAttribute('aria-hidden', 'true');
+    } else if (d.accessibleName) {
+      el.setAttribute('aria-label', d.accessibleName);
+      // A plain element's name is heard only with a role; a label's is that of a group.
+      if (d.kind === 'label') el.setAttribute('role', 'group');
+    }
     if (d.kind === 'button' || d.kind === 'text' || d.kind === 'picture') {
       el.addEventListener('focus', () => call('tv_focus', ['number'], [d.id]));
     }
