@@ -315,6 +315,7 @@
   page.control = (id, caption, visible, enabled, fore, back, border, value) => {
     const ctl = controls[id];
     const { el, d } = ctl;
+    const appears = el.hidden && !!visible;
     el.hidden = !visible;
     if (d.kind === 'line') {
       ctl.line.setAttribute('stroke', colour(border) || 'black');
@@ -333,6 +334,7 @@
         el.textContent = caption;
       }
     }
+    if (appears && ctl.oneLine) fitLater(ctl);
     el.style.color = colour(fore);
     // A button shows its own colour only where its description asks for it.
     if (d.kind !== 'button' || d.graphical) el.style.backgroundColor = d.transparent ? '' : colour(back);
@@ -349,20 +351,36 @@
   const toFit = new Set();
   function fitLater(ctl) {
     const known = ctl.fits.get(ctl.caption);
-    if (known !== undefined) applyFit(ctl, known);
-    else toFit.add(ctl);
+    if (known !== undefined) {
+      applyFit(ctl, known);
+      return;
+    }
+    // The clock's captions never come back: a label keeps the scales of a few only.
+    if (ctl.fits.size > 64) ctl.fits.clear();
+    toFit.add(ctl);
   }
+  // Measured in a fallback face while a font loads, a caption is measured again once it is in.
+  function refitAll() {
+    for (const ctl of controls) {
+      if (!ctl || !ctl.oneLine) continue;
+      ctl.fits.clear();
+      toFit.add(ctl);
+    }
+    if (!busy) fitLabels();
+  }
+  document.fonts.addEventListener('loadingdone', refitAll);
   function applyFit(ctl, scale) {
     ctl.text.style.transform = scale < 1 ? `scaleX(${scale})` : '';
   }
   function fitLabels() {
     if (!toFit.size) return;
-    // A hidden window has no layout: its labels wait until it is shown.
-    const pending = [...toFit].filter((ctl) => !ctl.form.el.hidden);
+    // A hidden label or window has no layout: its labels wait until they are shown.
+    const pending = [...toFit].filter((ctl) => ctl.el.getClientRects().length > 0);
     for (const ctl of pending) toFit.delete(ctl);
     for (const ctl of pending) ctl.text.style.transform = '';
     const scales = pending.map((ctl) => {
-      const room = ctl.el.clientWidth;
+      // The part of the label inside its window: a clock running off the edge is condensed too.
+      const room = Math.min(ctl.el.clientWidth, ctl.el.parentElement.clientWidth - ctl.el.offsetLeft);
       const need = ctl.text.getBoundingClientRect().width / (ctl.form.scale || 1);
       return need > room && need > 0 ? room / need : 1;
     });
