@@ -182,6 +182,13 @@ it('noughts and crosses to a win, names asked in input boxes', async (t) => {
     await page.locator('#modal-layer').waitFor({ state: 'hidden' });
   }
   assert.equal(await caption(page, 'Form5', 'Label10'), 'あおい');
+  // The rules open over the game and close by their title bar's close box.
+  await ctl(page, 'Form5', 'Command6').click();
+  await page.locator('#Form7').waitFor();
+  const z = (f) => page.locator(`#${f}`).evaluate((e) => Number(e.style.zIndex));
+  assert.ok((await z('Form7')) > (await z('Form5')), 'the rules lie on top');
+  await page.locator('#Form7 .titlebar .close').click();
+  await page.locator('#Form7').waitFor({ state: 'hidden' });
   for (const cell of [1, 4, 2, 5]) await ctl(page, 'Form5', `Label${cell}`).click();
   await page.screenshot({ path: path.join(kShots, 'tictactoe.png') });
   await ctl(page, 'Form5', 'Label3').click();
@@ -214,7 +221,7 @@ it('the hell level charges a thousand a tick at 1 ms ticks in game time', async 
   await ctl(page, 'Form8', 'Command3').click();  // STOP
 });
 
-it('a box open across a timer: the ticks wait and the due one comes as it closes', async (t) => {
+it('a box open across the reel timers holds their ticks and input; they run again as it closes', async (t) => {
   const page = await game(t);
   await toMain(page);
   await ctl(page, 'Form1', 'Command5').click();
@@ -264,7 +271,7 @@ it('export and import move SaveDate.txt through a file', async (t) => {
   assert.equal(await stored(other), kLateLine);
 });
 
-it('the fever lasts 30 s on the page clock, driven fast', async (t) => {
+it('the fever lasts 30 s on the page clock, driven fast; its end due under a box comes as it closes', async (t) => {
   const page = await game(t, { clock: true });
   const run = (ms) => page.clock.runFor(ms);
   await run(500);
@@ -293,7 +300,13 @@ it('the fever lasts 30 s on the page clock, driven fast', async (t) => {
   await page.screenshot({ path: path.join(kShots, 'fever.png') });
   await run(29000);
   assert.equal(await page.locator('#modal-layer .box').isVisible(), false, 'the fever still runs at 29 s');
-  await run(1500);
+  // Its end falls due under a box: it waits, and comes as the box closes, not 30 s later.
+  await ctl(page, 'Form1', 'Command12').click();
+  assert.equal(await boxText(page), 'セーブしました');
+  await run(3000);
+  assert.equal(await page.locator('#modal-layer .box-text').textContent(), 'セーブしました');
+  await closeBox(page);
+  await run(50);
   await expectBox(page, 'Fever 終了');
   assert.equal(await ctl(page, 'Form1', 'Label23').isVisible(), false);
 });
