@@ -127,8 +127,8 @@ struct Counted {
 // Wraps a timer's handler, after the game has wired it, with a tick counter.
 std::function<std::uint64_t()> CountTicks(Control& timer) {
   auto count = std::make_shared<std::uint64_t>(0);
-  std::function<void()> inner = timer.onTimer;
-  timer.onTimer = [count, inner] {
+  std::function<void()> inner = timer.on_timer;
+  timer.on_timer = [count, inner] {
     ++*count;
     if (inner) inner();
   };

@@ -30,7 +30,7 @@ struct HeadlessGame {
 
 // Runs the timer's handler through the dispatcher, as the Qt backend does.
 void TickLoop(benchmark::State& state, HeadlessGame& g, ui::Control* timer) {
-  if (timer == nullptr || !timer->Enabled() || !timer->onTimer) {
+  if (timer == nullptr || !timer->Enabled() || !timer->on_timer) {
     state.SkipWithError("the timer is not running");
     return;
   }
@@ -38,7 +38,7 @@ void TickLoop(benchmark::State& state, HeadlessGame& g, ui::Control* timer) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ReelTick(benchmark::State& state) {
+void BmReelTick(benchmark::State& state) {
   HeadlessGame g;
   if (!g.Click(6, "Command1") || !g.Click(1, "Command5") || !g.Click(1, "Command1")) {
     state.SkipWithError("could not start a spin (title START, BET, START)");
@@ -46,9 +46,9 @@ void BM_ReelTick(benchmark::State& state) {
   }
   TickLoop(state, g, g.app.Form(1).Find("Timer" + std::to_string(state.range(0) + 1)));
 }
-BENCHMARK(BM_ReelTick)->DenseRange(0, 2);
+BENCHMARK(BmReelTick)->DenseRange(0, 2);
 
-void BM_ReelTickFever(benchmark::State& state) {
+void BmReelTickFever(benchmark::State& state) {
   HeadlessGame g;
   g.app.State().ReelMax = 99;
   if (!g.Click(6, "Command1") || !g.Click(1, "Command5") || !g.Click(1, "Command1")) {
@@ -59,16 +59,16 @@ void BM_ReelTickFever(benchmark::State& state) {
   if (fever != nullptr) fever->SetEnabled(true);
   TickLoop(state, g, g.app.Form(1).Find("Timer1"));
 }
-BENCHMARK(BM_ReelTickFever);
+BENCHMARK(BmReelTickFever);
 
-void BM_ClockTick(benchmark::State& state) {
+void BmClockTick(benchmark::State& state) {
   HeadlessGame g;
   g.Click(6, "Command1");
   TickLoop(state, g, g.app.Form(1).Find("Timer9"));
 }
-BENCHMARK(BM_ClockTick);
+BENCHMARK(BmClockTick);
 
-void BM_HellTick(benchmark::State& state) {
+void BmHellTick(benchmark::State& state) {
   HeadlessGame g;
   g.app.Rt().Run([&g] { g.app.Form(8).Show(); });
   if (!g.Click(8, "Command2")) {
@@ -77,25 +77,25 @@ void BM_HellTick(benchmark::State& state) {
   }
   TickLoop(state, g, g.app.Form(8).Find("Timer1"));
 }
-BENCHMARK(BM_HellTick);
+BENCHMARK(BmHellTick);
 
-void BM_Dollars(benchmark::State& state) {
+void BmDollars(benchmark::State& state) {
   const std::int64_t v = state.range(0);
   for (auto _ : state) benchmark::DoNotOptimize(Dollars(v));
 }
-BENCHMARK(BM_Dollars)->Arg(0)->Arg(80000)->Arg(-8000)->Arg(2147483647)->Arg(INT64_MIN);
+BENCHMARK(BmDollars)->Arg(0)->Arg(80000)->Arg(-8000)->Arg(2147483647)->Arg(INT64_MIN);
 
-void BM_FormatPlain(benchmark::State& state) {
+void BmFormatPlain(benchmark::State& state) {
   const std::int64_t v = state.range(0);
   for (auto _ : state) benchmark::DoNotOptimize(FormatPlain(v));
 }
-BENCHMARK(BM_FormatPlain)->Arg(7)->Arg(123000)->Arg(-2147483647);
+BENCHMARK(BmFormatPlain)->Arg(7)->Arg(123000)->Arg(-2147483647);
 
-void BM_FormatPoints(benchmark::State& state) {
+void BmFormatPoints(benchmark::State& state) {
   const std::int64_t v = state.range(0);
   for (auto _ : state) benchmark::DoNotOptimize(FormatPoints(v));
 }
-BENCHMARK(BM_FormatPoints)->Arg(80000)->Arg(-150);
+BENCHMARK(BmFormatPoints)->Arg(80000)->Arg(-150);
 
 }  // namespace
 }  // namespace tarnivo

@@ -26,12 +26,12 @@ struct Recorded {
 
 struct Scenario {
   const char* name;
-  std::function<void(Game&)> setUp;
+  std::function<void(Game&)> set_up;
   std::int64_t ms;
 };
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
-Recorded Play(const Scenario& s, bool inFrames) {
+Recorded Play(const Scenario& s, bool in_frames) {
   Game g;
   g.platform.SeedFallback(7);
   g.Start();
@@ -40,15 +40,15 @@ Recorded Play(const Scenario& s, bool inFrames) {
     const int n = e.number;
     for (ui::Control& c : g.F(n).Controls()) {
       if (c.GetKind() != ui::Kind::Timer) continue;
-      std::function<void()> inner = c.onTimer;
-      c.onTimer = [&r, &g, &c, n, inner] {
+      std::function<void()> inner = c.on_timer;
+      c.on_timer = [&r, &g, &c, n, inner] {
         r.ticks.push_back("Form" + std::to_string(n) + "." + c.Name() + "@" + std::to_string(g.platform.GameTimeUs()));
         if (inner) inner();
       };
     }
   }
-  s.setUp(g);
-  if (inFrames) {
+  s.set_up(g);
+  if (in_frames) {
     g.platform.AdvanceInFrames(s.ms, kFrameUs);
   } else {
     g.Advance(s.ms);
@@ -67,12 +67,12 @@ int Count(const Recorded& r, const std::string& timer) {
 class Batches : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Batches, DeliverTheTicksOfEachDeadlineInOrderAtTheirGameTimes) {
-  const Recorded atDeadlines = Play(GetParam(), false);
-  const Recorded inFrames = Play(GetParam(), true);
-  ASSERT_FALSE(atDeadlines.ticks.empty());
-  EXPECT_EQ(inFrames.ticks, atDeadlines.ticks);
-  EXPECT_EQ(inFrames.messages, atDeadlines.messages);
-  EXPECT_EQ(inFrames.money, atDeadlines.money);
+  const Recorded at_deadlines = Play(GetParam(), false);
+  const Recorded in_frames = Play(GetParam(), true);
+  ASSERT_FALSE(at_deadlines.ticks.empty());
+  EXPECT_EQ(in_frames.ticks, at_deadlines.ticks);
+  EXPECT_EQ(in_frames.messages, at_deadlines.messages);
+  EXPECT_EQ(in_frames.money, at_deadlines.money);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Batches,

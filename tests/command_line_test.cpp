@@ -18,11 +18,11 @@ namespace {
 struct Case {
   std::vector<const char*> args;
   bool run;
-  int exitCode;
+  int exit_code;
   SaveFolder folder;
-  std::string saveDir;
+  std::string save_dir;
   std::string language;
-  std::string errLine;  // the first line on stderr, when refused
+  std::string err_line;  // the first line on stderr, when refused
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -37,16 +37,16 @@ TEST_P(ParseCommandLineTest, Decides) {
   for (const char* a : c.args) args << QString::fromUtf8(a);
   const CommandLine cl = ParseCommandLine(args);
   EXPECT_EQ(cl.run, c.run);
-  EXPECT_EQ(cl.exitCode, c.exitCode);
+  EXPECT_EQ(cl.exit_code, c.exit_code);
   if (c.run) {
-    EXPECT_EQ(cl.options.saveFolder, c.folder);
-    EXPECT_EQ(cl.options.saveDir, c.saveDir);
+    EXPECT_EQ(cl.options.save_folder, c.folder);
+    EXPECT_EQ(cl.options.save_dir, c.save_dir);
     EXPECT_EQ(cl.options.language, c.language);
     EXPECT_EQ(cl.out, "");
     EXPECT_EQ(cl.err, "");
-  } else if (c.exitCode == 2) {
+  } else if (c.exit_code == 2) {
     // One line saying what is wrong, then the usage; nothing on stdout.
-    EXPECT_EQ(cl.err.substr(0, cl.err.find('\n')), c.errLine);
+    EXPECT_EQ(cl.err.substr(0, cl.err.find('\n')), c.err_line);
     EXPECT_NE(cl.err.find("\nUsage: tarnivo [options]\n"), std::string::npos) << cl.err;
     EXPECT_EQ(cl.out, "");
   }
@@ -105,29 +105,29 @@ TEST(CommandLineTest, VersionIsTheProjectVersion) {
 class SaveLocationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tmp_.isValid());
+    ASSERT_TRUE(tmp.isValid());
     const char* old = std::getenv("XDG_DATA_HOME");
-    if (old) old_data_home_ = old;
-    had_data_home_ = old != nullptr;
+    if (old) old_data_home = old;
+    had_data_home = old != nullptr;
     setenv("XDG_DATA_HOME", Dir("data").c_str(), 1);
   }
   void TearDown() override {
-    if (had_data_home_)
-      setenv("XDG_DATA_HOME", old_data_home_.c_str(), 1);
+    if (had_data_home)
+      setenv("XDG_DATA_HOME", old_data_home.c_str(), 1);
     else
       unsetenv("XDG_DATA_HOME");
   }
-  std::string Dir(const char* name) const { return tmp_.filePath(QString::fromUtf8(name)).toStdString(); }
+  std::string Dir(const char* name) const { return tmp.filePath(QString::fromUtf8(name)).toStdString(); }
   static Options With(SaveFolder f, std::string dir = {}) {
     Options o;
-    o.saveFolder = f;
-    o.saveDir = std::move(dir);
+    o.save_folder = f;
+    o.save_dir = std::move(dir);
     return o;
   }
 
-  QTemporaryDir tmp_;
-  std::string old_data_home_;
-  bool had_data_home_ = false;
+  QTemporaryDir tmp;
+  std::string old_data_home;
+  bool had_data_home = false;
 };
 
 TEST_F(SaveLocationTest, WithoutOptionsTheSlotIsInTheCurrentDirectory) {

@@ -31,11 +31,11 @@ class EndTest : public CommandsTest, public ::testing::WithParamInterface<EndCas
 
 TEST_P(EndTest, SumsUpInYenSavesAndEnds) {
   g.S().Money = GetParam().money;
-  std::string savedWhileOpen = "unset";
-  g.platform.onMessage = [&](const std::string&) { savedWhileOpen = g.slot.Content().value_or(""); };
+  std::string saved_while_open = "unset";
+  g.platform.on_message = [&](const std::string&) { saved_while_open = g.slot.Content().value_or(""); };
   g.Click(1, "Command7");
   EXPECT_EQ(g.TakeMessages(), Msgs{GetParam().message});
-  EXPECT_EQ(savedWhileOpen, "");  // the save comes after the message is closed
+  EXPECT_EQ(saved_while_open, "");  // the save comes after the message is closed
   ASSERT_TRUE(g.slot.Content());
   EXPECT_EQ(g.slot.Content()->substr(0, g.slot.Content()->find(',', 2) + 1),
             "0," + std::to_string(GetParam().money) + ",");
@@ -79,7 +79,7 @@ class FailedEndTest : public CommandsTest, public ::testing::WithParamInterface<
 TEST_P(FailedEndTest, AsksWhetherToLeaveWithoutSaving) {
   g.slot.SetContent(std::string("earlier"));
   g.slot.SetFailWrites(true);
-  g.platform.yesNoAnswers = GetParam().answers;
+  g.platform.yes_no_answers = GetParam().answers;
   const std::int32_t money = g.S().Money;
   g.Click(1, "Command7");
   EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!",
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FailedEndTest,
 
 TEST_F(CommandsTest, TheCloseBoxAsksTooAfterAFailedSave) {
   g.slot.SetFailWrites(true);
-  g.platform.yesNoAnswers = {true};
+  g.platform.yes_no_answers = {true};
   g.app.Rt().UserClose(g.F(1));
   EXPECT_EQ(g.TakeMessages().back(), "セーブせずに終了しますか？");
   EXPECT_TRUE(g.Ended());
@@ -166,11 +166,11 @@ TEST_F(CommandsTest, TheTwentiethIntroClickAloneRevealsTheHiddenCommand) {
   for (int i = 1; i <= 19; ++i) g.Click(1, "Command10");
   EXPECT_TRUE(g.TakeMessages().empty());
   EXPECT_FALSE(g.Shown(1, "Text1"));
-  bool introShownOnTwentieth = false;
-  g.platform.onMessage = [&](const std::string&) { introShownOnTwentieth = g.Shown(1, "Label25"); };
+  bool intro_shown_on_twentieth = false;
+  g.platform.on_message = [&](const std::string&) { intro_shown_on_twentieth = g.Shown(1, "Label25"); };
   g.Click(1, "Command10");  // the twentieth hides the intro again
   EXPECT_EQ(g.TakeMessages(), Msgs{"Shooting Star"});
-  EXPECT_FALSE(introShownOnTwentieth);
+  EXPECT_FALSE(intro_shown_on_twentieth);
   EXPECT_TRUE(g.Shown(1, "Text1"));
   EXPECT_TRUE(g.Shown(1, "Command11"));
   g.Click(1, "Command10");

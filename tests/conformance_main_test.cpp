@@ -68,7 +68,7 @@ TEST_P(OpenBoxTest, ShowsTheScreenAsItIsAtThatStep) {
   c.arrange(*this);
   g.TakeMessages();
   std::vector<std::string> seen;
-  g.platform.onMessage = [&](const std::string& text) {
+  g.platform.on_message = [&](const std::string& text) {
     if (text == c.message) seen.push_back(c.look(*this));
   };
   c.act(*this);

@@ -155,8 +155,8 @@ TEST_F(DiskSlotTest, AFullDiskFailsAndKeepsTheOldSave) {
 // and a load reads none of them (a FIFO opened for reading would wait for a writer).
 struct NodeCase {
   const char* name;
-  mode_t type;   // S_IFCHR, S_IFIFO, S_IFDIR or 0 for nothing at all
-  bool viaLink;  // "SaveDate.txt" is a symbolic link to the node
+  mode_t type;    // S_IFCHR, S_IFIFO, S_IFDIR or 0 for nothing at all
+  bool via_link;  // "SaveDate.txt" is a symbolic link to the node
 };
 
 class NotARegularFile : public DiskSlotTest, public ::testing::WithParamInterface<NodeCase> {
@@ -174,12 +174,12 @@ class NotARegularFile : public DiskSlotTest, public ::testing::WithParamInterfac
 
 TEST_P(NotARegularFile, IsNeitherWrittenNorRead) {
   const NodeCase& c = GetParam();
-  const std::string node = c.viaLink ? PathOf("node") : SavePath();
+  const std::string node = c.via_link ? PathOf("node") : SavePath();
   if (!Make(node, c.type)) {
     if (errno == EPERM) GTEST_SKIP() << "may not make the node here";
     FAIL() << "cannot make the node: " << std::strerror(errno);
   }
-  if (c.viaLink) {
+  if (c.via_link) {
     ASSERT_EQ(::symlink("node", SavePath().c_str()), 0);
   }
   const QStringList before = Entries();
@@ -188,7 +188,8 @@ TEST_P(NotARegularFile, IsNeitherWrittenNorRead) {
 
   DiskSaveSlot slot(SavePath());
   EXPECT_FALSE(slot.Write(kFreshLine));
-  EXPECT_EQ(slot.Read(kSaveFileMaxBytes).status, Status::Unreadable);
+  // A link that names nothing is no save at all.
+  EXPECT_EQ(slot.Read(kSaveFileMaxBytes).status, c.type == 0 ? Status::Missing : Status::Unreadable);
 
   EXPECT_EQ(Entries(), before);
   struct stat after {};
@@ -199,7 +200,7 @@ TEST_P(NotARegularFile, IsNeitherWrittenNorRead) {
   } else {
     EXPECT_NE(::lstat(node.c_str(), &after), 0);  // the dangling link's target was not created
   }
-  if (c.viaLink) {
+  if (c.via_link) {
     EXPECT_TRUE(::lstat(SavePath().c_str(), &after) == 0 && S_ISLNK(after.st_mode));  // the link itself stays
   }
 }
@@ -229,28 +230,24 @@ TEST_F(DiskSlotTest, ALinkToARegularFileIsWrittenThroughAtTheTarget) {
   EXPECT_EQ(slot.Read(kSaveFileMaxBytes).bytes, kFreshLine);
 }
 
+// Only what the game itself made goes: the player's copies beside the save stay, also
+// those with six letters after the name, as an older temporary file had.
 TEST_F(DiskSlotTest, ASaveRemovesLeftoversOfInterruptedSavesOnly) {
-  const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
-  const auto put = [&](const QString& name, bool aged) {
+  for (const char* name :
+       {"SaveDate.txt.tarnivo-Wl3FnW",  // what a kill before the rename leaves
+        "SaveDate.txt.backup", "SaveDate.txt.orig_1", "SaveDate.txt.WlnFnW", "SaveDate.txt.tarnivo-Wl3Fn",
+        "SaveDate.txt.tarnivo-Wl3FnW7", "SaveDate.txt.tarnivo-Wl_FnW", "Other.txt.tarnivo-Wl3FnW"})
     Put(PathOf(name), "left");
-    if (aged) {
-      QFile f(QString::fromStdString(PathOf(name)));
-      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-      ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
-    }
-  };
-  put("SaveDate.txt.WlnFnW", true);  // what a kill before the rename leaves
-  put("SaveDate.txt.bak", true);     // the player's own copy
-  put("SaveDate.txt.Ab3dEf", true);  // not a name QSaveFile makes
-  put("SaveDate.txt.AbcdEfg", true);
-  put("Other.txt.WlnFnW", true);
-  put("SaveDate.txt.QwErTy", false);  // just left: a leftover all the same
-  ASSERT_TRUE(QDir(dir.path()).mkdir("SaveDate.txt.DirDir"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("SaveDate.txt.tarnivo-DirDir"));
+  ASSERT_EQ(::symlink("SaveDate.txt.backup", PathOf("SaveDate.txt.tarnivo-LinkIt").c_str()), 0);
 
   DiskSaveSlot slot(SavePath());
   ASSERT_TRUE(slot.Write(kFreshLine));
-  EXPECT_EQ(Entries(), (QStringList{"Other.txt.WlnFnW", "SaveDate.txt", "SaveDate.txt.Ab3dEf", "SaveDate.txt.AbcdEfg",
-                                    "SaveDate.txt.DirDir", "SaveDate.txt.bak"}));
+  EXPECT_EQ(Entries(),
+            (QStringList{"Other.txt.tarnivo-Wl3FnW", "SaveDate.txt", "SaveDate.txt.WlnFnW", "SaveDate.txt.backup",
+                         "SaveDate.txt.orig_1", "SaveDate.txt.tarnivo-DirDir", "SaveDate.txt.tarnivo-LinkIt",
+                         "SaveDate.txt.tarnivo-Wl3Fn", "SaveDate.txt.tarnivo-Wl3FnW7", "SaveDate.txt.tarnivo-Wl_FnW"}));
+  EXPECT_EQ(ReadAll(PathOf("SaveDate.txt.backup")), "left");
 }
 
 // Runs fn as an unprivileged user (nobody) in a child process when we are root, since

@@ -20,7 +20,6 @@ const char* const kStage[] = {"Label12", "Label15", "Label16", "Label17", "Label
 const char* const kBar[] = {"Label7", "Label8", "Label9", "Label10", "Label11"};
 const char* const kPolish[] = {"Command7", "Command2", "Command3", "Command4", "Command5"};
 const int kPolishIndex[] = {0, -1, -1, -1, -1};
-const int kFirstNumber[] = {10, 11, 66, 28, 52};
 
 class GemsTest : public ::testing::Test {
  protected:
@@ -83,7 +82,7 @@ class GemsTest : public ::testing::Test {
 struct SearchCase {
   const char* label;
   int number;
-  bool rubyComplete;
+  bool ruby_complete;
   Messages messages;
   int opens;  // gem whose column the search opens, -1 none
 };
@@ -92,22 +91,22 @@ class GemsSearchTest : public GemsTest, public ::testing::WithParamInterface<Sea
 
 TEST_P(GemsSearchTest, TheNumberDecidesWhatIsFound) {
   const SearchCase& c = GetParam();
-  Open(80000, {static_cast<std::int16_t>(c.rubyComplete ? 5 : 0), 0, 0, 0, 0});
+  Open(80000, {static_cast<std::int16_t>(c.ruby_complete ? 5 : 0), 0, 0, 0, 0});
   EXPECT_EQ(Search(c.number), c.messages);
   EXPECT_EQ(g.S().Money, 79000);
   EXPECT_EQ(g.Caption(9, "Label14"), "790pt");
-  EXPECT_EQ(g.S().RubyLevel, c.rubyComplete ? 5 : 0);
+  EXPECT_EQ(g.S().RubyLevel, c.ruby_complete ? 5 : 0);
   for (int gem = 0; gem < 5; ++gem) {
     if (gem == c.opens) {
       EXPECT_TRUE(PolishShown(gem) && StatusShown(gem)) << gem;
       EXPECT_EQ(StagesShown(gem), std::vector<int>{0}) << gem;
       EXPECT_EQ(Probe::GemFound(G())[static_cast<std::size_t>(gem)], 1);
-    } else if (!(gem == 0 && c.rubyComplete)) {
+    } else if (!(gem == 0 && c.ruby_complete)) {
       EXPECT_FALSE(StatusShown(gem)) << gem;
       EXPECT_TRUE(StagesShown(gem).empty()) << gem;
     }
   }
-  if (c.rubyComplete) {
+  if (c.ruby_complete) {
     EXPECT_TRUE(Finished(0));
   }
 }
@@ -387,7 +386,7 @@ TEST_F(GemsTest, LoadDoesNotShowTheCompletionLabel) {
 struct Question {
   const char* label;
   std::string typed;
-  const char* resultBox;  // the hidden box whose text Text2 takes, or nullptr: unchanged
+  const char* result_box;  // the hidden box whose text Text2 takes, or nullptr: unchanged
 };
 
 class GemsQuestionTest : public GemsTest, public ::testing::WithParamInterface<Question> {};
@@ -396,7 +395,7 @@ TEST_P(GemsQuestionTest, OnlyTheWholeTextMatches) {
   const Question& q = GetParam();
   Open(80000);
   g.Type(9, "Text2", q.typed);
-  EXPECT_EQ(g.C(9, "Text2").Text(), q.resultBox ? g.C(9, q.resultBox).Text() : q.typed);
+  EXPECT_EQ(g.C(9, "Text2").Text(), q.result_box ? g.C(9, q.result_box).Text() : q.typed);
   EXPECT_TRUE(g.TakeMessages().empty());
 }
 

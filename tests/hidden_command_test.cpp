@@ -232,14 +232,14 @@ TEST_F(HiddenCommandTest, FeverAfterALongBoxLastsThirtySecondsFromItsClose) {
   g.Type(1, "Text1", "517326");
   g.Click(1, "Command1");  // START: the reels tick and yield
   bool decided = false;
-  g.platform.onYield = [&] {
+  g.platform.on_yield = [&] {
     if (decided) return;
     decided = true;
     g.Click(1, "Command11");
   };
   std::int64_t closed = -1;
   std::int64_t ended = -1;
-  g.platform.onMessage = [&](const std::string& text) {
+  g.platform.on_message = [&](const std::string& text) {
     if (text == "おめでとう！！") {
       g.Advance(10'000);
       closed = g.platform.Now();

@@ -32,8 +32,8 @@ TEST_P(HiddenTimerRate, EveryTickFallsDueBehindAShownClock) {
   ui::Control& timer = hidden.Add(ui::Kind::Timer, "Timer1").WithInterval(interval, false);
   int ticks = 0;
   int clock_ticks = 0;
-  timer.onTimer = [&ticks] { ++ticks; };
-  clock.onTimer = [&clock_ticks] { ++clock_ticks; };
+  timer.on_timer = [&ticks] { ++ticks; };
+  clock.on_timer = [&clock_ticks] { ++clock_ticks; };
   shown.Show();
   clock.SetEnabled(true);
   timer.SetEnabled(true);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "form_numbers.h"
 #include "harness.h"
 #include "i18n/i18n.h"
 
@@ -59,8 +60,8 @@ std::map<std::string, std::string> ReadPo(const std::string& path) {
 }
 
 const std::map<std::string, std::string>& EnPo() {
-  static const auto po = ReadPo(TARNIVO_SOURCE_DIR "/po/en.po");
-  return po;
+  static const auto kPo = ReadPo(TARNIVO_SOURCE_DIR "/po/en.po");
+  return kPo;
 }
 
 std::string En(const std::string& ja) {
@@ -133,7 +134,7 @@ TEST(Fill, PutsPiecesInTurnAndLeavesTheirOwnBracesAlone) {
 // A bet on the middle row that wins, a colour bought in the shop, a save and END.
 struct PlayedRun {
   std::vector<std::string> messages;
-  std::string result, reelRange, saveLine;
+  std::string result, reel_range, save_line;
 };
 
 PlayedRun Play(const char* lang) {
@@ -148,12 +149,12 @@ PlayedRun Play(const char* lang) {
   PlayedRun r;
   r.result = g.Caption(1, "Label4");
   g.Click(1, "Command8");
-  r.reelRange = g.Caption(2, "Label14");
+  r.reel_range = g.Caption(2, "Label14");
   g.Click(2, "Check1");
   g.Click(2, "Command1");
   g.Click(2, "Command2");
   g.Click(1, "Command12");
-  r.saveLine = g.slot.Content().value_or("");
+  r.save_line = g.slot.Content().value_or("");
   g.Click(1, "Command7");
   EXPECT_TRUE(g.Ended());
   r.messages = g.TakeMessages();
@@ -163,16 +164,16 @@ PlayedRun Play(const char* lang) {
 TEST_F(InLanguage, ASpinAPurchaseAndASaveReadAsEnPoSaysAndSaveTheSameLine) {
   const PlayedRun ja = Play("ja");
   const PlayedRun en = Play("en");
-  ASSERT_FALSE(ja.saveLine.empty());
-  EXPECT_EQ(en.saveLine, ja.saveLine);
+  ASSERT_FALSE(ja.save_line.empty());
+  EXPECT_EQ(en.save_line, ja.save_line);
   EXPECT_EQ(ja.result, "当たり!!");
   EXPECT_EQ(en.result, En(ja.result));
-  EXPECT_EQ(en.reelRange, i18n::Fill(En("1～{}"), {"7"}));
-  const std::vector<std::string> jaExpected = {"購入を完了しました", "セーブしました"};
+  EXPECT_EQ(en.reel_range, i18n::Fill(En("1～{}"), {"7"}));
+  const std::vector<std::string> ja_expected = {"購入を完了しました", "セーブしました"};
   ASSERT_EQ(ja.messages.size(), 3U);
   ASSERT_EQ(en.messages.size(), 3U);
   for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(ja.messages[i], jaExpected[i]);
+    EXPECT_EQ(ja.messages[i], ja_expected[i]);
     EXPECT_EQ(en.messages[i], En(ja.messages[i]));
   }
   // END's summary is composed around the amount in yen.
@@ -187,10 +188,10 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   Game g;
   g.StartToMain();
   g.S().Money = 2000000;
-  for (int n = 1; n <= 9; ++n) g.app.Rt().Run([&g, n] { g.app.Form(n); });
+  for (const int n : FormNumbers()) g.app.Rt().Run([&g, n] { g.app.Form(n); });
   std::vector<std::string> seen;
   auto look = [&] {
-    for (int n = 1; n <= 9; ++n) {
+    for (const int n : FormNumbers()) {
       seen.push_back(g.F(n).Caption());
       for (const ui::Control& c : g.F(n).Controls()) {
         seen.push_back(c.Caption());

@@ -182,8 +182,8 @@ TEST_F(LoadTest, AColourCodeOutsideTheThreeIsKeptAndItsRowLeftAsItWas) {
   g.Click(2, "Check2");    // blue ticked
   g.Click(2, "Command2");
   g.TakeMessages();
-  const auto shopBefore = Snapshot(g.F(2));
-  const auto settingsBefore = Snapshot(g.F(3));
+  const auto shop_before = Snapshot(g.F(2));
+  const auto settings_before = Snapshot(g.F(3));
   PlayerState file = Fresh();
   file.Money = g.S().Money;
   file.BgRed = 3;
@@ -193,10 +193,10 @@ TEST_F(LoadTest, AColourCodeOutsideTheThreeIsKeptAndItsRowLeftAsItWas) {
   EXPECT_EQ(g.S().BgRed, 3);
   EXPECT_EQ(g.S().BgBlue, 3);
   EXPECT_EQ(Probe::TickedCount(g.app.Get<ShopScreen>()), 0);
-  auto shopAfter = Snapshot(g.F(2));
-  shopAfter["Label10"] = shopBefore.at("Label10");
-  EXPECT_EQ(shopAfter, shopBefore);
-  EXPECT_EQ(Snapshot(g.F(3)), settingsBefore);
+  auto shop_after = Snapshot(g.F(2));
+  shop_after["Label10"] = shop_before.at("Label10");
+  EXPECT_EQ(shop_after, shop_before);
+  EXPECT_EQ(Snapshot(g.F(3)), settings_before);
   EXPECT_EQ(g.C(2, "Check2").Value(), 1);  // still ticked, but nothing to pay for
   g.TakeMessages();
   g.Click(1, "Command8");

@@ -45,9 +45,9 @@ class MainTest : public ::testing::Test {
     g.Click(1, "Command4");
   }
   std::string Cell(int row, int column) {
-    static const char* const names[3][3] = {
+    static const char* const kNames[3][3] = {
         {"Label1", "Label2", "Label3"}, {"Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11"}};
-    return g.Caption(1, names[row][column]);
+    return g.Caption(1, kNames[row][column]);
   }
   int ShownMarkers() {
     int n = 0;

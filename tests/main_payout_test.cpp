@@ -28,10 +28,10 @@ TEST_P(JudgeSpinTest, PaysTheFirstMatchingBetDirectionInTestOrder) {
   } else {
     Bet(p.directions);
   }
-  const std::int32_t afterStake = g.S().Money;
+  const std::int32_t after_stake = g.S().Money;
   SpinTo(p.grid);
   EXPECT_EQ(g.Caption(1, "Label4"), p.result);
-  EXPECT_EQ(g.S().Money - afterStake, p.gain);
+  EXPECT_EQ(g.S().Money - after_stake, p.gain);
   EXPECT_EQ(g.Caption(1, "Label37"), "+" + FormatGrouped(p.gain));
   EXPECT_EQ(g.Caption(1, "Label5"), Dollars(g.S().Money));
   EXPECT_EQ(g.S().BetDirections, 0);
@@ -147,19 +147,19 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
   EXPECT_EQ(g.Caption(1, "Label4"), "大当たり!!");
   EXPECT_EQ(g.platform.NextDue(Timer(5)), end);
 
-  bool checkedInsideBox = false;
-  g.platform.onMessage = [&](const std::string& text) {
+  bool checked_inside_box = false;
+  g.platform.on_message = [&](const std::string& text) {
     if (text != "Fever 終了") return;
     EXPECT_FALSE(Timer(4).Enabled());
     EXPECT_TRUE(g.Shown(1, "Label23"));
-    checkedInsideBox = true;
+    checked_inside_box = true;
   };
   g.TakeMessages();
   g.Advance(end - 1 - g.platform.Now());
   EXPECT_TRUE(g.TakeMessages().empty());
   g.Advance(1);
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"Fever 終了"});
-  EXPECT_TRUE(checkedInsideBox);
+  EXPECT_TRUE(checked_inside_box);
   EXPECT_FALSE(g.Shown(1, "Label23"));
   EXPECT_FALSE(Timer(4).Enabled());
   EXPECT_FALSE(Timer(5).Enabled());
@@ -167,11 +167,11 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
 
 // The セーブ button's "セーブしました" box, kept open for ms of virtual time.
 void SaveWithBoxOpenFor(Game& g, std::int64_t ms) {
-  g.platform.onMessage = [&g, ms](const std::string& text) {
+  g.platform.on_message = [&g, ms](const std::string& text) {
     if (text == "セーブしました") g.Advance(ms);
   };
   g.Click(1, "Command12");
-  g.platform.onMessage = nullptr;
+  g.platform.on_message = nullptr;
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"セーブしました"});
 }
 
@@ -212,7 +212,7 @@ TEST_F(MainFeverTest, InfiniteFeverShowsNoFeverSign) {
 
 struct PocketCase {
   const char* name;
-  std::int64_t switchOffAt;  // ms after the switch-on
+  std::int64_t switch_off_at;  // ms after the switch-on
 };
 
 class PocketMoneyTest : public MainTest, public ::testing::WithParamInterface<PocketCase> {
@@ -249,7 +249,7 @@ TEST_F(PocketMoneyTest, PaysFiveSecondsAfterSwitchOnThenEveryOneAndAHalf) {
 
 TEST_P(PocketMoneyTest, NoPaymentAfterSwitchOffAndAFreshStartAfterSwitchOn) {
   SwitchOn();
-  g.Advance(GetParam().switchOffAt);
+  g.Advance(GetParam().switch_off_at);
   const std::int32_t money = g.S().Money;
   SwitchOff();
   EXPECT_TRUE(PaymentsDuring(20000).empty());

@@ -72,7 +72,7 @@ TEST_F(MainSpinTest, EachTickReseedsDrawsAndShowsItsColumnBeforeYielding) {
   Bet(1);
   g.Click(1, "Command1");
   int yields = 0;
-  g.platform.onYield = [&] {
+  g.platform.on_yield = [&] {
     ++yields;
     // Whatever a STOP handled here finds, the labels agree with the stored numbers.
     for (int r = 0; r < 3; ++r) {
@@ -119,9 +119,9 @@ TEST_F(MainSpinTest, OnlyTheStopThatLeavesNoColumnRunningJudges) {
 
 struct DrawCase {
   const char* name;
-  int reelMax;
+  int reel_max;
   bool fever;
-  int infiniteFever;
+  int infinite_fever;
   int lowest;
   int highest;
 };
@@ -130,8 +130,8 @@ class ReelDrawTest : public MainTest, public ::testing::WithParamInterface<DrawC
 
 TEST_P(ReelDrawTest, ExtremeDrawsGiveTheRulesRange) {
   const DrawCase& p = GetParam();
-  g.S().ReelMax = p.reelMax;
-  g.S().InfiniteFever = p.infiniteFever;
+  g.S().ReelMax = p.reel_max;
+  g.S().InfiniteFever = p.infinite_fever;
   if (p.fever) Timer(4).SetEnabled(true);
   Bet(1);
   g.Click(1, "Command1");

@@ -17,12 +17,12 @@ struct FileCase {
 inline const std::string kFreshSave = "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0";
 
 inline std::vector<FileCase> MalformedSaves() {
-  const std::string& kFresh = kFreshSave;
+  const std::string& k_fresh = kFreshSave;
   return {FileCase{"Empty", ""},
           FileCase{"OnlyLineEnd", "\r\n"},
           FileCase{"TwentyTwoValues", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0\r\n"},
-          FileCase{"TwentyFourValues", kFresh + ",0\r\n"},
-          FileCase{"TrailingComma", kFresh + ",\r\n"},
+          FileCase{"TwentyFourValues", k_fresh + ",0\r\n"},
+          FileCase{"TrailingComma", k_fresh + ",\r\n"},
           FileCase{"EmptyValue", "0,80000,,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
           FileCase{"BlankValue", "0,80000, ,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
           FileCase{"SignAlone", "0,-,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
@@ -36,15 +36,15 @@ inline std::vector<FileCase> MalformedSaves() {
           FileCase{"HugeDigitRun", "0,99999999999999999999999999999,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"},
           FileCase{"GemAbove16Bits", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,32768,0,0,0,0\r\n"},
           FileCase{"GemBelow16Bits", "0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,-32769\r\n"},
-          FileCase{"SecondLine", kFresh + "\r\n" + kFresh + "\r\n"},
-          FileCase{"TextAfterLineEnd", kFresh + "\r\nx"},
-          FileCase{"BareCr", kFresh + "\r"},
-          FileCase{"CrCrLf", kFresh + "\r\r\n"},
+          FileCase{"SecondLine", k_fresh + "\r\n" + k_fresh + "\r\n"},
+          FileCase{"TextAfterLineEnd", k_fresh + "\r\nx"},
+          FileCase{"BareCr", k_fresh + "\r"},
+          FileCase{"CrCrLf", k_fresh + "\r\r\n"},
           FileCase{"ValuesOverTwoLines", "0,80000,0,0,7,0,0,0,0,0,0,0\r\n,0,0,100,0,0,0,0,0,0,0,0\r\n"},
-          FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + kFresh + "\r\n"},
-          FileCase{"NulByte", kFresh.substr(0, 9) + std::string(1, '\0') + kFresh.substr(9) + "\r\n"},
+          FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + k_fresh + "\r\n"},
+          FileCase{"NulByte", k_fresh.substr(0, 9) + std::string(1, '\0') + k_fresh.substr(9) + "\r\n"},
           FileCase{"SemicolonSeparated", "0;80000;0;0;7;0;0;0;0;0;0;0;0;0;100;0;0;0;0;0;0;0;0\r\n"},
-          FileCase{"Over4KiB", kFresh + "\r\n" + std::string(kSaveFileMaxBytes, '\n')}};
+          FileCase{"Over4KiB", k_fresh + "\r\n" + std::string(kSaveFileMaxBytes, '\n')}};
 }
 
 inline std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }

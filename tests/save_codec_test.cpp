@@ -9,7 +9,7 @@
 namespace tarnivo {
 namespace {
 
-const std::string& kFresh = testing::kFreshSave;
+const std::string kFresh = testing::kFreshSave;
 
 PlayerState Distinct() {
   // Every saved field a different value, so a swapped position shows.

@@ -15,17 +15,17 @@ namespace {
 
 class SchedulerTest : public ::testing::Test {
  protected:
-  SchedulerTest() : rt(platform), form(rt, "FormS"), scheduler([this] { return 1'000'000 - wallUs % 1'000'000; }) {}
+  SchedulerTest() : rt(platform), form(rt, "FormS"), scheduler([this] { return 1'000'000 - wall_us % 1'000'000; }) {}
   Control& Timer(const char* name, int ms, bool aligned = false) {
     Control& t = form.Add(Kind::Timer, name).WithInterval(ms, false);
     if (aligned) t.AlignedToClock();
     return t;
   }
   // Runs wakes every stepUs until the time reaches endUs, as a late event loop would.
-  void RunUntil(std::int64_t endUs, std::int64_t stepUs) {
-    while (now < endUs) {
-      now += stepUs;
-      wallUs += stepUs;
+  void RunUntil(std::int64_t end_us, std::int64_t step_us) {
+    while (now < end_us) {
+      now += step_us;
+      wall_us += step_us;
       scheduler.RunDue(now, [this](Control& t) { fired.push_back(t.Name() + "@" + std::to_string(now / 1000)); });
     }
   }
@@ -49,7 +49,7 @@ class SchedulerTest : public ::testing::Test {
   Runtime rt;
   Form form;
   std::int64_t now = 0;
-  std::int64_t wallUs = 250'000;  // the wall clock is a quarter second into a second
+  std::int64_t wall_us = 250'000;  // the wall clock is a quarter second into a second
   TickScheduler scheduler;
   std::vector<std::string> fired;
 };
@@ -85,17 +85,17 @@ TEST_F(SchedulerTest, AHandlerMayDisableAndRestartTimers) {
   Control& b = Timer("B", 10);
   scheduler.Enable(a, now);
   scheduler.Enable(b, now);
-  int aTicks = 0;
+  int a_ticks = 0;
   now = 10'000;
   scheduler.RunDue(now, [&](Control& t) {
     if (&t == &a) {
-      ++aTicks;
+      ++a_ticks;
       scheduler.Disable(b);  // b was due too, but is now off
       scheduler.Disable(a);
       scheduler.Enable(a, now);  // a restarts its count
     }
   });
-  EXPECT_EQ(aTicks, 1);
+  EXPECT_EQ(a_ticks, 1);
   EXPECT_FALSE(scheduler.Scheduled(b));
   EXPECT_EQ(scheduler.NextDeadline(), 20'000);
 }
@@ -111,7 +111,7 @@ TEST_F(SchedulerTest, AClockTimerWakesOncePerShownSecond) {
 // A box open from 5 ms to 45 ms over a 1 ms reel, a 30 ms timer due inside it, a
 // 100 ms timer that is not, and the clock, whose second changes at 10 ms.
 TEST_F(SchedulerTest, ABoxHoldsTheTicksAndOwesEachDueTimerOneAsItCloses) {
-  wallUs = 990'000;
+  wall_us = 990'000;
   Control& reel = Timer("Reel", 1);
   Control& fever = Timer("Fever", 30);
   Control& slow = Timer("Slow", 100);

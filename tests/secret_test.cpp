@@ -79,20 +79,20 @@ class SwitchTest : public SecretSettingsTest, public ::testing::WithParamInterfa
 
 TEST_P(SwitchTest, TogglesItsFlagAndItsRowOnly) {
   const SwitchCase& c = GetParam();
-  const std::vector<std::string> allOff = {"ＯＦＦ", "ＯＦＦ", "ＯＦＦ"};
+  const std::vector<std::string> all_off = {"ＯＦＦ", "ＯＦＦ", "ＯＦＦ"};
   auto rows = [this] { return std::vector<std::string>{Reads(0), Reads(1), Reads(2)}; };
-  EXPECT_EQ(rows(), allOff);
+  EXPECT_EQ(rows(), all_off);
 
   g.Click(4, c.button);
   EXPECT_EQ(g.S().*c.flag, 1);
-  std::vector<std::string> expected = allOff;
+  std::vector<std::string> expected = all_off;
   expected[static_cast<std::size_t>(c.row)] = "ＯＮ";
   EXPECT_EQ(rows(), expected);
   EXPECT_EQ(g.S().InfiniteFever + g.S().PocketMoney + g.S().LimitBreak, 1);
 
   g.Click(4, c.button);
   EXPECT_EQ(g.S().*c.flag, 0);
-  EXPECT_EQ(rows(), allOff);
+  EXPECT_EQ(rows(), all_off);
   // Switched off, the ＯＮ label is hidden rather than merely covered.
   EXPECT_FALSE(g.Shown(4, "Label3", c.row));
 }
@@ -118,13 +118,13 @@ TEST_F(SecretSettingsTest, PocketMoneySwitchDrivesOnlyTimer8WhileTheMainScreenIs
   EXPECT_EQ(g.S().Money, money + 1000);
   ASSERT_TRUE(timer6.Enabled());
   ASSERT_TRUE(timer8.Enabled());
-  const bool chainLink = timer7.Enabled();
+  const bool chain_link = timer7.Enabled();
 
   g.Click(4, "Command2");
   EXPECT_EQ(g.S().PocketMoney, 0);
   EXPECT_FALSE(timer8.Enabled());
   EXPECT_TRUE(timer6.Enabled());  // the switch touches no other timer
-  EXPECT_EQ(timer7.Enabled(), chainLink);
+  EXPECT_EQ(timer7.Enabled(), chain_link);
 }
 
 TEST_F(SecretSettingsTest, BackFromTheTitleScreenOpeningShowsTheMainScreen) {

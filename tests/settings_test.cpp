@@ -30,7 +30,7 @@ class SettingsTest : public ::testing::Test {
 struct SchemeCase {
   const char* name;
   const char* button;
-  ui::Color background, resultMoney, titleHeading, markers, rows, diagonals, stops, clock, fever;
+  ui::Color background, result_money, title_heading, markers, rows, diagonals, stops, clock, fever;
 };
 
 class ThemeTest : public SettingsTest, public ::testing::WithParamInterface<std::pair<int, SchemeCase>> {};
@@ -48,8 +48,8 @@ TEST_P(ThemeTest, PaintsEveryElementOfTheMainScreenAndMovesTheMark) {
 
   ui::Form& m = g.F(1);
   EXPECT_EQ(m.BackColor(), c.background);
-  for (const char* n : {"Label4", "Label5"}) EXPECT_EQ(m[n].ForeColor(), c.resultMoney) << n;
-  for (const char* n : {"Label12", "Label14"}) EXPECT_EQ(m[n].ForeColor(), c.titleHeading) << n;
+  for (const char* n : {"Label4", "Label5"}) EXPECT_EQ(m[n].ForeColor(), c.result_money) << n;
+  for (const char* n : {"Label12", "Label14"}) EXPECT_EQ(m[n].ForeColor(), c.title_heading) << n;
   for (int i = 0; i < 8; ++i) EXPECT_EQ(m("Label15", i).ForeColor(), c.markers) << i;
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}) {
     EXPECT_EQ(m["Line" + std::to_string(n)].BorderColor(), c.rows) << n;

@@ -58,11 +58,11 @@ TEST_F(ShopTest, TheWindowAndItsWrappedHelpTexts) {
 TEST_F(ShopTest, EachSoldOutPairLiesOverItsColoursRow) {
   // Label8(i)/Label9(i) indices do not follow the rows; a wrong index shows the wrong
   // colour as sold out.
-  const int soldOut[7] = {0, 6, 4, 3, 2, 1, 5};
+  const int sold_out[7] = {0, 6, 4, 3, 2, 1, 5};
   for (int k = 0; k < 7; ++k) {
     const ui::Control& price = g.C(2, "Label" + std::to_string(k + 1));
-    const ui::Control& name = g.C(2, "Label8", soldOut[k]);
-    const ui::Control& tag = g.C(2, "Label9", soldOut[k]);
+    const ui::Control& name = g.C(2, "Label8", sold_out[k]);
+    const ui::Control& tag = g.C(2, "Label9", sold_out[k]);
     EXPECT_EQ(name.Top(), price.Top()) << k;
     EXPECT_EQ(tag.Top(), price.Top()) << k;
     EXPECT_EQ(name.BackColor(), price.BackColor()) << k;
@@ -87,13 +87,13 @@ TEST_F(ShopTest, ExactlyThePriceBuysAllTickedAndShowsBlankZeroDuringTheMessage) 
   Tick(1);
   Tick(2);
   Tick(7);
-  std::vector<std::string> shownDuringMessage;
-  g.platform.onMessage = [&](const std::string&) {
-    shownDuringMessage = {g.Caption(1, "Label5"), g.Caption(2, "Label10")};
+  std::vector<std::string> shown_during_message;
+  g.platform.on_message = [&](const std::string&) {
+    shown_during_message = {g.Caption(1, "Label5"), g.Caption(2, "Label10")};
   };
   g.Click(2, "Command1");
   EXPECT_EQ(g.TakeMessages(), Msgs{"購入を完了しました"});
-  EXPECT_EQ(shownDuringMessage, (Msgs{"$", "$"}));
+  EXPECT_EQ(shown_during_message, (Msgs{"$", "$"}));
   ExpectMoneyShown("$0");
   EXPECT_EQ(g.S().Money, 0);
   EXPECT_EQ(g.S().PurchaseCount, 3);
@@ -133,13 +133,13 @@ TEST_F(ShopTest, OneBelowThePriceBuysNothingAndKeepsTheTicks) {
 TEST_F(ShopTest, TheTenthPurchaseByColourOpensTheSideGameAfterTheCompletionMessage) {
   g.S().PurchaseCount = 3;  // the 1000 level and both hints bought
   for (int k = 1; k <= 7; ++k) Tick(k);
-  bool offerShownDuringFirst = true;
-  g.platform.onMessage = [&](const std::string& m) {
-    if (m == "購入を完了しました") offerShownDuringFirst = g.Shown(2, "Command12");
+  bool offer_shown_during_first = true;
+  g.platform.on_message = [&](const std::string& m) {
+    if (m == "購入を完了しました") offer_shown_during_first = g.Shown(2, "Command12");
   };
   g.Click(2, "Command1");
   EXPECT_EQ(g.TakeMessages(), (Msgs{"購入を完了しました", "○×ゲームが購入できるようになりました"}));
-  EXPECT_FALSE(offerShownDuringFirst);
+  EXPECT_FALSE(offer_shown_during_first);
   EXPECT_EQ(g.S().PurchaseCount, 10);
   EXPECT_EQ(g.S().Money, 80000 - 7 * 4500);
   EXPECT_TRUE(g.Shown(2, "Command12"));
@@ -153,7 +153,7 @@ TEST_F(ShopTest, BetLimitAtExactlyThePriceChangesButtonsPaysTellsThenRaisesTheLe
     std::int32_t money, level;
     std::string label;
   } seen{};
-  g.platform.onMessage = [&](const std::string&) {
+  g.platform.on_message = [&](const std::string&) {
     seen = {g.Shown(2, "Command9"), g.Shown(2, "Command8"), g.Shown(3, "Command11"), g.S().Money,
             g.S().BetLimitLevel,    g.Caption(2, "Label10")};
   };
@@ -250,11 +250,11 @@ TEST_F(ShopTest, ResetIsFreeButNeedsTheFeeInHand) {
 TEST_F(ShopTest, TheSideGameTellsBeforeItTakesTheMoney) {
   g.S().Money = 300000;
   g.C(2, "Command12").SetVisible(true);
-  std::string labelDuringMessage;
-  g.platform.onMessage = [&](const std::string&) { labelDuringMessage = g.Caption(2, "Label10"); };
+  std::string label_during_message;
+  g.platform.on_message = [&](const std::string&) { label_during_message = g.Caption(2, "Label10"); };
   g.Click(2, "Command12");
   EXPECT_EQ(g.TakeMessages(), Msgs{"設定画面に○×ゲームが追加されました"});
-  EXPECT_EQ(labelDuringMessage, "$80,000");  // the shop showed 80,000 on entry
+  EXPECT_EQ(label_during_message, "$80,000");  // the shop showed 80,000 on entry
   EXPECT_EQ(g.S().Money, 0);
   EXPECT_EQ(g.S().PurchaseCount, 11);
   EXPECT_EQ(g.S().TicTacToeOwned, 1);
@@ -286,11 +286,11 @@ TEST_F(ShopTest, AHintIsSoldOnCreditWithoutAWord) {
 
 TEST_F(ShopTest, AHintAsTheTenthPurchaseTellsBeforeItsRevealButtonAppears) {
   g.S().PurchaseCount = 9;
-  bool revealDuringMessage = true;
-  g.platform.onMessage = [&](const std::string&) { revealDuringMessage = g.Shown(2, "Command7"); };
+  bool reveal_during_message = true;
+  g.platform.on_message = [&](const std::string&) { reveal_during_message = g.Shown(2, "Command7"); };
   g.Click(2, "Command5");
   EXPECT_EQ(g.TakeMessages(), Msgs{"○×ゲームが購入できるようになりました"});
-  EXPECT_FALSE(revealDuringMessage);
+  EXPECT_FALSE(reveal_during_message);
   EXPECT_TRUE(g.Shown(2, "Command7"));
   EXPECT_TRUE(g.Shown(2, "Command12"));
   EXPECT_EQ(g.S().PasswordOwned, 1);

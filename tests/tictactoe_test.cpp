@@ -33,9 +33,9 @@ class TicTacToeTest : public ::testing::Test {
 
 struct Board {
   const char* label;
-  std::vector<int> clicks;  // cells in click order; ○ moves first
-  std::string lastMessage;  // empty: the last click showed nothing
-  int circleWon, crossWon, drawn;
+  std::vector<int> clicks;   // cells in click order; ○ moves first
+  std::string last_message;  // empty: the last click showed nothing
+  int circle_won, cross_won, drawn;
 };
 
 class TicTacToeBoardTest : public TicTacToeTest, public ::testing::WithParamInterface<Board> {};
@@ -47,9 +47,9 @@ TEST_P(TicTacToeBoardTest, TheResultCheckAfterTheLastClick) {
   const auto messages = g.TakeMessages();
   // Earlier clicks' messages belong to shorter cases; the last click decides.
   const std::string last = messages.empty() ? "" : messages.back();
-  EXPECT_EQ(last, b.lastMessage);
-  EXPECT_EQ(Probe::CircleWon(T()), b.circleWon);
-  EXPECT_EQ(Probe::CrossWon(T()), b.crossWon);
+  EXPECT_EQ(last, b.last_message);
+  EXPECT_EQ(Probe::CircleWon(T()), b.circle_won);
+  EXPECT_EQ(Probe::CrossWon(T()), b.cross_won);
   EXPECT_EQ(Probe::Drawn(T()), b.drawn);
 }
 
@@ -149,7 +149,7 @@ TEST_F(TicTacToeTest, NamesAreTakenUnchangedWhateverTheirLength) {
 struct Ending {
   const char* label;
   std::vector<int> clicks;
-  bool clearFirst;
+  bool clear_first;
   bool announces;
 };
 
@@ -158,7 +158,7 @@ class TicTacToeEndTest : public TicTacToeTest, public ::testing::WithParamInterf
 TEST_P(TicTacToeEndTest, EndAlwaysLeadsToTheHellLevel) {
   const Ending& e = GetParam();
   Play(e.clicks);
-  if (e.clearFirst) g.Click(5, "Command1");
+  if (e.clear_first) g.Click(5, "Command1");
   g.TakeMessages();
   g.Click(5, "Command2");
   const auto messages = g.TakeMessages();

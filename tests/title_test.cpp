@@ -62,21 +62,21 @@ TEST_F(TitleTest, TheHiddenSettingsButtonOpensTheSecretScreenOnly) {
 }
 
 TEST_F(TitleTest, TheLightGroupsSwapEveryHalfSecond) {
-  const auto expectColours = [&](ui::Color label1, ui::Color label2) {
+  const auto expect_colours = [&](ui::Color label1, ui::Color label2) {
     for (int i = 0; i < 20; ++i) {
       EXPECT_EQ(g.C(6, "Label1", i).ForeColor(), label1) << i;
       EXPECT_EQ(g.C(6, "Label2", i).ForeColor(), label2) << i;
     }
   };
-  expectColours(ui::kDefaultColor, 0x0025FFFF);
+  expect_colours(ui::kDefaultColor, 0x0025FFFF);
   g.Advance(499);
-  expectColours(ui::kDefaultColor, 0x0025FFFF);
+  expect_colours(ui::kDefaultColor, 0x0025FFFF);
   g.Advance(1);
-  expectColours(0x0025FFFF, 0x00000000);
+  expect_colours(0x0025FFFF, 0x00000000);
   g.Advance(500);
-  expectColours(0x00000000, 0x0025FFFF);
+  expect_colours(0x00000000, 0x0025FFFF);
   g.Advance(500);
-  expectColours(0x0025FFFF, 0x00000000);
+  expect_colours(0x0025FFFF, 0x00000000);
 }
 
 TEST_F(TitleTest, TheLogoAlternatesRedAndYellowEverySecond) {

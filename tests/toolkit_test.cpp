@@ -28,7 +28,7 @@ TEST_F(ToolkitTest, VisibleIsTheControlsOwnFlagEvenOnAHiddenForm) {
 TEST_F(ToolkitTest, EnablingAnEnabledTimerKeepsItsCount) {
   Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(1000, false);
   int ticks = 0;
-  t.onTimer = [&] { ++ticks; };
+  t.on_timer = [&] { ++ticks; };
   t.SetEnabled(true);
   platform.Advance(600);
   t.SetEnabled(true);  // no restart
@@ -45,7 +45,7 @@ TEST_F(ToolkitTest, EnablingAnEnabledTimerKeepsItsCount) {
 TEST_F(ToolkitTest, TimersFireWhileTheirFormIsHidden) {
   Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(10, false);
   int ticks = 0;
-  t.onTimer = [&] { ++ticks; };
+  t.on_timer = [&] { ++ticks; };
   t.SetEnabled(true);
   form.Hide();
   platform.Advance(100);
@@ -55,13 +55,13 @@ TEST_F(ToolkitTest, TimersFireWhileTheirFormIsHidden) {
 TEST_F(ToolkitTest, CheckBoxFromCodeRaisesClickOnlyOnChange) {
   Control& c = form.Add(Kind::CheckBox, "Check1");
   int clicks = 0;
-  c.onClick = [&] { ++clicks; };
+  c.on_click = [&] { ++clicks; };
   c.SetValue(1);
   c.SetValue(1);
   EXPECT_EQ(clicks, 1);
   form.Show();
   std::vector<int> seen;
-  c.onClick = [&] { seen.push_back(c.Value()); };
+  c.on_click = [&] { seen.push_back(c.Value()); };
   rt.UserClick(c);  // toggles first, then Click
   EXPECT_EQ(seen, std::vector<int>{0});
 }
@@ -69,7 +69,7 @@ TEST_F(ToolkitTest, CheckBoxFromCodeRaisesClickOnlyOnChange) {
 TEST_F(ToolkitTest, SettingTextRaisesChangeAtOnceNested) {
   Control& t = form.Add(Kind::TextBox, "Text1");
   std::vector<std::string> seen;
-  t.onChange = [&] {
+  t.on_change = [&] {
     seen.push_back(t.Text());
     if (t.Text() == "a") t.SetText("b");  // nested on the same stack
   };
@@ -85,11 +85,11 @@ TEST_F(ToolkitTest, AfterEndNoHandlerRuns) {
   Control& t = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
   int after = 0;
   bool reached = false;
-  b.onClick = [&] {
+  b.on_click = [&] {
     rt.End();
     reached = true;  // never: End unwinds the handler
   };
-  t.onTimer = [&] { ++after; };
+  t.on_timer = [&] { ++after; };
   t.SetEnabled(true);
   rt.UserClick(b);
   EXPECT_FALSE(reached);
@@ -103,11 +103,11 @@ TEST_F(ToolkitTest, EndInsideAMessageBoxStopsTheHandlerThatOpenedIt) {
   form.Show();
   Control& b = form.Add(Kind::CommandButton, "Command1");
   bool continued = false;
-  b.onClick = [&] {
+  b.on_click = [&] {
     rt.MsgBox("x");
     continued = true;
   };
-  platform.onMessage = [&](const std::string&) { rt.Run([&] { rt.End(); }); };
+  platform.on_message = [&](const std::string&) { rt.Run([&] { rt.End(); }); };
   rt.UserClick(b);
   EXPECT_FALSE(continued);
 }
@@ -117,20 +117,20 @@ TEST_F(ToolkitTest, NoTimerHandlerRunsUnderABoxAndEachDueTimerTicksOnceAsItClose
   Control& b = form.Add(Kind::CommandButton, "Command1");
   Control& fast = form.Add(Kind::Timer, "Timer1").WithInterval(1, false);
   Control& slow = form.Add(Kind::Timer, "Timer2").WithInterval(100, false);
-  int fastTicks = 0, slowTicks = 0;
-  fast.onTimer = [&] { ++fastTicks; };
-  slow.onTimer = [&] { ++slowTicks; };
+  int fast_ticks = 0, slow_ticks = 0;
+  fast.on_timer = [&] { ++fast_ticks; };
+  slow.on_timer = [&] { ++slow_ticks; };
   fast.SetEnabled(true);
   slow.SetEnabled(true);
-  b.onClick = [&] { rt.MsgBox("wait"); };
-  platform.onMessage = [&](const std::string&) { platform.Advance(50); };
+  b.on_click = [&] { rt.MsgBox("wait"); };
+  platform.on_message = [&](const std::string&) { platform.Advance(50); };
   rt.UserClick(b);
-  EXPECT_EQ(fastTicks, 0);
+  EXPECT_EQ(fast_ticks, 0);
   platform.Advance(0);  // the box has closed: one tick, not fifty
-  EXPECT_EQ(fastTicks, 1);
-  EXPECT_EQ(slowTicks, 0);  // not due yet
+  EXPECT_EQ(fast_ticks, 1);
+  EXPECT_EQ(slow_ticks, 0);  // not due yet
   platform.Advance(1);
-  EXPECT_EQ(fastTicks, 2);
+  EXPECT_EQ(fast_ticks, 2);
 }
 
 }  // namespace

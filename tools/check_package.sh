@@ -36,3 +36,8 @@ desktop-file-validate /usr/share/applications/io.github.tarnivo.Tarnivo.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml >/dev/null
 
 python3 tests/e2e/run_e2e.py /usr/bin/tarnivo user_data_save english
+# The end of a session and a save that cannot be written, on the installed game.
+python3 tests/e2e/run_e2e.py /usr/bin/tarnivo session_signals_save_the_game_of_the_moment \
+  sigterm_while_a_box_is_open_saves_and_exits lost_display_saves_and_exits \
+  file_size_limit_fails_the_save_and_the_game_goes_on save_on_a_full_disk_fails_and_keeps_the_old_save \
+  a_data_folder_that_is_a_file_fails_the_save_with_a_box

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libgtest-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
           xvfb xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus-x11
-          clang clang-format libclang-rt-14-dev
+          clang clang-format clang-tidy libclang-rt-14-dev
           dpkg-dev file appstream desktop-file-utils man-db groff-base gettext qt6-translations-l10n)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnivo"));
-  const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
-  const int settleMs = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 1200;
+  const QString out_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+  const int settle_ms = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 1200;
   bool scene = false;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!QDir().mkpath(outDir)) {
-    std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
+  if (!QDir().mkpath(out_dir)) {
+    std::fprintf(stderr, "cannot create %s\n", qPrintable(out_dir));
     return 1;
   }
 
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     const int n = e.number;
     app.Rt().Run([&app, n] { app.Form(n); });
   }
-  RunEventsFor(settleMs);
+  RunEventsFor(settle_ms);
 
   int failures = 0;
   for (const tarnivo::FormEntry& e : tarnivo::FormTable()) {
@@ -99,12 +99,12 @@ int main(int argc, char** argv) {
       continue;
     }
     QWidget* window = platform.WindowOf(app.Form(n));
-    const bool wasVisible = window->isVisible();
+    const bool was_visible = window->isVisible();
     window->show();
     platform.Flush();
     RunEventsFor(30);
     const QPixmap shot = window->grab();
-    const QString file = QDir(outDir).filePath(QStringLiteral("Form%1.png").arg(n));
+    const QString file = QDir(out_dir).filePath(QStringLiteral("Form%1.png").arg(n));
     if (shot.isNull() || !shot.save(file)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       ++failures;
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
       std::printf("%s %dx%d \"%s\"\n", qPrintable(file), shot.width(), shot.height(),
                   qPrintable(window->windowTitle()));
     }
-    if (!wasVisible) window->hide();
+    if (!was_visible) window->hide();
   }
   for (const std::string& m : platform.Answered()) std::printf("box: %s\n", m.c_str());
   return failures == 0 ? 0 : 1;

@@ -35,7 +35,7 @@ ui::Form& App::Form(int number) {
   for (ui::Control& c : f.Controls()) {
     if (c.GetKind() == ui::Kind::Timer && c.Enabled()) rt_.GetPlatform().TimerChanged(c);
   }
-  if (f.onLoad) f.onLoad();
+  if (f.on_load) f.on_load();
   return f;
 }
 

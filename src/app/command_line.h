@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 
 namespace tarnivo {
 
@@ -11,19 +12,25 @@ namespace tarnivo {
 enum class SaveFolder { CurrentDirectory, Given, UserData };
 
 struct Options {
-  SaveFolder saveFolder = SaveFolder::CurrentDirectory;
-  std::string saveDir;          // with SaveFolder::Given
+  SaveFolder save_folder = SaveFolder::CurrentDirectory;
+  std::string save_dir;         // with SaveFolder::Given
   std::string language = "ja";  // "ja" or "en"
 };
 
-// What main does: run the game with options, or print and exit with exitCode.
+// What main does: run the game with options, or print and exit with exit_code.
 struct CommandLine {
   bool run = false;
-  int exitCode = 0;
+  int exit_code = 0;
   std::string out;  // for stdout
   std::string err;  // for stderr
   Options options;
 };
+
+// An argument's bytes as text, and the text back as the same bytes. Paths on Linux are
+// bytes: those that are no UTF-8 (a folder named in EUC-JP or Shift_JIS) travel as the
+// lone surrogates U+DC80 to U+DCFF, so that no name is lost on the way.
+QString ArgumentText(std::string_view bytes);
+std::string ArgumentBytes(const QString& text);
 
 // args[0] is the program path, as in argv.
 CommandLine ParseCommandLine(const QStringList& args);

@@ -6,6 +6,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/save_location.h"
+#include "app/session_end.h"
+#include "game/main/main_screen.h"
 #include "i18n/i18n.h"
 #include "ui/qt/language.h"
 #include "ui/qt/qt_platform.h"
@@ -13,11 +15,11 @@
 int main(int argc, char** argv) {
   // Parsed before QApplication exists: --help, --version and a bad option need no display.
   QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) args << tarnivo::ArgumentText(argv[i]);
   const tarnivo::CommandLine cl = tarnivo::ParseCommandLine(args);
   std::fputs(cl.out.c_str(), stdout);
   std::fputs(cl.err.c_str(), stderr);
-  if (!cl.run) return cl.exitCode;
+  if (!cl.run) return cl.exit_code;
   const tarnivo::SaveLocationResult where = tarnivo::LocateSave(cl.options);
   if (where.error) {
     std::fprintf(stderr, "%s\n", where.error->c_str());
@@ -45,8 +47,9 @@ int main(int argc, char** argv) {
   tarnivo::FolderSaveSlot slot(where.location);
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());
+  const tarnivo::SessionEnd session_end(app.Rt(), [&app] { return app.Get<tarnivo::MainScreen>().SaveForLogout(); });
   app.Start();
   // End during start-up leaves no event loop to stop.
   if (!app.Rt().Ended()) QApplication::exec();
-  return 0;
+  return session_end.ExitStatus();
 }

@@ -9,8 +9,8 @@
 namespace tarnivo {
 
 struct SaveLocation {
-  std::string folder;         // empty: the current directory
-  bool createOnSave = false;  // the per-user folder appears with the first save
+  std::string folder;           // empty: the current directory
+  bool create_on_save = false;  // the per-user folder appears with the first save
 };
 
 // The folder for options, or a message when a given folder is missing or is no folder.
@@ -24,7 +24,7 @@ SaveLocationResult LocateSave(const Options& options);
 class FolderSaveSlot final : public SaveSlot {
  public:
   explicit FolderSaveSlot(SaveLocation location);
-  SlotContent Read(std::size_t maxBytes) override { return file_.Read(maxBytes); }
+  SlotContent Read(std::size_t max_bytes) override { return file_.Read(max_bytes); }
   // A folder that cannot be made fails the save like any other write.
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return file_.Path(); }

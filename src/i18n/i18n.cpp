@@ -61,7 +61,7 @@ bool NeedsLookup(const char* s) {
 }  // namespace
 
 const std::vector<std::string>& Languages() {
-  static const std::vector<std::string> langs = [] {
+  static const std::vector<std::string> kLangs = [] {
     std::vector<std::string> v{std::string(kDefaultLanguage)};
     std::string_view list = TARNIVO_LANGUAGES;
     while (!list.empty()) {
@@ -72,7 +72,7 @@ const std::vector<std::string>& Languages() {
     }
     return v;
   }();
-  return langs;
+  return kLangs;
 }
 
 const std::string& Language() { return Current(); }

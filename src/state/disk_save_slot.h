@@ -6,15 +6,21 @@
 
 namespace tarnivo {
 
-// "SaveDate.txt" (or another name) in the current directory. A save replaces the file
-// atomically (QSaveFile) and only ever writes a regular file: a link is followed to
-// its target, and a device, FIFO or directory in the file's place is refused.
+// "SaveDate.txt" (or another path, as the bytes the system names it by). A save
+// replaces the file atomically and reports success only once the new bytes are on the
+// disk; a failed save leaves the old file byte for byte. Only a regular file is ever
+// written: a link is followed to its target, and a device, FIFO or directory in the
+// file's place is refused.
 class DiskSaveSlot final : public SaveSlot {
  public:
   explicit DiskSaveSlot(std::string path = kSaveFileName) : path_(std::move(path)) {}
-  SlotContent Read(std::size_t maxBytes) override;
+  SlotContent Read(std::size_t max_bytes) override;
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return path_; }
+
+  // The temporary file of a save is "<name>.tarnivo-XXXXXX" beside the file; only
+  // names of this form are ever removed as leftovers of an interrupted save.
+  static constexpr const char* kTempInfix = ".tarnivo-";
 
  private:
   std::string path_;

@@ -35,10 +35,11 @@ std::string FormatGroupedBlankZero(std::int64_t v) { return v == 0 ? std::string
 std::string FormatPoints(std::int64_t money) {
   // Round half away from zero in integers: |m| / 100 with the remainder deciding.
   const std::uint64_t mag = Magnitude(money);
-  std::uint64_t q = mag / 100U;
-  if (mag % 100U >= 50U) ++q;
-  const std::int64_t signedQ = money < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
-  return i18n::Fill(i18n::Tr("{}pt"), {FormatGrouped(signedQ)});
+  constexpr auto kPer = static_cast<std::uint64_t>(kDollarsPerPoint);
+  std::uint64_t q = mag / kPer;
+  if (mag % kPer >= kPer / 2) ++q;
+  const std::int64_t signed_q = money < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
+  return i18n::Fill(i18n::Tr("{}pt"), {FormatGrouped(signed_q)});
 }
 
 }  // namespace tarnivo

@@ -11,7 +11,9 @@ std::string FormatGrouped(std::int64_t v);
 std::string FormatGroupedBlankZero(std::int64_t v);
 // Plain decimal digits with a leading '-' when negative.
 std::string FormatPlain(std::int64_t v);
-// v / 100 rounded half away from zero, grouped, followed by "pt".
+// The exploration screen counts money in points.
+inline constexpr std::int64_t kDollarsPerPoint = 100;
+// money / kDollarsPerPoint rounded half away from zero, grouped, followed by "pt".
 std::string FormatPoints(std::int64_t money);
 
 // "$" + the form above, as the money labels show it.

@@ -9,9 +9,9 @@ namespace tarnivo {
 
 template <typename T>
 constexpr T ClampTo(std::int64_t v) {
-  constexpr std::int64_t lo = std::numeric_limits<T>::min();
-  constexpr std::int64_t hi = std::numeric_limits<T>::max();
-  return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+  constexpr std::int64_t kLo = std::numeric_limits<T>::min();
+  constexpr std::int64_t kHi = std::numeric_limits<T>::max();
+  return static_cast<T>(v < kLo ? kLo : (v > kHi ? kHi : v));
 }
 
 // Adds delta (any 64-bit amount, itself saturated) to a field, clamping at its bounds.

@@ -23,7 +23,7 @@ struct SlotContent {
 class SaveSlot {
  public:
   virtual ~SaveSlot() = default;
-  virtual SlotContent Read(std::size_t maxBytes) = 0;
+  virtual SlotContent Read(std::size_t max_bytes) = 0;
   // Replaces the whole file; false when any byte could not be written, in which case
   // the previous file is left as it was.
   virtual bool Write(std::string_view bytes) = 0;
@@ -32,10 +32,10 @@ class SaveSlot {
 // A slot in memory: for tests and for the soak run.
 class MemorySaveSlot final : public SaveSlot {
  public:
-  SlotContent Read(std::size_t maxBytes) override {
+  SlotContent Read(std::size_t max_bytes) override {
     if (!content_) return {};
     if (unreadable_) return {SlotContent::Status::Unreadable, {}};
-    if (content_->size() > maxBytes) return {SlotContent::Status::TooLarge, {}};
+    if (content_->size() > max_bytes) return {SlotContent::Status::TooLarge, {}};
     return {SlotContent::Status::Read, *content_};
   }
   bool Write(std::string_view bytes) override {

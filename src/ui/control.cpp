@@ -76,13 +76,13 @@ void Control::SetValue(int v) {
 }
 
 void Control::RaiseClick() {
-  if (onClick) onClick();
+  if (on_click) on_click();
 }
 void Control::RaiseChange() {
-  if (onChange) onChange();
+  if (on_change) on_change();
 }
 void Control::RaiseKeyDown(int key) {
-  if (onKeyDown) onKeyDown(key);
+  if (on_key_down) on_key_down(key);
 }
 
 Control& Control::At(int left, int top, int width, int height) {

@@ -114,10 +114,10 @@ class Control {
   Control& Decorative();
 
   // --- Events: the behaviour classes set these ---
-  std::function<void()> onClick;
-  std::function<void()> onChange;
-  std::function<void(int keyCode)> onKeyDown;
-  std::function<void()> onTimer;
+  std::function<void()> on_click;
+  std::function<void()> on_change;
+  std::function<void(int key_code)> on_key_down;
+  std::function<void()> on_timer;
 
   // Raise an event from game code (a handler acting as a click of another control).
   void RaiseClick();

@@ -105,9 +105,9 @@ class Form {
   bool IsInTaskbar() const { return in_taskbar_; }
 
   // Handlers.
-  std::function<void()> onLoad;
+  std::function<void()> on_load;
   // The window manager's close request; ignored when unset.
-  std::function<void()> onCloseRequest;
+  std::function<void()> on_close_request;
 
  private:
   Runtime* rt_;

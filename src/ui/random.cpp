@@ -13,9 +13,9 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 std::uint64_t Rotl(std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
 }  // namespace
 
-void RandomGenerator::Reseed(std::uint64_t clockReading) {
+void RandomGenerator::Reseed(std::uint64_t clock_reading) {
   ++reseeds_;
-  std::uint64_t x = SplitMix64(clockReading) ^ SplitMix64(reseeds_ * 0xD1B54A32D192ED03ULL);
+  std::uint64_t x = SplitMix64(clock_reading) ^ SplitMix64(reseeds_ * 0xD1B54A32D192ED03ULL);
   for (std::uint64_t& word : state_) {
     x = SplitMix64(x);
     word = x;

@@ -9,7 +9,7 @@ class RandomGenerator {
  public:
   // Seeds from a clock reading mixed with a count of reseeds: two reseeds never share
   // a seed, even within one clock step.
-  void Reseed(std::uint64_t clockReading);
+  void Reseed(std::uint64_t clock_reading);
   double Next();  // uniform in [0, 1), never 1
   std::uint64_t Reseeds() const { return reseeds_; }
 

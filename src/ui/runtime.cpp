@@ -64,14 +64,14 @@ void Runtime::SetFocus(Control& c) {
   platform_->FocusChanged(c);
 }
 
-bool Runtime::Dispatch(const std::function<void()>& handler, bool byTimer) {
+bool Runtime::Dispatch(const std::function<void()>& handler, bool by_timer) {
   if (ended_ || !handler) return false;
   try {
     handler();
   } catch (const EndOfRun&) {
     // The run is over; the handler has been unwound.
   }
-  if (!ended_) platform_->EventHandled(byTimer);
+  if (!ended_) platform_->EventHandled(by_timer);
   return true;
 }
 
@@ -99,21 +99,21 @@ bool Runtime::UserText(Control& c, const std::string& text) {
   return Dispatch([&c, &text] { c.SetText(text); });
 }
 
-bool Runtime::UserKey(int keyCode) {
+bool Runtime::UserKey(int key_code) {
   if (ended_ || modal_depth_ > 0 || focused_ == nullptr || !Clickable(*focused_)) return false;
   Control* c = focused_;
-  return Dispatch([c, keyCode] { c->RaiseKeyDown(keyCode); });
+  return Dispatch([c, key_code] { c->RaiseKeyDown(key_code); });
 }
 
 bool Runtime::UserClose(Form& f) {
   if (ended_ || modal_depth_ > 0) return false;
-  return Dispatch(f.onCloseRequest);
+  return Dispatch(f.on_close_request);
 }
 
 bool Runtime::TimerTick(Control& timer) {
   // The scheduler holds ticks while a box is open; this guards any other way in.
   if (ended_ || modal_depth_ > 0 || !timer.Enabled()) return false;
-  return Dispatch(timer.onTimer, true);
+  return Dispatch(timer.on_timer, true);
 }
 
 }  // namespace tarnivo::ui

@@ -45,14 +45,14 @@ class Runtime {
   bool Run(const std::function<void()>& handler);  // a handler outside any control (start-up)
   bool UserClick(Control& c);
   bool UserText(Control& c, const std::string& text);
-  bool UserKey(int keyCode);  // to the control holding the focus
+  bool UserKey(int key_code);  // to the control holding the focus
   bool UserClose(Form& f);
   bool TimerTick(Control& timer);
   // True when a player could click the control now: shown on a shown form, enabled.
   bool Clickable(const Control& c) const;
 
  private:
-  bool Dispatch(const std::function<void()>& handler, bool byTimer = false);
+  bool Dispatch(const std::function<void()>& handler, bool by_timer = false);
 
   Platform* platform_;
   bool ended_ = false;

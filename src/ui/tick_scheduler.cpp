@@ -7,7 +7,7 @@
 
 namespace tarnivo::ui {
 
-TickScheduler::TickScheduler(UntilNextSecond untilNextSecond) : until_next_second_(std::move(untilNextSecond)) {}
+TickScheduler::TickScheduler(UntilNextSecond until_next_second) : until_next_second_(std::move(until_next_second)) {}
 
 TickScheduler::Entry* TickScheduler::Find(const Control& timer) {
   for (Entry& e : entries_) {
@@ -57,12 +57,12 @@ std::optional<TickScheduler::Micros> TickScheduler::NextDeadline() const {
 
 std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
   if (Held()) return std::nullopt;
-  const bool clockShown = ClockShown();
+  const bool clock_shown = ClockShown();
   const Micros second = NextAligned(now);  // where the clock wakes next
   std::optional<Micros> next;
   for (const Entry& e : entries_) {
     Micros at = e.deadline;
-    if (clockShown && at > now && MayWaitForClock(e)) {
+    if (clock_shown && at > now && MayWaitForClock(e)) {
       at = at <= second ? second : second + (at - second + 999'999) / 1'000'000 * 1'000'000;
     }
     if (!next || at < *next) next = at;
@@ -119,11 +119,11 @@ bool TickScheduler::MayWaitForClock(const Entry& e) const {
 }
 
 void TickScheduler::LimitCatchUp(Micros now) {
-  const bool clockShown = ClockShown();
+  const bool clock_shown = ClockShown();
   for (Entry& e : entries_) {
     // Ticks that NextWake held for the clock's wake are owed, not stalled: their window
     // is longer by the longest such hold.
-    const Micros oldest = now - kCatchUp - (clockShown && MayWaitForClock(e) ? kLongestHold : 0);
+    const Micros oldest = now - kCatchUp - (clock_shown && MayWaitForClock(e) ? kLongestHold : 0);
     if (e.deadline > oldest) continue;
     if (e.aligned) {
       e.deadline = now;  // the clock shows the time at once
@@ -132,8 +132,8 @@ void TickScheduler::LimitCatchUp(Micros now) {
     // The ticks of the last kCatchUp, and at least the latest that has passed: a 30 s
     // timer due under a long box keeps its one tick.
     const Micros latest = e.deadline + (now - e.deadline) / e.interval * e.interval;
-    const Micros firstKept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
-    e.deadline = std::min(latest, firstKept);
+    const Micros first_kept = e.deadline + ((oldest - e.deadline) / e.interval + 1) * e.interval;
+    e.deadline = std::min(latest, first_kept);
   }
 }
 

@@ -34,7 +34,7 @@ class TickScheduler {
 
   // Micros until the wall clock's next whole second (for clock-aligned timers).
   using UntilNextSecond = std::function<Micros()>;
-  explicit TickScheduler(UntilNextSecond untilNextSecond);
+  explicit TickScheduler(UntilNextSecond until_next_second);
 
   // Starts the timer's count from now. Called when Enabled flips to true.
   void Enable(Control& timer, Micros now);

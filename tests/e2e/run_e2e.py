@@ -10,6 +10,7 @@ Each case starts the binary in a fresh working directory, drives it with real
 pointer and key events and reads its texts through AT-SPI. Prints one line per
 case and "N passed, M failed"; exits non-zero when a case fails.
 """
+import copy
 import os
 import re
 import signal
@@ -35,7 +36,7 @@ def _ensure_pyatspi():
 
 
 sys.path.insert(0, HERE)
-from desktop import Desktop, E2EFailure, wait_for  # noqa: E402
+from desktop import Desktop, E2EFailure, _kill_group, _read_line_from_fd, die_with_parent, wait_for  # noqa: E402
 import game as game_mod  # noqa: E402
 from game import Game  # noqa: E402
 
@@ -693,6 +694,137 @@ def case_small_screen_hell_level_keeps_charging_behind_the_main_screen(t):
     check(ticks >= 4500, f"{ticks} ticks charged in {waited:.1f}s behind the main screen, expected at least 4500")
 
 
+# ---- the end of the session: signals and a lost display -----------------------
+
+def _fields_after_bet():
+    want = fields(FRESH_LINE)
+    want[1], want[13] = 79900, 1
+    return want
+
+
+def case_session_signals_save_the_game_of_the_moment(t):
+    """What a desktop sends at logout and shutdown, and Ctrl+C: saved as the close box
+    saves, without a box, and the game ends with status 0."""
+    for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        if os.path.exists(os.path.join(t.workdir, "SaveDate.txt")):
+            os.remove(os.path.join(t.workdir, "SaveDate.txt"))
+        g = t.to_main()
+        _bet_one(g, lambda: g.click(MAIN, "BET"))
+        os.kill(g.proc.pid, sig)
+        check_eq(g.wait_exit(), 0, f"exit status after {sig.name}")
+        check_eq(fields(g.read_save()), _fields_after_bet(), f"file saved at {sig.name}")
+
+
+def case_sigterm_while_a_box_is_open_saves_and_exits(t):
+    g = t.to_main()
+    _bet_one(g, lambda: g.click(MAIN, "BET"))
+    g.click(MAIN, "ロード")
+    check_eq(g.box_text(), "セーブデータがありません", "the box open at SIGTERM")
+    os.kill(g.proc.pid, signal.SIGTERM)
+    check_eq(g.wait_exit(), 0, "exit status after SIGTERM under a box")
+    check_eq(fields(g.read_save()), _fields_after_bet(), "file saved at SIGTERM under a box")
+
+
+def case_sigterm_on_the_title_exits_without_saving(t):
+    """As END there: no game has started, so an earlier save is not replaced by a fresh one."""
+    g = t.launch()
+    g.window(TITLE)
+    os.kill(g.proc.pid, signal.SIGTERM)
+    check_eq(g.wait_exit(), 0, "exit status after SIGTERM on the title screen")
+    check(not os.path.exists(g.path()), "SIGTERM on the title screen wrote a save file")
+
+
+def case_lost_display_saves_and_exits(t):
+    """The X server goes away under the game (it ends with the session): the game is
+    saved on the way out and ends with status 0. On an X server of its own; the shared
+    accessibility bus still finds the buttons."""
+    r, w = os.pipe()
+    x = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         start_new_session=True, preexec_fn=die_with_parent)
+    os.close(w)
+    try:
+        # The same buses, another display.
+        d = copy.copy(t.d)
+        d.env = dict(t.d.env, DISPLAY=":" + _read_line_from_fd(r, 15, "the second Xvfb"))
+        g = Game(d, t.binary, t.workdir)
+        t.games.append(g)
+        g.window(TITLE)
+        g.click(TITLE, "START")
+        g.window(MAIN)
+        g.click(MAIN, "BET")
+        g.wait_text(MAIN, *MONEY, dollars(79900))
+    finally:
+        _kill_group(x)
+    check_eq(g.wait_exit(), 0, "exit status after the display went away")
+    check_eq(fields(g.read_save()), _fields_after_bet(), "file saved when the display went away")
+
+
+def case_file_size_limit_fails_the_save_and_the_game_goes_on(t):
+    """A file-size limit of 20 bytes with SIGXFSZ at its default action, which would end
+    the game: the save fails with its box, the old file stays, the play goes on."""
+    import resource
+    old = b"3,123456,0,1,9,2,0,0,0,0,0,0,0,0,200,1,0,0,0,0,0,0,0\r\n"
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(old)
+    g = t.to_main()
+    with open(f"/proc/{g.proc.pid}/status") as f:
+        caught = int(next(line for line in f if line.startswith("SigIgn:")).split()[1], 16)
+    check(not caught & (1 << (signal.SIGXFSZ - 1)), "the game started with SIGXFSZ ignored, not at its default")
+    hard = resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE)[1]
+    resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE, (20, hard))
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブに失敗しました")
+    check_eq(g.read_save(), old, "file after the failed save")
+    check_eq(sorted(os.listdir(t.workdir)), ["SaveDate.txt"], "files after the failed save")
+    resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE, (hard, hard))
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    check_eq(g.read_save(), FRESH_LINE, "file once the limit is lifted")
+
+
+def case_save_in_a_folder_named_in_euc_jp(t):
+    """A folder name that is no UTF-8 (セーブ in EUC-JP), given as --save-dir and as the
+    current folder: the bytes reach the file calls unchanged."""
+    folder = os.path.join(os.fsencode(t.workdir), b"\xa5\xbb\xa1\xbc\xa5\xd6")
+    os.mkdir(folder)
+    g = t.to_main([b"--save-dir", folder])
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    with open(os.path.join(folder, b"SaveDate.txt"), "rb") as f:
+        check_eq(f.read(), FRESH_LINE, "file in the EUC-JP folder")
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    g.close()
+    os.remove(os.path.join(folder, b"SaveDate.txt"))
+    g = Game(t.d, t.binary, os.fsdecode(folder))  # the same bytes, as Python names them
+    t.games.append(g)
+    g.window(TITLE)
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    g.main_wid = g.wait_x_window(MAIN)[0]
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    check(os.path.isfile(os.path.join(folder, b"SaveDate.txt")), "no save in the EUC-JP current folder")
+
+
+def case_load_through_a_dangling_link_finds_no_save(t):
+    os.symlink("gone.txt", os.path.join(t.workdir, "SaveDate.txt"))
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("セーブデータがありません")
+
+
+def case_a_data_folder_that_is_a_file_fails_the_save_with_a_box(t):
+    data_home = t.workdir + "-data"
+    with open(data_home, "wb"):
+        pass
+    g = t.to_main(["--user-data"], {"XDG_DATA_HOME": data_home})
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブに失敗しました")
+    check(os.path.isfile(data_home), "the file in the data folder's place was changed")
+
+
 SMALL_CASES = [case_small_screen_start_and_end, case_small_screen_windows_lie_on_the_screen,
                case_small_screen_hell_level_keeps_charging_behind_the_main_screen]
 
@@ -716,6 +848,14 @@ CASES = [
     case_english,
     case_end_where_the_save_fails_asks_before_leaving,
     case_hell_level_entered_again_lies_over_the_main_screen,
+    case_session_signals_save_the_game_of_the_moment,
+    case_sigterm_while_a_box_is_open_saves_and_exits,
+    case_sigterm_on_the_title_exits_without_saving,
+    case_lost_display_saves_and_exits,
+    case_file_size_limit_fails_the_save_and_the_game_goes_on,
+    case_save_in_a_folder_named_in_euc_jp,
+    case_load_through_a_dangling_link_finds_no_save,
+    case_a_data_folder_that_is_a_file_fails_the_save_with_a_box,
 ]
 
 

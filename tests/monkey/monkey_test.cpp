@@ -77,8 +77,8 @@ const char* const kTexts[] = {"星門", "パスワード", "a", "7", "123456", "
 
 class Monkey {
  public:
-  Monkey(std::uint64_t seed, int events, const std::string& savePath)
-      : rng_(seed), budget_(events), save_path_(savePath), trace_(EnvInt("TARNIVO_MONKEY_TRACE", 0) != 0) {}
+  Monkey(std::uint64_t seed, int events, const std::string& save_path)
+      : rng_(seed), budget_(events), save_path_(save_path), trace_(EnvInt("TARNIVO_MONKEY_TRACE", 0) != 0) {}
 
   // Plays games until the budget of events is spent.
   void Run() {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMessageBox>
 
+#include "form_numbers.h"
 #include "game_fixture.h"
 
 namespace tarnivo::ui::testing {
@@ -44,7 +45,7 @@ TEST_P(Accessibility, FormsAreFramesWithNamedControls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, Accessibility, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Forms, Accessibility, ::testing::ValuesIn(tarnivo::testing::FormNumbers()));
 
 TEST_F(Accessibility, ControlsSayWhatTheyAre) {
   const auto main = ChildrenOf(Window(1));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "form_numbers.h"
 #include "i18n/i18n.h"
 #include "qt_fixture.h"
 #include "state/save_slot.h"
@@ -93,7 +94,7 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
     app.Form(1)["Label36"].SetCaption("");
   });
   std::map<std::string, Fit> out;
-  for (int n = 1; n <= 9; ++n) {
+  for (const int n : tarnivo::testing::FormNumbers()) {
     // Shown, so that the text boxes lay their lines out.
     app.Rt().Run([&app, n] {
       for (Control& c : app.Form(n).Controls()) {
@@ -116,7 +117,7 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
     platform.Flush();
     out["Form" + std::to_string(s.form) + "." + s.control + " " + s.pattern] = Measure(c, platform.WidgetOf(c));
   }
-  for (int n = 1; n <= 9; ++n) platform.WindowOf(app.Form(n))->hide();
+  for (const int n : tarnivo::testing::FormNumbers()) platform.WindowOf(app.Form(n))->hide();
   return out;
 }
 

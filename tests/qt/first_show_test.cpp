@@ -42,7 +42,7 @@ TEST_F(QtTest, ChangesBeforeTheFirstShowAreOnScreenAtOnce) {
 class ShownThenChanged : public QtTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
-  const bool byTimer = GetParam();
+  const bool by_timer = GetParam();
   Form& main = MakeForm([](Form& f) {
     f.Add(Kind::CommandButton, "Command8").At(0, 0, 1500, 450).WithCaption("Shop");
     f.Add(Kind::Timer, "Timer1").WithInterval(5, false);
@@ -57,14 +57,14 @@ TEST_P(ShownThenChanged, TheFirstFrameShowsWhatTheHandlerLeft) {
     shop["Label10"].SetCaption("$80,000");
     shop["Command2"].SetVisible(false);
   };
-  main["Command8"].onClick = enter;
-  main["Timer1"].onTimer = [&] {
+  main["Command8"].on_click = enter;
+  main["Timer1"].on_timer = [&] {
     main["Timer1"].SetEnabled(false);
     enter();
   };
   Show(main);
   QWidget* window = platform.WindowOf(shop);
-  if (byTimer) {
+  if (by_timer) {
     main["Timer1"].SetEnabled(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 1000));
   } else {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "form_numbers.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
 
@@ -51,7 +52,7 @@ TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::ValuesIn(tarnivo::testing::FormNumbers()));
 
 // On a screen too small for them, the title's START and the main screen's END are
 // inside their windows and answer a real click.
@@ -68,10 +69,10 @@ TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
       << main->frameGeometry().width() << "x" << main->frameGeometry().height();
   // END itself would end the run, and with it Qt's event loops for the tests after
   // this one: the click only has to reach it.
-  Control& endButton = app.Form(1)["Command7"];
+  Control& end_button = app.Form(1)["Command7"];
   bool ended = false;
-  endButton.onClick = [&ended] { ended = true; };
-  QWidget* end = platform.WidgetOf(endButton);
+  end_button.on_click = [&ended] { ended = true; };
+  QWidget* end = platform.WidgetOf(end_button);
   EXPECT_TRUE(main->rect().contains(end->geometry()));
   QTest::mouseClick(end, Qt::LeftButton);
   EXPECT_TRUE(ended);

@@ -83,16 +83,16 @@ TEST(QtServices, TheClockShowsSeconds) {
 
 TEST(QtServices, ReseedingEveryTickNeverRepeatsASequence) {
   QtPlatform platform;
-  std::set<std::pair<double, double>> firstDraws;
+  std::set<std::pair<double, double>> first_draws;
   for (int i = 0; i < 5000; ++i) {
     platform.Reseed();
     const double a = platform.Random();
     const double b = platform.Random();
     ASSERT_GE(a, 0.0);
     ASSERT_LT(a, 1.0);
-    firstDraws.insert({a, b});
+    first_draws.insert({a, b});
   }
-  EXPECT_EQ(firstDraws.size(), 5000U);
+  EXPECT_EQ(first_draws.size(), 5000U);
 }
 
 }  // namespace

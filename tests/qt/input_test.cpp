@@ -14,9 +14,9 @@ class KeyForm : public QtTest {
       f.Add(Kind::CommandButton, "Command3").At(18480, 14520, 615, 375).WithCaption("設定");  // off the window
     });
     Control& picture = (*form)["Picture1"];
-    picture.onKeyDown = [this](int k) { keys.push_back(k); };
+    picture.on_key_down = [this](int k) { keys.push_back(k); };
     for (const char* name : {"Command1", "Command3"}) {
-      (*form)[name].onClick = [this, name] { clicked.push_back(name); };
+      (*form)[name].on_click = [this, name] { clicked.push_back(name); };
     }
     window = Show(*form);
     window->activateWindow();

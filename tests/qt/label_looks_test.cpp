@@ -122,16 +122,16 @@ TEST_P(OneLineCaptions, OnScreenMatchAFullRepaintAfterEachChange) {
 TEST_F(QtTest, ACaptionThatGrowsTooWideIsCondensedAndOneThatFitsAgainIsNot) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::Label, "Label1").At(0, 0, 1500, 450).WithFont(14.25); });
   auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
-  const auto stretchFor = [&](const char* caption) {
+  const auto stretch_for = [&](const char* caption) {
     f["Label1"].SetCaption(caption);
     platform.Flush();
     const int stretch = label->DrawFont().stretch();
     return stretch == 0 ? 100 : stretch;
   };
-  EXPECT_EQ(stretchFor("$8,000"), 100);
-  EXPECT_LT(stretchFor("$2,147,483,647"), 100);
+  EXPECT_EQ(stretch_for("$8,000"), 100);
+  EXPECT_LT(stretch_for("$2,147,483,647"), 100);
   EXPECT_LE(QFontMetrics(label->DrawFont()).horizontalAdvance(QStringLiteral("$2,147,483,647")), label->width());
-  EXPECT_EQ(stretchFor("$80,000"), 100);
+  EXPECT_EQ(stretch_for("$80,000"), 100);
 }
 
 // A reel cell repaints only the box its old and new digits ink: what is on the screen
@@ -143,7 +143,7 @@ TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
   QWidget* window = Show(f);
   auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
   ASSERT_TRUE(label->KeepsLooks());
-  const auto onScreen = [&] {
+  const auto on_screen = [&] {
     return window->screen()
         ->grabWindow(window->winId(), label->x(), label->y(), label->width(), label->height())
         .toImage()
@@ -153,7 +153,7 @@ TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
     f["Label1"].SetCaption(caption);
     platform.Flush();
     RunFor(30);
-    const QImage shown = onScreen();
+    const QImage shown = on_screen();
     const QImage full = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), full.size()) << caption;
     EXPECT_EQ(shown, full) << "after " << caption;
@@ -163,7 +163,7 @@ TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
   f["Label1"].SetCaption("8");
   platform.Flush();
   RunFor(30);
-  const QImage shown = onScreen();
+  const QImage shown = on_screen();
   int red = 0, blue = 0;
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {

@@ -15,7 +15,7 @@ enum class Clip { Cleared, EmptyData, ImageOnly, EmptyText, Text };
 
 struct PasteCase {
   const char* name;
-  bool multiLine;
+  bool multi_line;
   Clip clip;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
@@ -44,12 +44,12 @@ TEST_P(Paste, TakesTextOnly) {
   const PasteCase& c = GetParam();
   Form& f = MakeForm([&c](Form& f) {
     Control& box = f.Add(Kind::TextBox, "Text1").At(150, 150, 3000, 1200);
-    if (c.multiLine) box.MultiLine();
+    if (c.multi_line) box.MultiLine();
   });
   Control& box = f["Text1"];
   box.SetText("abc");
   std::vector<std::string> changes;
-  box.onChange = [&] { changes.push_back(box.Text()); };
+  box.on_change = [&] { changes.push_back(box.Text()); };
   QWidget* window = Show(f);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -95,7 +95,7 @@ std::vector<PasteCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Clipboards, Paste, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<PasteCase>& i) {
-                           return std::string(i.param.multiLine ? "MultiLine" : "SingleLine") + i.param.name +
+                           return std::string(i.param.multi_line ? "MultiLine" : "SingleLine") + i.param.name +
                                   (i.param.key == Qt::Key_V ? "CtrlV" : "ShiftInsert");
                          });
 

@@ -147,7 +147,7 @@ TEST_F(ReelBlock, WhatIsShownIsWhatEachLabelPaintsAfterEveryKindOfChange) {
 
 TEST_F(ReelBlock, ClicksAndScreenReadersReachTheReels) {
   int clicks = 0;
-  Reel(4).onClick = [&clicks] { ++clicks; };
+  Reel(4).on_click = [&clicks] { ++clicks; };
   QWidget* reel = W(Reel(4));
   ASSERT_TRUE(View(Reel(4))->InBlock());
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, reel->geometry().center());

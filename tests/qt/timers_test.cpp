@@ -17,24 +17,24 @@ TEST_F(QtTest, EnablingAnEnabledTimerDoesNotRestartIt) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::Timer, "Timer1").WithInterval(300, false); });
   Control& t = f["Timer1"];
   QElapsedTimer clock;
-  qint64 firstTick = -1;
-  t.onTimer = [&] {
-    if (firstTick < 0) firstTick = clock.elapsed();
+  qint64 first_tick = -1;
+  t.on_timer = [&] {
+    if (first_tick < 0) first_tick = clock.elapsed();
   };
   clock.start();
   t.SetEnabled(true);
   RunFor(200);
   t.SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return firstTick >= 0; }, 2000));
-  EXPECT_GE(firstTick, 290);
-  EXPECT_LT(firstTick, 480);  // a restart would have made it 500
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first_tick >= 0; }, 2000));
+  EXPECT_GE(first_tick, 290);
+  EXPECT_LT(first_tick, 480);  // a restart would have made it 500
 }
 
 TEST_F(QtTest, ATimerRestartedInItsOwnHandlerDoesNotRunOnItsOwnStack) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::Timer, "Timer1").WithInterval(1, true); });
   Control& t = f["Timer1"];
   int depth = 0, deepest = 0, ticks = 0;
-  t.onTimer = [&] {
+  t.on_timer = [&] {
     ++ticks;
     deepest = std::max(deepest, ++depth);
     t.SetEnabled(false);
@@ -59,8 +59,8 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
     f.Add(Kind::CommandButton, "Command1").At(0, 600, 1500, 450);
     f.Add(Kind::Timer, "Timer1").WithInterval(1, true);
   });
-  f["Timer1"].onTimer = [&] { ++ticks; };
-  f["Command1"].onClick = [&] {
+  f["Timer1"].on_timer = [&] { ++ticks; };
+  f["Command1"].on_click = [&] {
     f["Label4"].SetCaption("はずれ");
     rt.MsgBox("お金が足りません");
   };
@@ -68,18 +68,18 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
   RunFor(50);
   ASSERT_GT(ticks, 0);
 
-  QString title, text, labelWhenOpen;
-  int buttons = 0, ticksAtOpen = -1, ticksBeforeClose = -1;
+  QString title, text, label_when_open;
+  int buttons = 0, ticks_at_open = -1, ticks_before_close = -1;
   QTimer::singleShot(50, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     title = box->windowTitle();
     text = box->text();
     buttons = static_cast<int>(box->buttons().size());
-    labelWhenOpen = static_cast<qtview::LabelView*>(W(f["Label4"]))->Caption();
-    ticksAtOpen = ticks;
+    label_when_open = static_cast<qtview::LabelView*>(W(f["Label4"]))->Caption();
+    ticks_at_open = ticks;
     RunFor(100);
-    ticksBeforeClose = ticks;
+    ticks_before_close = ticks;
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, GetParam());
   });
   QElapsedTimer open;
@@ -90,10 +90,10 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
   EXPECT_EQ(title, QStringLiteral("Tarnivo"));
   EXPECT_EQ(text, QString::fromUtf8("お金が足りません"));
   EXPECT_EQ(buttons, 1);
-  EXPECT_EQ(labelWhenOpen, QString::fromUtf8("はずれ"));  // flushed before the box
-  EXPECT_EQ(ticksBeforeClose, ticksAtOpen);
+  EXPECT_EQ(label_when_open, QString::fromUtf8("はずれ"));  // flushed before the box
+  EXPECT_EQ(ticks_before_close, ticks_at_open);
   RunFor(50);
-  EXPECT_GT(ticks, ticksBeforeClose);  // and they resume
+  EXPECT_GT(ticks, ticks_before_close);  // and they resume
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape));
@@ -107,12 +107,12 @@ TEST_F(QtTest, ATimerDueUnderABoxTicksOnceAsTheBoxCloses) {
   });
   QElapsedTimer clock;
   std::vector<qint64> ticks;
-  f["Timer1"].onTimer = [&] { ticks.push_back(clock.elapsed()); };
-  f["Command1"].onClick = [&] { rt.MsgBox("セーブしました"); };
+  f["Timer1"].on_timer = [&] { ticks.push_back(clock.elapsed()); };
+  f["Command1"].on_click = [&] { rt.MsgBox("セーブしました"); };
   Show(f);
-  qint64 closedAt = -1;
+  qint64 closed_at = -1;
   QTimer::singleShot(500, [&] {
-    closedAt = clock.elapsed();
+    closed_at = clock.elapsed();
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
   });
   clock.start();
@@ -121,8 +121,8 @@ TEST_F(QtTest, ATimerDueUnderABoxTicksOnceAsTheBoxCloses) {
   EXPECT_TRUE(ticks.empty());
   RunFor(50);
   ASSERT_EQ(ticks.size(), 1U);
-  EXPECT_GE(ticks[0], closedAt);
-  EXPECT_LT(ticks[0], closedAt + 50);
+  EXPECT_GE(ticks[0], closed_at);
+  EXPECT_LT(ticks[0], closed_at + 50);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() == 2; }, 1000));
   f["Timer1"].SetEnabled(false);
   EXPECT_GE(ticks[1], 599);
@@ -131,23 +131,23 @@ TEST_F(QtTest, ATimerDueUnderABoxTicksOnceAsTheBoxCloses) {
 
 TEST_F(QtTest, ClosingABoxWhileNoFormIsShownDoesNotEndTheApplication) {
   MakeForm([](Form&) {});
-  bool stillRunning = false;
+  bool still_running = false;
   QTimer::singleShot(0, [this] {
     QTimer::singleShot(30, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
     rt.Run([this] { rt.MsgBox("セーブしました"); });
   });
-  QTimer::singleShot(200, [&stillRunning] {
-    stillRunning = true;
+  QTimer::singleShot(200, [&still_running] {
+    still_running = true;
     QCoreApplication::quit();
   });
   QCoreApplication::exec();  // the application loop: only it quits on a last closed window
-  EXPECT_TRUE(stillRunning);
+  EXPECT_TRUE(still_running);
 }
 
 struct InputCase {
   const char* name;
   const char* typed;
-  Qt::Key closeKey;
+  Qt::Key close_key;
   const char* answer;
 };
 
@@ -156,7 +156,7 @@ class InputBoxes : public QtTest, public ::testing::WithParamInterface<InputCase
 TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
   std::string answer = "unset";
-  f["Command1"].onClick = [&] { answer = rt.InputBox("コードを入力"); };
+  f["Command1"].on_click = [&] { answer = rt.InputBox("コードを入力"); };
   Show(f);
   QString title, prompt;
   QTimer::singleShot(50, [&] {
@@ -165,7 +165,7 @@ TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
     title = dialog->windowTitle();
     prompt = dialog->labelText();
     QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(GetParam().typed));
-    QTest::keyClick(QApplication::focusWidget(), GetParam().closeKey);
+    QTest::keyClick(QApplication::focusWidget(), GetParam().close_key);
   });
   QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
   EXPECT_EQ(title, QStringLiteral("Tarnivo"));
@@ -191,9 +191,9 @@ class QuestionBoxes : public QtTest, public ::testing::WithParamInterface<Questi
 TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
   Form& f = MakeForm([](Form& f) { f.Add(Kind::CommandButton, "Command1").At(0, 0, 1500, 450); });
   int answer = -1;
-  f["Command1"].onClick = [&] { answer = rt.AskYesNo("セーブせずに終了しますか？") ? 1 : 0; };
+  f["Command1"].on_click = [&] { answer = rt.AskYesNo("セーブせずに終了しますか？") ? 1 : 0; };
   Show(f);
-  QString title, text, defaultCaption;
+  QString title, text, default_caption;
   QStringList captions;
   QTimer::singleShot(50, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -202,7 +202,7 @@ TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
     text = box->text();
     for (QAbstractButton* b : box->buttons()) captions << b->text();
     captions.sort();
-    defaultCaption = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+    default_caption = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
     switch (GetParam().act) {
       case Answer::ReturnKey: QTest::keyClick(box, Qt::Key_Return); break;
       case Answer::EscapeKey: QTest::keyClick(box, Qt::Key_Escape); break;
@@ -215,7 +215,7 @@ TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
   EXPECT_EQ(title, QStringLiteral("Tarnivo"));
   EXPECT_EQ(text, QString::fromUtf8("セーブせずに終了しますか？"));
   EXPECT_EQ(captions, (QStringList{QString::fromUtf8("いいえ"), QString::fromUtf8("はい")}));
-  EXPECT_EQ(defaultCaption, QString::fromUtf8("いいえ"));
+  EXPECT_EQ(default_caption, QString::fromUtf8("いいえ"));
   EXPECT_EQ(answer, GetParam().yes ? 1 : 0);
 }
 
@@ -233,7 +233,7 @@ TEST_F(QtTest, CaptionsChangingEveryMillisecondRepaintAtMostOncePerFrame) {
     f.Add(Kind::Timer, "Timer1").WithInterval(1, false);
   });
   int ticks = 0;
-  f["Timer1"].onTimer = [&] {
+  f["Timer1"].on_timer = [&] {
     f["Label1"].SetCaption(std::to_string(++ticks % 7 + 1));
     rt.Yield();
   };
@@ -274,8 +274,8 @@ TEST_P(PlayerActs, SeeEveryTickDueBeforeThem) {
     f.Add(Kind::Timer, "Timer2").WithInterval(2, false);
   });
   int fast = 0, slow = 0;
-  f["Timer1"].onTimer = [&] { ++fast; };
-  f["Timer2"].onTimer = [&] { ++slow; };
+  f["Timer1"].on_timer = [&] { ++fast; };
+  f["Timer2"].on_timer = [&] { ++slow; };
   QElapsedTimer clock;
   struct Seen {
     int fast, slow;
@@ -283,8 +283,8 @@ TEST_P(PlayerActs, SeeEveryTickDueBeforeThem) {
   };
   std::vector<Seen> seen;
   const auto act = [&] { seen.push_back({fast, slow, clock.nsecsElapsed() / 1000}); };
-  f["Command1"].onClick = act;
-  f["Picture1"].onKeyDown = [&](int) { act(); };
+  f["Command1"].on_click = act;
+  f["Picture1"].on_key_down = [&](int) { act(); };
   Show(f);
   clock.start();
   f["Timer1"].SetEnabled(true);
@@ -322,9 +322,9 @@ TEST_F(QtTest, AfterEndNothingReachesTheGame) {
     f.Add(Kind::CommandButton, "Command2").At(0, 600, 1500, 450);
     f.Add(Kind::Timer, "Timer1").WithInterval(1, true);
   });
-  f["Timer1"].onTimer = [&] { ++ticks; };
-  f["Command2"].onClick = [&] { ++clicks; };
-  f["Command1"].onClick = [&] {
+  f["Timer1"].on_timer = [&] { ++ticks; };
+  f["Command2"].on_click = [&] { ++clicks; };
+  f["Command1"].on_click = [&] {
     // A click already queued when the run ends is dropped.
     QMetaObject::invokeMethod(
         W(f["Command2"]), [this, &f] { static_cast<QPushButton*>(W(f["Command2"]))->click(); }, Qt::QueuedConnection);
@@ -332,7 +332,7 @@ TEST_F(QtTest, AfterEndNothingReachesTheGame) {
   };
   Show(f);
   QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
-  const int ticksAtEnd = ticks;
+  const int ticks_at_end = ticks;
   // The application has been told to quit, so event loops return at once; pass the
   // pending events by hand.
   QElapsedTimer waited;
@@ -340,7 +340,7 @@ TEST_F(QtTest, AfterEndNothingReachesTheGame) {
   while (waited.elapsed() < 50) QCoreApplication::processEvents();
   EXPECT_TRUE(rt.Ended());
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(ticks, ticksAtEnd);
+  EXPECT_EQ(ticks, ticks_at_end);
   EXPECT_FALSE(platform.WindowOf(f)->isVisible());
   // An application loop clears the quit request for the tests that follow.
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);

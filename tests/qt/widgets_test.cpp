@@ -44,7 +44,7 @@ TEST_F(QtTest, ControlsSitAtTheirPixelPlaces) {
 struct WindowCase {
   const char* name;
   BorderStyle border;
-  bool closeBox, minBox, inTaskbar;
+  bool close_box, min_box, in_taskbar;
   Qt::WindowType type;
   bool fixed;
 };
@@ -54,13 +54,13 @@ class WindowOptions : public QtTest, public ::testing::WithParamInterface<Window
 TEST_P(WindowOptions, FollowTheDescription) {
   const WindowCase& c = GetParam();
   Form& f = MakeForm([&c](Form& f) {
-    f.WithBorder(c.border).WithCloseBox(c.closeBox).WithMinMax(c.minBox, false).InTaskbar(c.inTaskbar);
+    f.WithBorder(c.border).WithCloseBox(c.close_box).WithMinMax(c.min_box, false).InTaskbar(c.in_taskbar);
   });
   QWidget* w = platform.WindowOf(f);
   const Qt::WindowFlags flags = w->windowFlags();
   EXPECT_EQ(flags & Qt::WindowType_Mask, c.type);
-  EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox);
-  EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minBox);
+  EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close_box);
+  EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.min_box);
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(w->minimumSize() == w->maximumSize(), c.fixed);
   EXPECT_EQ(w->size(), QSize(300, 200));
@@ -109,8 +109,8 @@ TEST_F(QtTest, ARealClickReachesTheHandler) {
     f.Add(Kind::CommandButton, "Command1").At(150, 150, 1500, 600).WithCaption("START");
     f.Add(Kind::CommandButton, "Command2").At(150, 900, 1500, 600).Hidden();
   });
-  f["Command1"].onClick = [&] { ++clicks; };
-  f["Command2"].onClick = [&] { ++clicks; };
+  f["Command1"].on_click = [&] { ++clicks; };
+  f["Command2"].on_click = [&] { ++clicks; };
   Show(f);
   QTest::mouseClick(W(f["Command1"]), Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
@@ -122,18 +122,18 @@ TEST_F(QtTest, ARealClickReachesTheHandler) {
 }
 
 TEST_F(QtTest, LabelClickAndCheckBoxToggleGoThroughTheModel) {
-  int labelClicks = 0;
+  int label_clicks = 0;
   std::vector<int> values;
   Form& f = MakeForm([](Form& f) {
     f.Add(Kind::Label, "Label1").At(0, 0, 1500, 600).WithCaption("Tarnivo");
     f.Add(Kind::CheckBox, "Check1").At(0, 1200, 3000, 450).WithCaption("無限フィーバー");
   });
-  f["Label1"].onClick = [&] { ++labelClicks; };
+  f["Label1"].on_click = [&] { ++label_clicks; };
   Control& check = f["Check1"];
-  check.onClick = [&] { values.push_back(check.Value()); };
+  check.on_click = [&] { values.push_back(check.Value()); };
   Show(f);
   QTest::mouseClick(W(f["Label1"]), Qt::LeftButton);
-  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(label_clicks, 1);
   auto* box = static_cast<QCheckBox*>(W(check));
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
   EXPECT_EQ(values, std::vector<int>{1});  // toggled once, then Click
@@ -149,7 +149,7 @@ TEST_F(QtTest, TypingRaisesChangeAndCodeTextShowsInTheBox) {
   std::vector<std::string> seen;
   Form& f = MakeForm([](Form& f) { f.Add(Kind::TextBox, "Text1").At(0, 0, 3000, 450); });
   Control& text = f["Text1"];
-  text.onChange = [&] { seen.push_back(text.Text()); };
+  text.on_change = [&] { seen.push_back(text.Text()); };
   Show(f);
   auto* edit = static_cast<QLineEdit*>(W(text));
   QTest::keyClicks(edit, "ab");
@@ -183,7 +183,7 @@ TEST_P(TextFromOutside, ReachesTheModelAndRaisesChangeOnce) {
   });
   Control& text = f["Text1"];
   std::vector<std::string> seen;
-  text.onChange = [&] { seen.push_back(text.Text()); };
+  text.on_change = [&] { seen.push_back(text.Text()); };
   Show(f);
   QWidget* w = W(text);
   const QString put = QString::fromUtf8("星門");
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, TextFromOutside,
 TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
   int requests = 0;
   Form& f = MakeForm([](Form& f) { f.WithCloseBox(true); });
-  f.onCloseRequest = [&] { ++requests; };
+  f.on_close_request = [&] { ++requests; };
   QWidget* w = Show(f);
   EXPECT_FALSE(w->close());
   EXPECT_EQ(requests, 1);
@@ -220,12 +220,12 @@ TEST_F(QtTest, TheCloseBoxAsksTheGameAndTheWindowStays) {
 TEST_F(QtTest, ShowOfAShownFormActivatesIt) {
   Form& hell = MakeForm([](Form&) {});
   Form& main = MakeForm([](Form&) {});
-  QWidget* hellWindow = Show(hell);
-  QWidget* mainWindow = Show(main);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  QWidget* hell_window = Show(hell);
+  QWidget* main_window = Show(main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_window));
   hell.Show();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(hellWindow));
-  EXPECT_TRUE(mainWindow->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(hell_window));
+  EXPECT_TRUE(main_window->isVisible());
 }
 
 TEST_F(QtTest, AnAutoSizedLabelTakesItsCaptionsSize) {
@@ -297,8 +297,8 @@ TEST_F(QtTest, AWordTooWideForItsLabelIsCondensedNotCut) {
         .WithFont(12)
         .WithCaption("「ＢＥＴ」を押すと、最大８方向へ賭けることができます。");
   });
-  const auto drawFont = [&](const char* name) { return static_cast<qtview::LabelView*>(W(f[name]))->DrawFont(); };
-  const QFont time = drawFont("Label36");
+  const auto draw_font = [&](const char* name) { return static_cast<qtview::LabelView*>(W(f[name]))->DrawFont(); };
+  const QFont time = draw_font("Label36");
   EXPECT_LT(time.stretch(), 100);
   EXPECT_GT(time.stretch(), 0);
   EXPECT_LE(QFontMetrics(time).horizontalAdvance(QStringLiteral("13:58:01")), W(f["Label36"])->width());
@@ -311,8 +311,8 @@ TEST_F(QtTest, AWordTooWideForItsLabelIsCondensedNotCut) {
   EXPECT_LT(clipped.stretch(), time.stretch());
   EXPECT_LE(QFontMetrics(clipped).horizontalAdvance(QStringLiteral("13:58:01")), qtlook::Px(10725 - 8400));
   // Text that fits or wraps keeps its width.
-  EXPECT_TRUE(drawFont("Label14").stretch() == 0 || drawFont("Label14").stretch() == 100);
-  EXPECT_TRUE(drawFont("Label25").stretch() == 0 || drawFont("Label25").stretch() == 100);
+  EXPECT_TRUE(draw_font("Label14").stretch() == 0 || draw_font("Label14").stretch() == 100);
+  EXPECT_TRUE(draw_font("Label25").stretch() == 0 || draw_font("Label25").stretch() == 100);
 }
 
 TEST(QtLook, ColoursAreBgrAndSystemColoursComeFromThePalette) {

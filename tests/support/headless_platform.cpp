@@ -13,7 +13,7 @@ HeadlessPlatform::HeadlessPlatform() : scheduler_([this] { return 1'000'000 - no
 void HeadlessPlatform::ShowMessage(const std::string& text) {
   TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
   messages.push_back(text);
-  if (onMessage) onMessage(text);
+  if (on_message) on_message(text);
 }
 
 std::string HeadlessPlatform::InputBox(const std::string& prompt) {
@@ -28,16 +28,16 @@ std::string HeadlessPlatform::InputBox(const std::string& prompt) {
 bool HeadlessPlatform::AskYesNo(const std::string& question) {
   TickScheduler::BoxHold hold(scheduler_, [this] { return now_us_; });
   messages.push_back(question);
-  if (onMessage) onMessage(question);
-  if (yesNoAnswers.empty()) return false;
-  const bool yes = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
+  if (on_message) on_message(question);
+  if (yes_no_answers.empty()) return false;
+  const bool yes = yes_no_answers.front();
+  yes_no_answers.pop_front();
   return yes;
 }
 
 void HeadlessPlatform::Yield() {
   ++yields_;
-  if (onYield) onYield();
+  if (on_yield) on_yield();
 }
 
 double HeadlessPlatform::Random() {
@@ -91,17 +91,17 @@ void HeadlessPlatform::RunBatch() {
   });
 }
 
-void HeadlessPlatform::AdvanceInFrames(std::int64_t ms, std::int64_t frameUs) {
+void HeadlessPlatform::AdvanceInFrames(std::int64_t ms, std::int64_t frame_us) {
   const TickScheduler::Micros target = now_us_ + ms * 1000;
   while (rt_ != nullptr && !rt_->Ended() && now_us_ < target) {
-    now_us_ = std::min(target, now_us_ + std::max<std::int64_t>(1, frameUs));
+    now_us_ = std::min(target, now_us_ + std::max<std::int64_t>(1, frame_us));
     RunBatch();
   }
 }
 
-void HeadlessPlatform::AdvanceAsDisplay(std::int64_t ms, std::int64_t frameUs) {
+void HeadlessPlatform::AdvanceAsDisplay(std::int64_t ms, std::int64_t frame_us) {
   const TickScheduler::Micros target = now_us_ + ms * 1000;
-  const TickScheduler::Micros frame = std::max<std::int64_t>(1, frameUs);
+  const TickScheduler::Micros frame = std::max<std::int64_t>(1, frame_us);
   while (rt_ != nullptr && !rt_->Ended()) {
     const auto next = scheduler_.NextWake(now_us_);
     if (!next) break;

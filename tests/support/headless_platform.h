@@ -44,10 +44,10 @@ class HeadlessPlatform final : public Platform {
   std::int64_t Now() const { return now_us_ / 1000; }
   // Moves the clock on by ms in steps of one display frame and runs, at the end of each,
   // one batch of the ticks due by then, as the Qt platform does once a frame.
-  void AdvanceInFrames(std::int64_t ms, std::int64_t frameUs);
+  void AdvanceInFrames(std::int64_t ms, std::int64_t frame_us);
   // Moves the clock on by ms waking as the Qt platform does: in the display frame (of
-  // frameUs) where the scheduler's next wake falls, and never otherwise.
-  void AdvanceAsDisplay(std::int64_t ms, std::int64_t frameUs);
+  // frame_us) where the scheduler's next wake falls, and never otherwise.
+  void AdvanceAsDisplay(std::int64_t ms, std::int64_t frame_us);
   // The game's time in microseconds: that of the tick being delivered, else the clock's.
   std::int64_t GameTimeUs() const { return scheduler_.GameTime(now_us_); }
   // When the timer would next fire, or -1 when disabled.
@@ -57,12 +57,12 @@ class HeadlessPlatform final : public Platform {
   std::vector<std::string> messages;  // every message box and question, in order
   std::vector<std::string> prompts;   // every input box prompt
   std::deque<std::string> answers;    // input box answers; empty text when exhausted
-  std::deque<bool> yesNoAnswers;      // answers to questions (true: はい); いいえ when exhausted
+  std::deque<bool> yes_no_answers;    // answers to questions (true: はい); いいえ when exhausted
   std::deque<double> randoms;         // scripted uniform values; a seeded generator after
   // Runs while a message box is "open" (the box's text is the last of messages).
-  std::function<void(const std::string&)> onMessage;
+  std::function<void(const std::string&)> on_message;
   // Runs inside each Yield, as pending events would.
-  std::function<void()> onYield;
+  std::function<void()> on_yield;
   void SetClock(std::string date, std::string time) {
     date_ = std::move(date);
     time_ = std::move(time);

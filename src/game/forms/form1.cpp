@@ -16,8 +16,8 @@ using ui::Kind;
 // width; the runs of ideographic spaces push each sentence onto a line of its own.
 struct IntroPiece {
   std::string_view text;
-  int ideographicSpaces;
-  int asciiSpaces;
+  int ideographic_spaces;
+  int ascii_spaces;
 };
 
 constexpr IntroPiece kIntroPieces[] = {
@@ -47,8 +47,8 @@ std::string IntroCaption() {
       s += "\n";
       continue;
     }
-    for (int i = 0; i < p.ideographicSpaces; ++i) s += "\u3000";
-    s.append(static_cast<std::size_t>(p.asciiSpaces), ' ');
+    for (int i = 0; i < p.ideographic_spaces; ++i) s += "\u3000";
+    s.append(static_cast<std::size_t>(p.ascii_spaces), ' ');
   }
   return s;
 }
@@ -77,11 +77,11 @@ void AddGuideLines(ui::Form& f) {
   const char* columns[3][4] = {{"Line14", "Line15", "Line16", "Line17"},
                                {"Line18", "Line19", "Line20", "Line21"},
                                {"Line22", "Line23", "Line24", "Line25"}};
-  const int columnX[3] = {2160, 3600, 5040};
+  const int column_x[3] = {2160, 3600, 5040};
   const int spans[4][2] = {{1680, 2040}, {3480, 3600}, {5040, 5160}, {6600, 6840}};
   for (int c = 0; c < 3; ++c) {
     for (int s = 0; s < 4; ++s) {
-      Guide(f, columns[c][s], kOrange, columnX[c], spans[s][0], columnX[c], spans[s][1]);
+      Guide(f, columns[c][s], kOrange, column_x[c], spans[s][0], column_x[c], spans[s][1]);
     }
   }
   // Diagonals.
@@ -109,10 +109,10 @@ void AddReelCells(ui::Form& f) {
 
 void AddDirectionMarks(ui::Form& f) {
   struct Direction {
-    int markerLeft, markerTop;
+    int marker_left, marker_top;
     const char* number;
     const char* caption;
-    int numberLeft, numberTop;
+    int number_left, number_top;
     const char* spoken;  // the marker's name for screen readers
   };
   const Direction directions[8] = {
@@ -127,7 +127,7 @@ void AddDirectionMarks(ui::Form& f) {
   };
   for (const Direction& d : directions) {
     f.Add(Kind::Label, d.number)
-        .At(d.numberLeft, d.numberTop, 255, 255)
+        .At(d.number_left, d.number_top, 255, 255)
         .WithCaption(d.caption)
         .Fore(kWhite)
         .TransparentBack();
@@ -135,7 +135,7 @@ void AddDirectionMarks(ui::Form& f) {
   for (int i = 0; i < 8; ++i) {
     const Direction& d = directions[i];
     f.Add(Kind::Label, "Label15", i)
-        .At(d.markerLeft, d.markerTop, 615, 495)
+        .At(d.marker_left, d.marker_top, 615, 495)
         .WithCaption("●")
         .WithFont(21.75)
         .Fore(kRed)

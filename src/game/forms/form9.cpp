@@ -2,7 +2,9 @@
 #include <string>
 
 #include "game/forms/forms.h"
+#include "game/gems/gems_screen.h"
 #include "i18n/i18n.h"
+#include "state/money_format.h"
 #include "ui/form.h"
 
 namespace tarnivo::forms {
@@ -10,18 +12,18 @@ namespace tarnivo::forms {
 namespace {
 
 struct GemColumn {
-  const char* nameLabel;  // with nameIndex >= 0 a one-element control array
-  int nameIndex;
+  const char* name_label;  // with nameIndex >= 0 a one-element control array
+  int name_index;
   const char* name;
-  int nameLeft, nameWidth, nameHeight;
-  bool nameCentred;
-  ui::Color nameColour;
-  const char* polishButton;
-  int polishIndex;
-  const char* stageLabel;
-  int stageLeft, stageWidth;
+  int name_left, name_width, name_height;
+  bool name_centred;
+  ui::Color name_colour;
+  const char* polish_button;
+  int polish_index;
+  const char* stage_label;
+  int stage_left, stage_width;
   const char* bar;
-  int barLeft;
+  int bar_left;
 };
 
 constexpr std::array<GemColumn, 5> kColumns = {{
@@ -63,16 +65,22 @@ std::string StageCaption(int gem, int level) {
 // Every line ends in CR LF, the last one too; each line is translated on its own, so a
 // translation keeps the line breaks.
 template <std::size_t N>
-std::string Lines(const std::array<const char*, N>& lines) {
+std::string Lines(const std::array<std::string, N>& lines) {
   std::string out;
-  for (const char* l : lines) out += std::string(i18n::Tr(l)) + "\r\n";
+  for (const std::string& l : lines) out += i18n::Tr(l) + "\r\n";
   return out;
+}
+
+// A cost in points and in dollars, from the amount the click charges.
+std::string Cost(const char* pattern, std::int64_t dollars) {
+  return i18n::Fill(i18n::Tr(pattern), {FormatPlain(dollars / kDollarsPerPoint), FormatPlain(dollars)});
 }
 
 std::string GemsExplanationText() {
   return Lines<16>({N_("ボタン説明"), "　", N_("探索"), N_("宝石になる"), N_("原石を探しに"), N_("行きます。"),
-                    N_("１回の探索に"), N_("10ｐｔ（$1000）"), N_("使います。"), " ", N_("研磨"), N_("研磨度を１上"),
-                    N_("げる。"), N_("１回の研磨に"), N_("20pt($2000)"), N_("使います。")});
+                    N_("１回の探索に"), Cost(N_("{}ｐｔ（${}）"), GemsScreen::kSearchCost), N_("使います。"), " ",
+                    N_("研磨"), N_("研磨度を１上"), N_("げる。"), N_("１回の研磨に"),
+                    Cost(N_("{}pt(${})"), GemsScreen::kPolishCost), N_("使います。")});
 }
 std::string GemsListText() {
   return Lines<9>(
@@ -99,14 +107,14 @@ void DescribeForm9(ui::Form& f) {
 
   for (int g = 0; g < 5; ++g) {
     const GemColumn& c = kColumns[static_cast<std::size_t>(g)];
-    const int columnLeft = 1440 + 2040 * g;
+    const int column_left = 1440 + 2040 * g;
     for (int i = 0; i < 10; ++i) {
-      f.Add(ui::Kind::Label, c.bar, i).At(c.barLeft, 8520 - 480 * i, 1095, 495).Back(BarColour(g, i)).Hidden();
+      f.Add(ui::Kind::Label, c.bar, i).At(c.bar_left, 8520 - 480 * i, 1095, 495).Back(BarColour(g, i)).Hidden();
     }
     for (int level = 0; level <= 5; ++level) {
-      const int left = (g == 2 && level == 5) ? 5625 : c.stageLeft;
-      ui::Control& stage = f.Add(ui::Kind::Label, c.stageLabel, level)
-                               .At(left, 3120, c.stageWidth, 375)
+      const int left = (g == 2 && level == 5) ? 5625 : c.stage_left;
+      ui::Control& stage = f.Add(ui::Kind::Label, c.stage_label, level)
+                               .At(left, 3120, c.stage_width, 375)
                                .WithCaption(StageCaption(g, level))
                                .Border()
                                .Centered()
@@ -116,7 +124,7 @@ void DescribeForm9(ui::Form& f) {
       if (!(g == 1 && level == 0)) stage.AutoSize();
     }
     f.Add(ui::Kind::Label, "Label6", g)
-        .At(columnLeft, 2640, 2055, 375)
+        .At(column_left, 2640, 2055, 375)
         .WithCaption("今の状態")
         .Centered()
         .TransparentBack()
@@ -124,21 +132,21 @@ void DescribeForm9(ui::Form& f) {
         .WithFont(14.25)
         .Hidden();
     f.Add(ui::Kind::Label, "Label13", g)
-        .At(columnLeft, 960, 2055, 495)
+        .At(column_left, 960, 2055, 495)
         .WithCaption("★")
         .Fore(0x0000FFFF)
         .Centered()
         .TransparentBack()
         .WithFont(21.75, true)
         .Hidden();
-    ui::Control& name = f.Add(ui::Kind::Label, c.nameLabel, c.nameIndex)
-                            .At(c.nameLeft, 480, c.nameWidth, c.nameHeight)
+    ui::Control& name = f.Add(ui::Kind::Label, c.name_label, c.name_index)
+                            .At(c.name_left, 480, c.name_width, c.name_height)
                             .WithCaption(c.name)
                             .TransparentBack()
                             .WithFont(20.25, true)
-                            .Fore(c.nameColour)
+                            .Fore(c.name_colour)
                             .Hidden();
-    if (c.nameCentred) name.Centered();
+    if (c.name_centred) name.Centered();
   }
 
   f.Add(ui::Kind::Label, "Label14").At(0, 6480, 1335, 255).AlignTo(ui::Align::Right).Back(0x00E0E0E0).WithFont(12);
@@ -185,7 +193,7 @@ void DescribeForm9(ui::Form& f) {
   f.Add(ui::Kind::CommandButton, "Command1").At(360, 7800, 855, 735).WithCaption("出る");
   for (int g = 0; g < 5; ++g) {
     const GemColumn& c = kColumns[static_cast<std::size_t>(g)];
-    f.Add(ui::Kind::CommandButton, c.polishButton, c.polishIndex)
+    f.Add(ui::Kind::CommandButton, c.polish_button, c.polish_index)
         .At(1800 + 2040 * g, 1560, 1335, 615)
         .WithCaption("研磨")
         .Hidden();

@@ -13,8 +13,8 @@ namespace {
 
 // The search numbers that hit each gem: the first finds its stone, the others polish it.
 struct Column {
-  int firstNumber;
-  std::array<int, 4> otherNumbers;
+  int first_number;
+  std::array<int, 4> other_numbers;
 };
 
 constexpr std::array<Column, GemsScreen::kGems> kColumns = {{
@@ -48,13 +48,13 @@ GemsScreen::GemsScreen(Services& game, ui::Form& form)
       explanation_(form["Text1"]),
       gem_list_(form["Text3"]),
       sigh_(form["Text4"]) {
-  search_.onClick = [this] { SearchClick(); };
-  explain_.onClick = [this] { ExplainClick(); };
-  question_.onChange = [this] { QuestionChange(); };
-  exit_.onClick = [this] { ExitClick(); };
-  complete_.onClick = [this] { CompleteClick(); };
-  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].onClick = [this, g] { PolishClick(g); };
-  form_.onLoad = [this] { Load(); };
+  search_.on_click = [this] { SearchClick(); };
+  explain_.on_click = [this] { ExplainClick(); };
+  question_.on_change = [this] { QuestionChange(); };
+  exit_.on_click = [this] { ExitClick(); };
+  complete_.on_click = [this] { CompleteClick(); };
+  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
+  form_.on_load = [this] { Load(); };
 }
 
 // --- Column controls ---
@@ -136,16 +136,16 @@ void GemsScreen::SearchClick() {
   SatAdd(s.Money, -kSearchCost);
   ShowPoints();
 
-  bool anyHit = false;
+  bool any_hit = false;
   for (int g = 0; g < kGems; ++g) {
     const Column& c = ColumnOf(g);
-    const bool other = std::find(c.otherNumbers.begin(), c.otherNumbers.end(), SearchNumber) != c.otherNumbers.end();
+    const bool other = std::find(c.other_numbers.begin(), c.other_numbers.end(), SearchNumber) != c.other_numbers.end();
     // The first number of a finished gem finds nothing; its other numbers still hit it.
-    const bool hit = other || (SearchNumber == c.firstNumber && !IsComplete(g));
+    const bool hit = other || (SearchNumber == c.first_number && !IsComplete(g));
     GemHit[static_cast<std::size_t>(g)] = hit ? 1 : 0;
-    anyHit = anyHit || hit;
+    any_hit = any_hit || hit;
   }
-  if (!anyHit) rt.MsgBox("何もありませんでした");
+  if (!any_hit) rt.MsgBox("何もありませんでした");
 
   for (int g = 0; g < kGems; ++g) {
     const auto gi = static_cast<std::size_t>(g);

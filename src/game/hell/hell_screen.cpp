@@ -16,12 +16,12 @@ HellScreen::HellScreen(Services& game, ui::Form& form)
       timer_(form["Timer1"]),
       spend_(form["Label2"]),
       reels_(form, "Label1") {
-  back_.onClick = [this] { BackClick(); };
-  start_.onClick = [this] { StartClick(); };
-  stop_.onClick = [this] { StopClick(); };
-  timer_.onTimer = [this] { Tick(); };
+  back_.on_click = [this] { BackClick(); };
+  start_.on_click = [this] { StartClick(); };
+  stop_.on_click = [this] { StopClick(); };
+  timer_.on_timer = [this] { Tick(); };
   // The tool window's close box leaves the screen as 戻る does.
-  form_.onCloseRequest = [this] { BackClick(); };
+  form_.on_close_request = [this] { BackClick(); };
 }
 
 void HellScreen::BackClick() {

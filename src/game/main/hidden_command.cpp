@@ -31,9 +31,9 @@ constexpr std::int32_t kSequenceDone = kFirstMarkerStep + static_cast<std::int32
 }  // namespace
 
 void MainScreen::WireHiddenCommand() {
-  title_.onClick = [this] { TitleClick(); };
-  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].onClick = [this, i] { MarkerClick(i); };
-  decide_.onClick = [this] { DecideClick(); };
+  title_.on_click = [this] { TitleClick(); };
+  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].on_click = [this, i] { MarkerClick(i); };
+  decide_.on_click = [this] { DecideClick(); };
 }
 
 void MainScreen::ShowCodeBox() {

@@ -23,13 +23,13 @@ constexpr std::int64_t kDebtAllowance = 8000;
 }  // namespace
 
 void MainScreen::WireCommands() {
-  end_.onClick = [this] { EndClick(); };
-  shop_.onClick = [this] { ShopClick(); };
-  settings_.onClick = [this] { SettingsClick(); };
-  intro_button_.onClick = [this] { IntroClick(); };
-  save_.onClick = [this] { SaveClick(); };
-  travel_.onClick = [this] { TravelClick(); };
-  load_.onClick = [this] { LoadClick(); };
+  end_.on_click = [this] { EndClick(); };
+  shop_.on_click = [this] { ShopClick(); };
+  settings_.on_click = [this] { SettingsClick(); };
+  intro_button_.on_click = [this] { IntroClick(); };
+  save_.on_click = [this] { SaveClick(); };
+  travel_.on_click = [this] { TravelClick(); };
+  load_.on_click = [this] { LoadClick(); };
 }
 
 bool MainScreen::SaveGame() { return game_.Slot().Write(EncodeSave(game_.State())); }
@@ -66,6 +66,11 @@ void MainScreen::EndClick() {
     return;
   }
   game_.Rt().End();
+}
+
+bool MainScreen::SaveForLogout() {
+  if (game_.State().StartCount == 0 || game_over_) return true;
+  return SaveGame();
 }
 
 void MainScreen::ShopClick() {

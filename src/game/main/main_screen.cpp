@@ -49,8 +49,8 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
   std::int32_t q = money / 100;
   const std::int32_t r = money % 100;  // same sign as money
   const std::int32_t away = money < 0 ? -1 : 1;
-  const std::int32_t absR = r < 0 ? -r : r;
-  if (absR > 50 || (absR == 50 && q % 2 != 0)) q += away;
+  const std::int32_t abs_r = r < 0 ? -r : r;
+  if (abs_r > 50 || (abs_r == 50 && q % 2 != 0)) q += away;
   return q;
 }
 
@@ -100,30 +100,30 @@ MainScreen::MainScreen(Services& game, ui::Form& form)
                          "Line12", "Line13"}),
       diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
   game_.Money().Attach(MoneyDisplay::Where::Main, money_);
-  form_.onLoad = [this] { Load(); };
+  form_.on_load = [this] { Load(); };
   WireReels();
   WireCommands();
   WireHiddenCommand();
 }
 
 void MainScreen::WireReels() {
-  start_.onClick = [this] { StartClick(); };
+  start_.on_click = [this] { StartClick(); };
   for (int c = 0; c < 3; ++c) {
-    stops_[c].onClick = [this, c] { StopClick(c); };
-    reel_timers_[c].onTimer = [this, c] { ReelTick(c); };
+    stops_[c].on_click = [this, c] { StopClick(c); };
+    reel_timers_[c].on_timer = [this, c] { ReelTick(c); };
   }
-  keys_.onKeyDown = [this](int key) { KeyDown(key); };
-  bet_.onClick = [this] { BetClick(); };
-  max_.onClick = [this] { MaxClick(); };
-  clear_.onClick = [this] { ClearClick(); };
-  fever_timer_.onTimer = [this] { FeverTick(); };
-  fever_end_timer_.onTimer = [this] { FeverEndTick(); };
-  pocket_pay_timer_.onTimer = [this] { PocketPayTick(); };
-  pocket_chain_timer_.onTimer = [this] { PocketChainTick(); };
-  pocket_start_timer_.onTimer = [this] { PocketStartTick(); };
-  clock_timer_.onTimer = [this] { ClockTick(); };
+  keys_.on_key_down = [this](int key) { KeyDown(key); };
+  bet_.on_click = [this] { BetClick(); };
+  max_.on_click = [this] { MaxClick(); };
+  clear_.on_click = [this] { ClearClick(); };
+  fever_timer_.on_timer = [this] { FeverTick(); };
+  fever_end_timer_.on_timer = [this] { FeverEndTick(); };
+  pocket_pay_timer_.on_timer = [this] { PocketPayTick(); };
+  pocket_chain_timer_.on_timer = [this] { PocketChainTick(); };
+  pocket_start_timer_.on_timer = [this] { PocketStartTick(); };
+  clock_timer_.on_timer = [this] { ClockTick(); };
   // The window's close request is the END button.
-  form_.onCloseRequest = [this] { EndClick(); };
+  form_.on_close_request = [this] { EndClick(); };
 }
 
 void MainScreen::Load() {
@@ -143,12 +143,12 @@ void MainScreen::ShowBetUnit(std::int32_t unit) { unit_.SetCaption(FormatPlain(u
 
 void MainScreen::ApplyTheme(const Theme& t) {
   form_.SetBackColor(t.background);
-  for (ui::Control* c : {&result_, &money_}) c->SetForeColor(t.resultAndMoney);
-  for (ui::Control* c : {&title_, &heading_}) c->SetForeColor(t.titleAndHeading);
+  for (ui::Control* c : {&result_, &money_}) c->SetForeColor(t.result_and_money);
+  for (ui::Control* c : {&title_, &heading_}) c->SetForeColor(t.title_and_heading);
   for (ui::Control& marker : markers_) marker.SetForeColor(t.markers);
-  for (ui::Control& line : row_guides_) line.SetBorderColor(t.rowGuides);
-  for (ui::Control& line : diagonal_guides_) line.SetBorderColor(t.diagonalGuides);
-  for (ui::Control& stop : stops_) stop.SetBackColor(t.stopButtons);
+  for (ui::Control& line : row_guides_) line.SetBorderColor(t.row_guides);
+  for (ui::Control& line : diagonal_guides_) line.SetBorderColor(t.diagonal_guides);
+  for (ui::Control& stop : stops_) stop.SetBackColor(t.stop_buttons);
   for (ui::Control* c : {&date_, &time_}) c->SetForeColor(t.clock);
   fever_sign_.SetForeColor(t.fever);
 }
@@ -216,17 +216,17 @@ void MainScreen::StopClick(int column) {
   JudgeSpin();
 }
 
-void MainScreen::KeyDown(int keyCode) {
+void MainScreen::KeyDown(int key_code) {
   if (!bet_.Visible()) {
-    if (keyCode == ui::kKeyLeft) stops_[0].RaiseClick();
-    if (keyCode == ui::kKeyDown) stops_[1].RaiseClick();
-    if (keyCode == ui::kKeyRight) stops_[2].RaiseClick();
+    if (key_code == ui::kKeyLeft) stops_[0].RaiseClick();
+    if (key_code == ui::kKeyDown) stops_[1].RaiseClick();
+    if (key_code == ui::kKeyRight) stops_[2].RaiseClick();
   }
-  if (start_.Visible() && keyCode == ui::kKeySpace) start_.RaiseClick();
+  if (start_.Visible() && key_code == ui::kKeySpace) start_.RaiseClick();
   if (bet_.Visible()) {
-    if (keyCode == ui::kKeyB) bet_.RaiseClick();
-    if (keyCode == ui::kKeyM) max_.RaiseClick();
-    if (keyCode == ui::kKeyControl) clear_.RaiseClick();
+    if (key_code == ui::kKeyB) bet_.RaiseClick();
+    if (key_code == ui::kKeyM) max_.RaiseClick();
+    if (key_code == ui::kKeyControl) clear_.RaiseClick();
   }
 }
 
@@ -308,13 +308,13 @@ void MainScreen::JudgeSpin() {
   SettleMiss();
 }
 
-void MainScreen::PayOut(const char* result, std::int64_t multiple, bool startsFever) {
+void MainScreen::PayOut(const char* result, std::int64_t multiple, bool starts_fever) {
   PlayerState& s = game_.State();
   result_.SetCaption(result);
   SatAdd(s.Money, SatMul(SatMul(s.BetUnit, s.BetDirections), multiple));
   s.BetDirections = 0;
   stake_.SetCaption("");
-  if (startsFever) fever_timer_.SetEnabled(true);
+  if (starts_fever) fever_timer_.SetEnabled(true);
   ShowMarkers(false);
   ShowMarker(WinDirection);
   ShowBetting();
@@ -334,6 +334,7 @@ void MainScreen::SettleMiss() {
   ShowMarkers(false);
   ShowBetting();
   if (s.Money <= kDebtLimit) {
+    game_over_ = true;
     const std::int64_t yen = SatMul(static_cast<std::int64_t>(s.Money) - 8000, 90);
     game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
     game_.Rt().End();

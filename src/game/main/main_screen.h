@@ -14,12 +14,12 @@ namespace tarnivo {
 // The colours a settings theme paints on the main screen.
 struct Theme {
   ui::Color background;
-  ui::Color resultAndMoney;
-  ui::Color titleAndHeading;
+  ui::Color result_and_money;
+  ui::Color title_and_heading;
   ui::Color markers;
-  ui::Color rowGuides;
-  ui::Color diagonalGuides;
-  ui::Color stopButtons;
+  ui::Color row_guides;
+  ui::Color diagonal_guides;
+  ui::Color stop_buttons;
   ui::Color clock;
   ui::Color fever;
 };
@@ -35,7 +35,7 @@ class MainScreen final : public Screen {
   void StartClick();
   void ReelTick(int column);  // column 0..2
   void StopClick(int column);
-  void KeyDown(int keyCode);
+  void KeyDown(int key_code);
   void BetClick();
   void MaxClick();
   void ClearClick();
@@ -61,6 +61,10 @@ class MainScreen final : public Screen {
   void SaveClick();
   void LoadClick();
   void EndClick();
+  // The session ends (logout, shutdown): saves as END would, without its boxes, since
+  // nobody is there to answer them. Nothing is saved where END would not save: before
+  // the game has started, and once a game-over has ended it.
+  bool SaveForLogout();
   void ShopClick();
   void SettingsClick();
   void IntroClick();
@@ -86,6 +90,7 @@ class MainScreen final : public Screen {
   std::int32_t ZeroMoneyWarned = 0;
   std::int32_t IntroClicks = 0;
   std::int32_t PasswordStage = 0;
+  bool game_over_ = false;  // a loss beyond the debt limit is ending the game unsaved
 
   void WireReels();
   void WireCommands();
@@ -96,7 +101,7 @@ class MainScreen final : public Screen {
   void ShowMarkers(bool shown);
   void ShowMarker(std::int64_t index);  // only markers 0..7 exist
   void ShowBetting();
-  void PayOut(const char* result, std::int64_t multiple, bool startsFever);
+  void PayOut(const char* result, std::int64_t multiple, bool starts_fever);
   void StopPocketChain();
   void ShowCodeBox();
 

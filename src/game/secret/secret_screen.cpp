@@ -10,12 +10,12 @@ SecretScreen::SecretScreen(Services& game, ui::Form& form)
       back_(form["Command4"]),
       on_marks_(form, "Label3"),
       off_marks_(form, "Label4") {
-  switches_[0].onClick = [this] { InfiniteFeverClick(); };
-  switches_[1].onClick = [this] { PocketMoneyClick(); };
-  switches_[2].onClick = [this] { LimitBreakClick(); };
-  back_.onClick = [this] { BackClick(); };
+  switches_[0].on_click = [this] { InfiniteFeverClick(); };
+  switches_[1].on_click = [this] { PocketMoneyClick(); };
+  switches_[2].on_click = [this] { LimitBreakClick(); };
+  back_.on_click = [this] { BackClick(); };
   // No control box: a close request from the window manager is ignored.
-  form_.onCloseRequest = [] {};
+  form_.on_close_request = [] {};
 }
 
 void SecretScreen::ShowSwitch(int row, bool on) {

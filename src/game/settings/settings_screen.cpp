@@ -44,14 +44,14 @@ SettingsScreen::SettingsScreen(Services& game, ui::Form& form)
       shop_(form["Command2"]),
       tictactoe_(form["Command16"]) {
   for (int t = 0; t < static_cast<int>(kSchemes.size()); ++t) {
-    themes_[static_cast<std::size_t>(t)].onClick = [this, t] { ThemeClick(t); };
+    themes_[static_cast<std::size_t>(t)].on_click = [this, t] { ThemeClick(t); };
   }
   for (int u = 0; u < static_cast<int>(shop::kUnits.size()); ++u) {
-    units_[static_cast<std::size_t>(u)].onClick = [this, u] { UnitClick(u); };
+    units_[static_cast<std::size_t>(u)].on_click = [this, u] { UnitClick(u); };
   }
-  back_.onClick = [this] { BackClick(); };
-  shop_.onClick = [this] { ShopClick(); };
-  tictactoe_.onClick = [this] { TicTacToeClick(); };
+  back_.on_click = [this] { BackClick(); };
+  shop_.on_click = [this] { ShopClick(); };
+  tictactoe_.on_click = [this] { TicTacToeClick(); };
 }
 
 void SettingsScreen::Mark(int first, int count, int chosen) {

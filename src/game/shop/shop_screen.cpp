@@ -33,22 +33,22 @@ ShopScreen::ShopScreen(Services& game, ui::Form& form)
       hint_reveals_(form, {"Command6", "Command7"}),
       hint_texts_(form, {"Label11", "Label12"}) {
   game_.Money().Attach(MoneyDisplay::Where::Shop, form["Label10"]);
-  form_.onLoad = [this] { Load(); };
+  form_.on_load = [this] { Load(); };
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
-    ticks_[static_cast<std::size_t>(k)].onClick = [this, k] { TickToggle(k); };
+    ticks_[static_cast<std::size_t>(k)].on_click = [this, k] { TickToggle(k); };
   }
-  purchase_.onClick = [this] { PurchaseClick(); };
-  leave_.onClick = [this] { LeaveClick(); };
-  settings_.onClick = [this] { SettingsClick(); };
+  purchase_.on_click = [this] { PurchaseClick(); };
+  leave_.on_click = [this] { LeaveClick(); };
+  settings_.on_click = [this] { SettingsClick(); };
   for (int level = 1; level <= 4; ++level) {
-    bet_limits_[static_cast<std::size_t>(level - 1)].onClick = [this, level] { BetLimitClick(level); };
+    bet_limits_[static_cast<std::size_t>(level - 1)].on_click = [this, level] { BetLimitClick(level); };
   }
-  reel_plus_.onClick = [this] { ReelPlusClick(); };
-  reel_reset_.onClick = [this] { ReelResetClick(); };
-  tictactoe_.onClick = [this] { TicTacToeClick(); };
+  reel_plus_.on_click = [this] { ReelPlusClick(); };
+  reel_reset_.on_click = [this] { ReelResetClick(); };
+  tictactoe_.on_click = [this] { TicTacToeClick(); };
   for (int h = 0; h < 2; ++h) {
-    hint_buys_[static_cast<std::size_t>(h)].onClick = [this, h] { HintBuyClick(h); };
-    hint_reveals_[static_cast<std::size_t>(h)].onClick = [this, h] { HintRevealClick(h); };
+    hint_buys_[static_cast<std::size_t>(h)].on_click = [this, h] { HintBuyClick(h); };
+    hint_reveals_[static_cast<std::size_t>(h)].on_click = [this, h] { HintRevealClick(h); };
   }
 }
 

@@ -4,7 +4,7 @@ namespace tarnivo {
 
 RulesScreen::RulesScreen(Services& game, ui::Form& form) : Screen(game, form) {
   // Closing only hides it; 遊び方とルール shows it again as it was.
-  form_.onCloseRequest = [this] { form_.Hide(); };
+  form_.on_close_request = [this] { form_.Hide(); };
 }
 
 }  // namespace tarnivo

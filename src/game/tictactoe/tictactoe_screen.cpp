@@ -33,14 +33,14 @@ TicTacToeScreen::TicTacToeScreen(Services& game, ui::Form& form)
       rules_(form["Command6"]),
       name_one_(form["Label10"]),
       name_two_(form["Label11"]) {
-  for (int k = 1; k <= 9; ++k) Cell(k).onClick = [this, k] { CellClick(k); };
-  clear_.onClick = [this] { ClearClick(); };
-  end_.onClick = [this] { EndClick(); };
-  lots_.onClick = [this] { LotsClick(); };
-  name_one_button_.onClick = [this] { NameOneClick(); };
-  name_two_button_.onClick = [this] { NameTwoClick(); };
-  rules_.onClick = [this] { RulesClick(); };
-  form_.onLoad = [this] { Load(); };
+  for (int k = 1; k <= 9; ++k) Cell(k).on_click = [this, k] { CellClick(k); };
+  clear_.on_click = [this] { ClearClick(); };
+  end_.on_click = [this] { EndClick(); };
+  lots_.on_click = [this] { LotsClick(); };
+  name_one_button_.on_click = [this] { NameOneClick(); };
+  name_two_button_.on_click = [this] { NameTwoClick(); };
+  rules_.on_click = [this] { RulesClick(); };
+  form_.on_load = [this] { Load(); };
 }
 
 void TicTacToeScreen::Load() { Turn = 1; }

@@ -20,14 +20,14 @@ TitleScreen::TitleScreen(Services& game, ui::Form& form)
       logos_(form, "rogo", 1),
       first_lights_(form, "Label1"),
       second_lights_(form, "Label2") {
-  form_.onLoad = [this] { Load(); };
-  start_.onClick = [this] { StartClick(); };
-  end_.onClick = [this] { EndClick(); };
-  settings_.onClick = [this] { SettingsClick(); };
-  logo_timer_.onTimer = [this] { LogoTick(); };
-  lights_timer_.onTimer = [this] { LightsTick(); };
+  form_.on_load = [this] { Load(); };
+  start_.on_click = [this] { StartClick(); };
+  end_.on_click = [this] { EndClick(); };
+  settings_.on_click = [this] { SettingsClick(); };
+  logo_timer_.on_timer = [this] { LogoTick(); };
+  lights_timer_.on_timer = [this] { LightsTick(); };
   // No control box; a close request from the window manager is END.
-  form_.onCloseRequest = [this] { EndClick(); };
+  form_.on_close_request = [this] { EndClick(); };
 }
 
 void TitleScreen::Load() { LightsPhase = true; }
