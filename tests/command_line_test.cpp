@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/save_location.h"
+#include "i18n/i18n.h"
 
 namespace tarnivo {
 namespace {
@@ -35,7 +36,8 @@ TEST_P(ParseCommandLineTest, Decides) {
   const Case& c = GetParam();
   QStringList args{"tarnivo"};
   for (const char* a : c.args) args << QString::fromUtf8(a);
-  const CommandLine cl = ParseCommandLine(args);
+  // The answers in English, the language of the table's texts.
+  const CommandLine cl = ParseCommandLine(args, "en");
   EXPECT_EQ(cl.run, c.run);
   EXPECT_EQ(cl.exit_code, c.exit_code);
   if (c.run) {
@@ -58,47 +60,52 @@ constexpr auto kUser = SaveFolder::UserData;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCommandLineTest,
-    ::testing::Values(Case{{}, true, 0, kCwd, "", "ja", ""},
-                      Case{{"--save-dir", "saves"}, true, 0, kGiven, "saves", "ja", ""},
-                      Case{{"--save-dir=/tmp/a b"}, true, 0, kGiven, "/tmp/a b", "ja", ""},
-                      Case{{"--user-data"}, true, 0, kUser, "", "ja", ""},
-                      Case{{"--lang", "en", "--user-data"}, true, 0, kUser, "", "en", ""},
-                      Case{{"--lang=ja"}, true, 0, kCwd, "", "ja", ""}, Case{{"--help"}, false, 0, kCwd, "", "", ""},
-                      Case{{"-h"}, false, 0, kCwd, "", "", ""}, Case{{"--version"}, false, 0, kCwd, "", "", ""},
-                      Case{{"--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."},
-                      Case{{"-x"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'x'."},
-                      Case{{"--save-dir"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--save-dir'."},
-                      Case{{"--lang"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--lang'."},
-                      Case{{"--save-dir="}, false, 2, kCwd, "", "", "tarnivo: --save-dir needs a folder."},
-                      Case{{"--save-dir", "a", "--user-data"},
-                           false,
-                           2,
-                           kCwd,
-                           "",
-                           "",
-                           "tarnivo: --save-dir and --user-data cannot be used together."},
-                      Case{{"--save-dir", "a", "--save-dir", "b"},
-                           false,
-                           2,
-                           kCwd,
-                           "",
-                           "",
-                           "tarnivo: --save-dir given more than once."},
-                      Case{{"--lang", "fr"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'fr' (ja or en)."},
-                      Case{{"--lang", "JA"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'JA' (ja or en)."},
-                      Case{{"saves"}, false, 2, kCwd, "", "", "tarnivo: Unexpected argument 'saves'."},
-                      // A bad option wins over --help: the run is refused, not answered.
-                      Case{{"--help", "--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."}));
+    ::testing::Values(
+        Case{{}, true, 0, kCwd, "", "en", ""}, Case{{"--save-dir", "saves"}, true, 0, kGiven, "saves", "en", ""},
+        Case{{"--save-dir=/tmp/a b"}, true, 0, kGiven, "/tmp/a b", "en", ""},
+        Case{{"--user-data"}, true, 0, kUser, "", "en", ""},
+        Case{{"--lang", "en", "--user-data"}, true, 0, kUser, "", "en", ""},
+        Case{{"--lang=ja"}, true, 0, kCwd, "", "ja", ""}, Case{{"--help"}, false, 0, kCwd, "", "", ""},
+        Case{{"-h"}, false, 0, kCwd, "", "", ""}, Case{{"--version"}, false, 0, kCwd, "", "", ""},
+        Case{{"--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."},
+        Case{{"-x"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'x'."},
+        Case{{"--save-dir"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--save-dir'."},
+        Case{{"--lang"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '--lang'."},
+        Case{{"--save-dir="}, false, 2, kCwd, "", "", "tarnivo: --save-dir needs a folder."},
+        Case{{"--save-dir", "a", "--user-data"},
+             false,
+             2,
+             kCwd,
+             "",
+             "",
+             "tarnivo: --save-dir and --user-data cannot be used together."},
+        Case{{"--save-dir", "a", "--save-dir", "b"},
+             false,
+             2,
+             kCwd,
+             "",
+             "",
+             "tarnivo: --save-dir given more than once."},
+        Case{{"--lang", "fr"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'fr' (one of: ja, en)."},
+        Case{{"--lang", "JA"}, false, 2, kCwd, "", "", "tarnivo: Unknown language 'JA' (one of: ja, en)."},
+        Case{{"saves"}, false, 2, kCwd, "", "", "tarnivo: Unexpected argument 'saves'."},
+        // Qt's own options, for QApplication: with one dash or two, a value apart.
+        Case{{"-platform", "offscreen", "-style", "fusion"}, true, 0, kCwd, "", "en", ""},
+        Case{{"--platform", "offscreen", "-reverse"}, true, 0, kCwd, "", "en", ""},
+        Case{{"-platform"}, false, 2, kCwd, "", "", "tarnivo: Missing value after '-platform'."},
+        Case{{"--version=2"}, false, 2, kCwd, "", "", "tarnivo: '--version' takes no value."},
+        // A bad option wins over --help: the run is refused, not answered.
+        Case{{"--help", "--bogus"}, false, 2, kCwd, "", "", "tarnivo: Unknown option 'bogus'."}));
 
 TEST(CommandLineTest, HelpListsEveryOptionOnStdout) {
-  const CommandLine cl = ParseCommandLine({"tarnivo", "--help"});
+  const CommandLine cl = ParseCommandLine({"tarnivo", "--help"}, "en");
   EXPECT_EQ(cl.err, "");
   for (const char* o : {"--help", "--version", "--save-dir <DIR>", "--user-data", "--lang <LANG>"})
     EXPECT_NE(cl.out.find(o), std::string::npos) << o << " missing from\n" << cl.out;
 }
 
 TEST(CommandLineTest, VersionIsTheProjectVersion) {
-  EXPECT_EQ(ParseCommandLine({"tarnivo", "--version"}).out, "tarnivo " TARNIVO_VERSION "\n");
+  EXPECT_EQ(ParseCommandLine({"tarnivo", "--version"}, "ja").out, "tarnivo " TARNIVO_VERSION "\n");
 }
 
 // The slot's file in each way of starting, on a scratch XDG_DATA_HOME.
@@ -110,8 +117,10 @@ class SaveLocationTest : public ::testing::Test {
     if (old) old_data_home = old;
     had_data_home = old != nullptr;
     setenv("XDG_DATA_HOME", Dir("data").c_str(), 1);
+    ASSERT_TRUE(i18n::SetLanguage("en"));  // the messages below are the English ones
   }
   void TearDown() override {
+    i18n::SetLanguage("ja");
     if (had_data_home)
       setenv("XDG_DATA_HOME", old_data_home.c_str(), 1);
     else

@@ -69,7 +69,7 @@ TEST(SaveDirInBytes, ReachesTheFileCallsUnchanged) {
   for (const std::string& form : {"--save-dir=" + folder, std::string("--save-dir")}) {
     QStringList args{"tarnivo", ArgumentText(form)};
     if (form == "--save-dir") args << ArgumentText(folder);
-    const CommandLine cl = ParseCommandLine(args);
+    const CommandLine cl = ParseCommandLine(args, "ja");
     ASSERT_TRUE(cl.run) << cl.err;
     EXPECT_EQ(cl.options.save_dir, folder);
     const SaveLocationResult where = LocateSave(cl.options);
@@ -144,7 +144,7 @@ TEST_P(UserDataFolder, FollowsTheBaseDirectories) {
     EXPECT_FALSE(r.error);
     EXPECT_EQ(r.location.folder, *c.folder);
   } else {
-    EXPECT_EQ(r.error, "tarnivo: --user-data: no per-user data folder (is HOME set?).");
+    EXPECT_EQ(r.error, "tarnivo: --user-data: ユーザーのデータフォルダーがありません（HOME は設定されていますか？）。");
   }
 }
 

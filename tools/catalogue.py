@@ -8,7 +8,8 @@
 
 Texts are extracted where the toolkit takes them whole (captions, box texts, prompts:
 SetCaption, WithCaption, WithAccessibleName, MsgBox, InputBox, AskYesNo), and where Tr or
-N_ marks them.
+N_ marks them; TrC(context, msgid) gives a msgid a context (msgctxt), for a Japanese word
+that takes different words in another language.
 """
 import pathlib
 import re
@@ -16,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-KEYWORDS = ["Tr", "N_", "SetCaption", "WithCaption", "MsgBox", "InputBox", "AskYesNo", "WithAccessibleName"]
+KEYWORDS = ["Tr", "TrC:1c,2", "N_", "SetCaption", "WithCaption", "MsgBox", "InputBox", "AskYesNo", "WithAccessibleName"]
 
 # Japanese literals that are not interface text: the words a player types (the hidden
 # command and the exploration screen's questions, compared as typed) and font names.
@@ -50,7 +51,8 @@ def unquote(s):
 
 
 def entries(path):
-    """(msgid, msgstr, flags) of each message, the header and obsolete ones left out."""
+    """(key, msgstr, flags) of each message, the header and obsolete ones left out; the key
+    is the msgid, or "context\x04msgid" for one with a context, as a .mo file keys it."""
     out = []
     for block in re.split(r"\n\s*\n", pathlib.Path(path).read_text(encoding="utf-8")):
         fields, field, flags = {}, None, ""
@@ -59,13 +61,14 @@ def entries(path):
                 flags += line
             elif line.startswith("#"):
                 continue
-            elif m := re.match(r'(msgid|msgstr)\s+"(.*)"$', line):
+            elif m := re.match(r'(msgctxt|msgid|msgstr)\s+"(.*)"$', line):
                 field = m.group(1)
                 fields[field] = unquote(m.group(2))
             elif line.startswith('"') and field:
                 fields[field] += unquote(line[1:-1])
         if fields.get("msgid"):
-            out.append((fields["msgid"], fields.get("msgstr", ""), flags))
+            key = fields["msgid"] if "msgctxt" not in fields else fields["msgctxt"] + "\x04" + fields["msgid"]
+            out.append((key, fields.get("msgstr", ""), flags))
     return out
 
 
@@ -76,7 +79,8 @@ def check(root):
         xgettext(root, pot)
         xgettext(root, every, extract_all=True)
         ids = {e[0] for e in entries(pot)}
-        for text in sorted({e[0] for e in entries(every)} - ids - NOT_INTERFACE):
+        texts = {i.split("\x04")[-1] for i in ids}
+        for text in sorted({e[0] for e in entries(every)} - texts - NOT_INTERFACE):
             if CJK.search(text):
                 problems.append(f"not in the catalogue (mark it N_ or pass it through Tr): {text!r}")
         committed = {e[0] for e in entries(root / "po" / "tarnivo.pot")}

@@ -14,7 +14,7 @@ enum class SaveFolder { CurrentDirectory, Given, UserData };
 struct Options {
   SaveFolder save_folder = SaveFolder::CurrentDirectory;
   std::string save_dir;         // with SaveFolder::Given
-  std::string language = "ja";  // "ja" or "en"
+  std::string language = "ja";  // "ja" or "en", chosen already (i18n::SetLanguage)
 };
 
 // What main does: run the game with options, or print and exit with exit_code.
@@ -32,7 +32,9 @@ struct CommandLine {
 QString ArgumentText(std::string_view bytes);
 std::string ArgumentBytes(const QString& text);
 
-// args[0] is the program path, as in argv.
-CommandLine ParseCommandLine(const QStringList& args);
+// args[0] is the program path, as in argv. The language is --lang's, otherwise
+// desktop_language (i18n::DesktopLanguage()); it is set for the catalogue before any text
+// is written, so the usage and the errors are in it too.
+CommandLine ParseCommandLine(const QStringList& args, const std::string& desktop_language);
 
 }  // namespace tarnivo

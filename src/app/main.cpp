@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/save_location.h"
 #include "app/session_end.h"
 #include "game/main/main_screen.h"
@@ -14,9 +15,10 @@
 
 int main(int argc, char** argv) {
   // Parsed before QApplication exists: --help, --version and a bad option need no display.
+  // The language follows the desktop unless --lang chooses.
   QStringList args;
   for (int i = 0; i < argc; ++i) args << tarnivo::ArgumentText(argv[i]);
-  const tarnivo::CommandLine cl = tarnivo::ParseCommandLine(args);
+  const tarnivo::CommandLine cl = tarnivo::ParseCommandLine(args, tarnivo::i18n::DesktopLanguage());
   std::fputs(cl.out.c_str(), stdout);
   std::fputs(cl.err.c_str(), stderr);
   if (!cl.run) return cl.exit_code;
@@ -26,19 +28,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // A language whose catalogue is missing is refused before any window system, like a
-  // bad option.
-  if (!tarnivo::i18n::SetLanguage(cl.options.language)) {
-    std::fprintf(stderr, "tarnivo: the %s catalogue (%s.mo) is not installed\n", cl.options.language.c_str(),
-                 tarnivo::i18n::kDomain);
-    return 2;
-  }
-
-  QApplication qapp(argc, argv);
-  // The application name only: a display name would be appended to every title bar.
-  // The game's name titles its message and input boxes.
-  QApplication::setApplicationName(QStringLiteral("Tarnivo"));
-  QGuiApplication::setDesktopFileName(QStringLiteral(TARNIVO_APP_ID));
+  const auto qapp = tarnivo::OpenDisplay(argc, argv);
   // Again after QApplication, which sets the process locale from the system's; now with
   // Qt's own strings.
   tarnivo::ui::UseLanguage(cl.options.language);

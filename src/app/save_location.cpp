@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "i18n/i18n.h"
 #include "state/save_codec.h"
 
 namespace tarnivo {
@@ -44,9 +45,11 @@ SaveLocationResult LocateSave(const Options& options) {
     case SaveFolder::Given: {
       struct stat st {};
       if (::stat(options.save_dir.c_str(), &st) != 0)
-        r.error = "tarnivo: --save-dir '" + options.save_dir + "': no such folder.";
+        r.error =
+            "tarnivo: " + i18n::Fill(i18n::Tr(N_("--save-dir '{}': そのフォルダーはありません。")), {options.save_dir});
       else if (!S_ISDIR(st.st_mode))
-        r.error = "tarnivo: --save-dir '" + options.save_dir + "': not a folder.";
+        r.error =
+            "tarnivo: " + i18n::Fill(i18n::Tr(N_("--save-dir '{}': フォルダーではありません。")), {options.save_dir});
       r.location.folder = options.save_dir;
       break;
     }
@@ -61,7 +64,8 @@ SaveLocationResult LocateSave(const Options& options) {
       }
       r.location.create_on_save = true;
       if (data.empty()) {
-        r.error = "tarnivo: --user-data: no per-user data folder (is HOME set?).";
+        r.error = std::string("tarnivo: ") +
+                  i18n::Tr(N_("--user-data: ユーザーのデータフォルダーがありません（HOME は設定されていますか？）。"));
         break;
       }
       // The lower-case name is fixed here, not taken from the application name, which

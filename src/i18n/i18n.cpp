@@ -77,6 +77,36 @@ const std::vector<std::string>& Languages() {
 
 const std::string& Language() { return Current(); }
 
+std::string DesktopLanguage() {
+  const auto var = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string_view(v != nullptr ? v : "");
+  };
+  const auto code_of = [](std::string_view locale) { return locale.substr(0, locale.find_first_of("_.@")); };
+  const auto shipped = [](std::string_view code) {
+    for (const auto& l : Languages()) {
+      if (l == code) return true;
+    }
+    return false;
+  };
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!(locale = var(name)).empty()) break;
+  }
+  const bool c_locale = locale.empty() || code_of(locale) == "C" || locale == "POSIX";
+  if (!c_locale) {
+    std::string_view list = var("LANGUAGE");
+    while (!list.empty()) {
+      const std::size_t colon = list.find(':');
+      const std::string_view code = code_of(list.substr(0, colon));
+      if (shipped(code)) return std::string(code);
+      list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);
+    }
+    if (shipped(code_of(locale))) return std::string(code_of(locale));
+  }
+  return std::string(kDefaultLanguage);
+}
+
 void SetCatalogueDir(std::string dir) { ExtraDir() = std::move(dir); }
 
 bool SetLanguage(std::string_view code) {
@@ -105,6 +135,13 @@ bool SetLanguage(std::string_view code) {
 const char* detail::Lookup(const char* msgid) {
   if (!NeedsLookup(msgid)) return msgid;
   return dgettext(kDomain, msgid);
+}
+
+const char* detail::LookupInContext(const char* context, const char* msgid) {
+  // A .mo file keys a text with a context as "context\004msgid" (what pgettext looks up).
+  const std::string key = std::string(context) + '\004' + msgid;
+  const char* found = dgettext(kDomain, key.c_str());
+  return found == key.c_str() ? msgid : found;
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {

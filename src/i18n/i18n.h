@@ -23,18 +23,29 @@ bool SetLanguage(std::string_view code);
 const std::string& Language();
 // The languages this build ships, "ja" first.
 const std::vector<std::string>& Languages();
+// The language the desktop asks for, chosen as gettext chooses a catalogue: the list in
+// LANGUAGE first (ignored under the C or POSIX locale, as gettext does), then the locale
+// of LC_ALL, LC_MESSAGES or LANG, the first one set. A shipped language by its code
+// ("en_GB.UTF-8" is "en"); Japanese, the msgids' language, for anything else.
+std::string DesktopLanguage();
 // Where SetLanguage looks for <dir>/<lang>/LC_MESSAGES/tarnivo.mo before the built-in places.
 void SetCatalogueDir(std::string dir);
 
 namespace detail {
 extern bool translating;  // a language other than Japanese is chosen
 const char* Lookup(const char* msgid);
+const char* LookupInContext(const char* context, const char* msgid);
 }  // namespace detail
 
 // The text in the chosen language; the msgid itself when it has no translation. Inline:
 // the reels set captions a thousand times a second, and Japanese looks nothing up.
 inline const char* Tr(const char* msgid) { return detail::translating ? detail::Lookup(msgid) : msgid; }
 inline std::string Tr(const std::string& msgid) { return Tr(msgid.c_str()); }
+// The same for a msgid that needs a context (gettext's msgctxt) where one Japanese word
+// takes different words in another language: TrC("window", "探索") titles a window.
+inline const char* TrC(const char* context, const char* msgid) {
+  return detail::translating ? detail::LookupInContext(context, msgid) : msgid;
+}
 
 // Replaces each "{}" of pattern in turn with the next piece.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

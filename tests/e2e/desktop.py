@@ -145,6 +145,10 @@ class Desktop:
         os.makedirs(home)
         self.env.update(XDG_RUNTIME_DIR=runtime, HOME=home, XDG_CACHE_HOME=os.path.join(home, ".cache"),
                         XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        # The game's language follows the locale: the cases expect Japanese unless they ask.
+        for k in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(k, None)
+        self.env["LANG"] = "C.UTF-8"
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
         try:

@@ -409,8 +409,9 @@ def _no_japanese(node, where):
 
 
 def case_english(t):
-    """--lang en: the same game and save line, every text and Qt's box buttons in English."""
-    g = t.launch(["--lang", "en"])
+    """An English locale, as the desktop sets it: the same game and save line, every text
+    and Qt's box buttons in English; the windows tell the desktop which entry they are."""
+    g = t.launch([], {"LANG": "en_US.UTF-8"})
     title = g.window(TITLE)
     check({"START", "END"} <= set(title.names("push button")), f"title buttons {sorted(title.names('push button'))}")
     g.click(TITLE, "START")
@@ -418,8 +419,13 @@ def case_english(t):
     g.main_wid = g.wait_x_window(MAIN)[0]
     g.wait_gone(TITLE)
     buttons = g.showing_buttons(MAIN)
-    check({"BET", "MAX", "CLEAR", "END", "Shop", "Journey", "Save", "Load", "Setup"} <= buttons,
+    check({"BET", "MAX", "CLEAR", "END", "Shop", "Explore", "Save", "Load", "Setup"} <= buttons,
           f"main screen buttons {sorted(buttons)}")
+    # WM_CLASS's class is the desktop entry's StartupWMClass.
+    r = subprocess.run(["xprop", "-id", str(g.main_wid), "WM_CLASS"], env=t.d.env, capture_output=True, text=True)
+    with open(os.path.join(HERE, "..", "..", "data", "io.github.tarnivo.Tarnivo.desktop"), encoding="utf-8") as f:
+        wm_class = re.search(r"^StartupWMClass=(.*)$", f.read(), re.M).group(1)
+    check_eq(r.stdout.strip(), f'WM_CLASS(STRING) = "tarnivo", "{wm_class}"', "the main window's WM_CLASS")
     _bet_one(g, lambda: g.click(MAIN, "BET"))
     g.click(MAIN, "START")
     _spinning(g, EN_SPIN)

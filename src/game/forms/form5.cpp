@@ -18,7 +18,8 @@ void DescribeForm5(ui::Form& f) {
 
   f.Add(ui::Kind::Label, "Label14")
       .At(480, 240, 4095, 615)
-      .WithCaption("○×ゲーム")
+      // The game's name in a title's large letters, where another language may need a shorter one.
+      .WithCaption(i18n::TrC("title", "○×ゲーム"))
       .WithFont(24)
       .Centered()
       .TransparentBack()

@@ -91,7 +91,8 @@ std::string GemsSighText() { return Lines<3>({N_("アッ....ア"), N_("ア....�
 }  // namespace
 
 void DescribeForm9(ui::Form& f) {
-  f.WithCaption("探索")
+  // The window's title; its button of the same Japanese word is the one search.
+  f.WithCaption(i18n::TrC("window", "探索"))
       .WithBack(0x00C0C0C0)
       .WithBorder(ui::BorderStyle::FixedDialog)
       .WithCloseBox(false)

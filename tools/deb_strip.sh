@@ -1,0 +1,4 @@
+#!/bin/sh
+# The package's strip, as Debian's dh_strip does it: the symbols and the compiler's notes
+# (.comment, .note) go.
+exec strip --remove-section=.comment --remove-section=.note "$@"
