@@ -178,20 +178,25 @@ TEST_F(GemsTest, LoadRebuildsTheColumnsFromTheSavedLevels) {
   EXPECT_EQ(BarsShown(0), 1);
 }
 
-// Levels outside 0..5 come only from an edited save; they are kept as stored.
-TEST_F(GemsTest, LevelsOutsideTheRangeShowAsClosedOrFinished) {
+// Levels outside 0..5 come only from an edited save; they are kept as stored until the
+// gem is found again. Only level 5 is complete.
+TEST_F(GemsTest, LevelsOutsideTheRangeShowAsClosedAndAreFoundAsStones) {
   Open(80000, {-3, 9, 0, 0, 0});
   EXPECT_FALSE(StatusShown(0));
   EXPECT_TRUE(StagesShown(0).empty());
-  EXPECT_TRUE(Finished(1));
-  EXPECT_EQ(Search(11), kNothing);  // above 5 counts as complete
-  EXPECT_EQ(Search(21), Messages{});
+  EXPECT_FALSE(StatusShown(1));
+  EXPECT_TRUE(StagesShown(1).empty());
+  EXPECT_FALSE(Finished(1));
   EXPECT_EQ(g.S().RubyLevel, -3);
   EXPECT_EQ(g.S().SapphireLevel, 9);
-  // The closed gem is found as an ordinary level-0 stone and polishes as one.
+  // The closed gems are found as ordinary level-0 stones and polish as one, by their
+  // first number and by their others alike.
   EXPECT_EQ(Search(10), kFound);
   EXPECT_EQ(g.S().RubyLevel, 0);
   EXPECT_EQ(StagesShown(0), std::vector<int>{0});
+  EXPECT_EQ(Search(21), kFound);
+  EXPECT_EQ(g.S().SapphireLevel, 0);
+  EXPECT_EQ(StagesShown(1), std::vector<int>{0});
   EXPECT_EQ(Polish(0), Messages{"石ころの研磨度が上がった！"});
   for (int i = 0; i < 8; ++i) Polish(0);
   g.platform.randoms.push_back(0.7);
@@ -199,11 +204,13 @@ TEST_F(GemsTest, LevelsOutsideTheRangeShowAsClosedOrFinished) {
   EXPECT_EQ(StagesShown(0), std::vector<int>{1});
 }
 
-TEST_F(GemsTest, LevelsAboveFiveCountTowardsTheFullSet) {
+TEST_F(GemsTest, LevelsAboveFiveDoNotCompleteTheSet) {
   Open(80000, {5, 7, 5, 32767, 6});
-  EXPECT_EQ(Search(1), Messages{"コンプリートしてます"});
+  EXPECT_EQ(Search(1), kNothing);  // charged: the set is not complete
+  EXPECT_EQ(g.S().Money, 79000);
+  EXPECT_EQ(Search(66), kNothing);  // a complete gem's first number finds nothing
   g.Click(9, "Command1");
-  EXPECT_TRUE(g.Shown(9, "Label19"));
+  EXPECT_FALSE(g.Shown(9, "Label19"));
 }
 
 // --- Polishing ---

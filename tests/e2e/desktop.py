@@ -246,6 +246,29 @@ class Desktop:
         g = dict(line.split("=", 1) for line in out.split())
         return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
 
+    def frame(self, wid):
+        """The window's outer rectangle on the screen, x, y, width, height, with the frame a
+        window manager drew around it (its _NET_FRAME_EXTENTS; none without one)."""
+        try:
+            info = subprocess.run(["xwininfo", "-id", str(wid)], env=self.env, capture_output=True, text=True,
+                                  timeout=10).stdout
+            extents = subprocess.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], env=self.env,
+                                     capture_output=True, text=True, timeout=10).stdout
+        except subprocess.TimeoutExpired:
+            raise E2EFailure(f"window {wid} has no geometry (timed out)")
+        v = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                v[key] = int(value)
+        if len(v) != 4:
+            raise E2EFailure(f"window {wid} has no geometry")
+        left = right = top = bottom = 0
+        if "=" in extents:
+            left, right, top, bottom = (int(e) for e in extents.split("=", 1)[1].split(","))
+        x, y = v["Absolute upper-left X"] - left, v["Absolute upper-left Y"] - top
+        return x, y, v["Width"] + left + right, v["Height"] + top + bottom
+
     def click(self, x, y):
         # One xdotool call: the server handles the motion before the press. (--sync would
         # wait forever when the pointer is already there.)

@@ -511,7 +511,23 @@ def _above(d, upper, lower):
 
 
 HELL, TRAVEL = "スロット　地獄編", "探索"
-COMPLETE = (2040, 4200)  # Form9's Label19
+
+
+def _enter_hell_level(t, g, opened=False):
+    """From the main screen with every gem finished, through the exploration's completion
+    label; returns the hell level's X window."""
+    if not opened:
+        g.click(MAIN, "旅に出る")
+        g.window(TRAVEL)
+        g.click(TRAVEL, "出る")  # the exit after completion opens the way on
+        g.window(MAIN)
+    g.click(MAIN, "旅に出る")
+    # Found by its text: on a small screen the exploration is shown scaled down.
+    label = wait_for(lambda: next(iter(g.window(TRAVEL).find(name="コンプリートおめでとう")), None), 5,
+                     "the completion label")
+    t.d.click(label.x + label.w // 2, label.y + label.h // 2)
+    g.wait_gone(TRAVEL)
+    return g.wait_x_window(HELL)[0]
 
 
 def case_hell_level_entered_again_lies_over_the_main_screen(t):
@@ -522,16 +538,8 @@ def case_hell_level_entered_again_lies_over_the_main_screen(t):
     g = t.to_main()
     g.click(MAIN, "ロード")
     g.expect_box("ロードしました")
-    g.click(MAIN, "旅に出る")
-    g.window(TRAVEL)
-    g.click(TRAVEL, "出る")  # the exit after completion opens the way on
-    g.window(MAIN)
     for entry in ("first", "second"):
-        g.click(MAIN, "旅に出る")
-        label = wait_for(lambda: g.window(TRAVEL).at_twips(*COMPLETE), 5, "the completion label")
-        t.d.click(label.x + label.w // 2, label.y + label.h // 2)
-        g.wait_gone(TRAVEL)
-        hell = g.wait_x_window(HELL)[0]
+        hell = _enter_hell_level(t, g, opened=entry == "second")
         wait_for(lambda: _above(t.d, hell, g.main_wid), 5, f"the hell level over the main screen ({entry} entry)")
         # The player brings the main screen forward, the hell level left open behind it.
         t.d.xdo("windowraise", g.main_wid)
@@ -608,11 +616,29 @@ def case_screen_reader_names(t):
 SMALL_SCREEN = (800, 600)
 
 
-def _inside_screen(d, wid, what):
-    x, y, w, h = d.geometry(wid)
+def _inside_screen(d, wid, what, place=None):
+    """The window's frame lies on the screen; a window with a place of its own (in pixels)
+    keeps it where it fits and is moved onto the screen no further than needed."""
     sw, sh = SMALL_SCREEN
-    check(x >= 0 and y >= 0 and x + w <= sw and y + h <= sh,
-          f"{what} at {x},{y} {w}x{h} runs off the {sw}x{sh} screen")
+
+    def framed():
+        # The window manager frames a window as it maps it; the game then settles it.
+        x, y, w, h = d.frame(wid)
+        inside = x >= 0 and y >= 0 and x + w <= sw and y + h <= sh
+        return (x, y, w, h) if inside else None
+    try:
+        x, y, w, h = wait_for(framed, 5, f"{what} on the screen")
+    except E2EFailure:
+        x, y, w, h = d.frame(wid)
+        raise E2EFailure(f"{what}'s frame at {x},{y} {w}x{h} runs off the {sw}x{sh} screen")
+    if place is not None:
+        want = (max(0, min(place[0], sw - w)), max(0, min(place[1], sh - h)))
+        check_eq((x, y), want, f"{what}'s frame placed at {place}")
+
+
+# Places of forms in pixels (their twips / 15) and their titles.
+SETTINGS = "設定"
+SHOP_PLACE, SETTINGS_PLACE, SECRET_PLACE = (396, 280), (609, 190), (1239, 986)
 
 
 def case_small_screen_start_and_end(t):
@@ -628,6 +654,54 @@ def case_small_screen_start_and_end(t):
     g.expect_box("実際の場合、日本円で約7200000円獲得しています。おめでとう!!")
     check_eq(g.wait_exit(), 0, "exit status after END")
     check_eq(g.read_save(), FRESH_LINE, "file written by END")
+
+
+def case_small_screen_windows_lie_on_the_screen(t):
+    # The shop, the settings and the secret settings are placed partly off 800x600.
+    g = t.to_main()
+    _inside_screen(t.d, g.main_wid, "the main screen")
+    g.click(MAIN, "Shop")
+    g.window(SHOP)
+    _inside_screen(t.d, g.wait_x_window(SHOP)[0], "the shop", SHOP_PLACE)
+    g.click(SHOP, "出る")
+    g.wait_gone(SHOP)
+    g.click(MAIN, "設定")
+    g.window(SETTINGS)
+    _inside_screen(t.d, g.wait_x_window(SETTINGS)[0], "the settings", SETTINGS_PLACE)
+    g.close()
+    g = t.launch()
+    g.window(TITLE)
+    g.tab_to(TITLE, "設定")
+    g.keys(TITLE, "space")
+    g.window(SECRET)
+    _inside_screen(t.d, g.wait_x_window(SECRET)[0], "the secret settings", SECRET_PLACE)
+
+
+def case_small_screen_hell_level_keeps_charging_behind_the_main_screen(t):
+    # Its 1 ms timer ticks on hidden, at its own rate, while the main screen's clock shows.
+    done = fields(FRESH_LINE)
+    done[1] = 100_000_000
+    done[18:23] = [5] * 5  # every gem finished
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write((",".join(map(str, done)) + "\r\n").encode())
+    g = t.to_main()
+    g.click(MAIN, "ロード")
+    g.expect_box("ロードしました")
+    _enter_hell_level(t, g)
+    g.click(HELL, "START")
+    time.sleep(0.2)
+    g.click(HELL, "戻る")
+    g.wait_gone(HELL)
+    g.click(MAIN, "セーブ")
+    g.expect_box("セーブしました")
+    before = fields(g.read_save())[1]
+    started = time.monotonic()  # ticks wait while a box is open: count from its close
+    time.sleep(5)
+    g.click(MAIN, "セーブ")
+    waited = time.monotonic() - started
+    g.expect_box("セーブしました")
+    ticks = (before - fields(g.read_save())[1]) // 1000
+    check(ticks >= 4500, f"{ticks} ticks charged in {waited:.1f}s behind the main screen, expected at least 4500")
 
 
 # ---- the end of the session: signals and a lost display -----------------------
@@ -761,7 +835,8 @@ def case_a_data_folder_that_is_a_file_fails_the_save_with_a_box(t):
     check(os.path.isfile(data_home), "the file in the data folder's place was changed")
 
 
-SMALL_CASES = [case_small_screen_start_and_end]
+SMALL_CASES = [case_small_screen_start_and_end, case_small_screen_windows_lie_on_the_screen,
+               case_small_screen_hell_level_keeps_charging_behind_the_main_screen]
 
 CASES = [
     case_title_window,

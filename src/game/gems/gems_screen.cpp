@@ -70,7 +70,7 @@ std::int16_t& GemsScreen::Level(int gem) const {
   }
 }
 
-bool GemsScreen::IsComplete(int gem) const { return Level(gem) >= kComplete; }
+bool GemsScreen::IsComplete(int gem) const { return Level(gem) == kComplete; }
 
 bool GemsScreen::AllComplete() const {
   for (int g = 0; g < kGems; ++g) {
@@ -107,11 +107,12 @@ void GemsScreen::Load() {
   ShowPoints();
   for (int g = 0; g < kGems; ++g) {
     const std::int16_t level = Level(g);
-    // An edited save may hold any level: above 5 shows as finished, below 1 as closed.
-    if (level >= kComplete) {
+    // An edited save may hold any level: one outside 1..5 shows as closed, and is not
+    // complete.
+    if (level == kComplete) {
       ShowFinished(g);
       GemFound[static_cast<std::size_t>(g)] = 1;
-    } else if (level >= 1) {
+    } else if (level >= 1 && level < kComplete) {
       polish_[static_cast<std::size_t>(g)].SetVisible(true);
       status_[static_cast<std::size_t>(g)].SetVisible(true);
       ShowStage(g, level);
@@ -153,8 +154,8 @@ void GemsScreen::SearchClick() {
     if (IsComplete(g)) continue;
     if (GemFound[gi] == 0) {
       rt.MsgBox("石ころを見つけた！");
-      // A found stone is level 0, whatever an edited save said below that.
-      if (Level(g) < 0) Level(g) = 0;
+      // A found stone is level 0, whatever an edited save said outside 0..5.
+      if (Level(g) < 0 || Level(g) > kComplete) Level(g) = 0;
       polish_[gi].SetVisible(true);
       status_[gi].SetVisible(true);
       ShowStage(g, 0);

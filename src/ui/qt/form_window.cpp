@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -73,37 +75,79 @@ void FormWindow::Apply() {
   }
 }
 
+namespace {
+// The frame's top-left corner that puts the frame on the available area, moved from
+// where it is as far as needed: the right and bottom edges first, so that a window
+// larger than the area shows its top-left corner.
+QPoint OnArea(const QRect& frame, const QRect& avail) {
+  return {std::max(std::min(frame.x(), avail.right() + 1 - frame.width()), avail.left()),
+          std::max(std::min(frame.y(), avail.bottom() + 1 - frame.height()), avail.top())};
+}
+}  // namespace
+
+QPoint FormWindow::FramePlace(const QMargins& frame, const QRect& avail) const {
+  QRect framed;
+  if (form_->Centred()) {
+    QRect client(QPoint(), size());
+    client.moveCenter(avail.center());
+    framed = client.marginsAdded(frame);
+  } else {
+    framed = QRect(QPoint(Px(form_->Left(), scale_), Px(form_->Top(), scale_)), size().grownBy(frame));
+  }
+  return avail.isEmpty() ? framed.topLeft() : OnArea(framed, avail);
+}
+
 void FormWindow::PlaceBeforeFirstShow() {
   if (placed_) return;
   placed_ = true;
   const QRect avail = AvailableArea();
+  if (form_->Centred() && avail.isEmpty()) return;
+  const QMargins frame = qtlook::UsualFrame(form_->Border() == BorderStyle::FixedToolWindow);
+  const QPoint at = FramePlace(frame, avail);
   if (form_->Centred()) {
-    if (avail.isEmpty()) return;
-    QRect client(QPoint(), size());
-    client.moveCenter(avail.center());
-    setGeometry(client);
+    setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
   } else {
-    move(Px(form_->Left(), scale_), Px(form_->Top(), scale_));
+    move(at);  // the frame's place, which Qt asks the window manager for as it maps
   }
 }
 
 void FormWindow::KeepOnScreenAfterFirstShow() {
   if (checked_) return;
   checked_ = true;
+  settling_ = true;
+  KeepOnArea();
+}
+
+void FormWindow::KeepOnArea() {
   const QRect avail = AvailableArea();
   if (avail.isEmpty()) return;
   const QRect frame = frameGeometry();
-  QPoint pos = frame.topLeft();
-  // The right and bottom edges first, so that a window larger than the screen shows
-  // its top-left corner.
-  pos.setX(std::max(std::min(pos.x(), avail.right() + 1 - frame.width()), avail.left()));
-  pos.setY(std::max(std::min(pos.y(), avail.bottom() + 1 - frame.height()), avail.top()));
-  if (pos != frame.topLeft()) move(pos);
+  const QRect client = geometry();
+  QPoint at = OnArea(frame, avail);
+  if (frame != client) {
+    // Framed: the place as described, with the real frame, moved no further than needed.
+    settling_ = false;
+    at = FramePlace(QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                             frame.bottom() - client.bottom()),
+                    avail);
+  }
+  if (at != frame.topLeft()) move(at);
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // Framing moves the client area; the player's own moves come later and are kept.
+  if (settling_) KeepOnArea();
 }
 
 void FormWindow::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   p.fillRect(rect(), back_);
+  if (settling_) {
+    // A window manager frames a window before it is exposed: the last check.
+    KeepOnArea();
+    settling_ = false;
+  }
   // Once this frame is on the screen.
   if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
 }

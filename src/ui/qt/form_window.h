@@ -23,10 +23,11 @@ class FormWindow final : public QWidget, public View {
   // Runs once, soon after the window's first paint.
   std::function<void()> afterFirstPaint;
   // Places the window before it is first shown: its client area centred on the
-  // screen's available area, or its frame at its own place.
+  // screen's available area, or its frame at its own place; with room for a frame of
+  // the usual size, moved onto the available area as far as needed.
   void PlaceBeforeFirstShow();
-  // Once shown (the frame is known), moves the window inside the available area where
-  // it would fall outside it.
+  // Once shown, and again when the window manager has framed it, moves the window, frame
+  // included, onto the available area where it would run off it, as far as needed.
   void KeepOnScreenAfterFirstShow();
   // Once the controls' widgets are built: the opaque labels that nothing lies on are
   // painted together, one pass a frame.
@@ -36,9 +37,15 @@ class FormWindow final : public QWidget, public View {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Where the frame's top-left corner goes for a frame of these margins: the form's
+  // place, or centred, moved onto the available area as far as needed.
+  QPoint FramePlace(const QMargins& frame, const QRect& avail) const;
+  void KeepOnArea();
+
   Form* form_;
   LookBlock* block_ = nullptr;
   Host* host_;
@@ -46,6 +53,8 @@ class FormWindow final : public QWidget, public View {
   QColor back_;
   bool placed_ = false;
   bool checked_ = false;
+  // Shown for the first time, and not yet checked with the window manager's frame.
+  bool settling_ = false;
 };
 
 }  // namespace tarnivo::ui::qtview

@@ -453,6 +453,20 @@ LabelView::Fit LabelView::Measure(const QString& caption) const {
         fit.pixels = px;
       }
     }
+  } else if (wrapped.height() - 1 > r.height() && r.height() >= 2 * fm.height() && font().pixelSize() > 0) {
+    // Text wrapped onto several lines whose last one would be cut (a fallback font's
+    // taller line, a font drawn a little larger than designed) is set smaller, a pixel
+    // at a time, until every line shows whole; at most by a fifth.
+    QFont f = font();
+    const int least = std::max(1, font().pixelSize() * 4 / 5);
+    for (int px = font().pixelSize() - 1; px >= least; --px) {
+      f.setPixelSize(px);
+      if (QFontMetrics(f).boundingRect(QRect(0, 0, r.width(), 1 << 20), LabelFlags(*control_), lines).height() - 1 <=
+          r.height()) {
+        fit.pixels = px;
+        break;
+      }
+    }
   }
   return fit;
 }

@@ -33,6 +33,12 @@ double FitScale(QSize client, QSize frame, QRect available) {
 
 QSize FrameAllowance(bool toolWindow) { return toolWindow ? QSize(12, 32) : QSize(16, 44); }
 
+QMargins UsualFrame(bool toolWindow) {
+  const QSize a = FrameAllowance(toolWindow);
+  const int side = a.width() / 2;
+  return {side, a.height() - side, side, side};
+}
+
 namespace {
 
 struct Substitution {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
+#include <QMargins>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
@@ -35,6 +36,9 @@ double FitScale(QSize client, QSize frame, QRect available);
 // Room kept for a window manager's frame (borders and title bar) before the real
 // frame is known: generous, as an underestimate would leave the bottom row off screen.
 QSize FrameAllowance(bool toolWindow);
+// The same room split into borders and a title bar, the frame a window is placed for
+// before its window manager has framed it.
+QMargins UsualFrame(bool toolWindow);
 
 // Maps the Japanese Windows faces the forms name onto the IPA fonts, each followed by
 // another installed Japanese font. Idempotent; needs a QGuiApplication.

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "ui/qt/look.h"
 #include "ui/qt/view_support.h"
@@ -72,6 +75,9 @@ TextAreaView::TextAreaView(Control& c, Host& host, QWidget* parent) : QPlainText
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   if (!c.HasBorder()) setFrameStyle(QFrame::NoFrame);
+  // A word longer than the box breaks where the line ends, as in a classic box, rather
+  // than running out of sight at the right.
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Setup(this);
   Apply();
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -88,6 +94,28 @@ void TextAreaView::Apply() {
   }
   ApplyTextColours(this, *control_);
   ApplyCommon(this);
+}
+
+void TextAreaView::paintEvent(QPaintEvent* e) {
+  QPlainTextEdit::paintEvent(e);
+  // Whole lines only: a line the bottom edge would cut is left out. (The caret's line is
+  // always whole: the box scrolls by lines to keep it in sight.)
+  const int bottom = viewport()->height();
+  const QPointF offset = contentOffset();
+  for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+    const QRectF block = blockBoundingGeometry(b).translated(offset);
+    if (block.top() >= bottom) return;
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const qreal top = block.top() + line.y();
+      if (top + line.ascent() + line.descent() > bottom) {
+        QPainter p(viewport());
+        p.fillRect(QRectF(0, top, viewport()->width(), bottom - top), palette().brush(QPalette::Base));
+        return;
+      }
+    }
+  }
 }
 
 void TextAreaView::focusInEvent(QFocusEvent* e) {

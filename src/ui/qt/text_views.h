@@ -28,6 +28,7 @@ class TextAreaView final : public QPlainTextEdit, public ControlView {
   void Apply() override;
 
  protected:
+  void paintEvent(QPaintEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   // Every paste and drop comes here: only text is taken, as plain text.
   bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -1,0 +1,142 @@
+// The browser build's goals, measured in headless Chromium on the built site:
+//   node tests/web/measure.mjs        (after tools/web.sh; npm ci in tests/web once)
+// Prints each measure beside its goal and exits non-zero when one is missed.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { serve, launch, openGame, ctl, closeBox, siteDir } from './harness.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const results = [];
+function report(name, value, goal, ok) {
+  results.push(ok);
+  console.log(`${ok ? 'ok  ' : 'MISS'} ${name}: ${value} (goal ${goal})`);
+}
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// --- Bytes: every file the page fetches, compressed as a static host serves it (gzip
+// for text and WebAssembly; WOFF2 is compressed already).
+function bytesToDownload() {
+  let total = 0;
+  const rows = [];
+  const walk = (dir) => {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      const file = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(file);
+      else if (entry.name !== 'LICENSE') {
+        const raw = fs.readFileSync(file);
+        const sent = file.endsWith('.woff2') ? raw.length : zlib.gzipSync(raw, { level: 9 }).length;
+        total += sent;
+        rows.push(`${path.relative(siteDir, file)} ${sent}`);
+      }
+    }
+  };
+  walk(siteDir);
+  console.log(`     files (bytes sent): ${rows.join(', ')}`);
+  return total;
+}
+
+const { server, url } = await serve();
+const browser = await launch();
+try {
+  const bytes = bytesToDownload();
+  report('bytes to download', `${(bytes / 1e6).toFixed(3)} MB`, '<= 1.5 MB', bytes <= 1.5e6);
+
+  // --- Load to the title shown, its fonts in place: from the navigation's start.
+  const loads = [];
+  for (let i = 0; i < 5; ++i) {
+    const { context, page } = await openGame(browser, url, { lang: 'ja' });
+    await page.locator('#Form6').waitFor();
+    await page.waitForFunction(() => tarnivoPage.titleShownAt > 0);
+    const ms = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return tarnivoPage.titleShownAt;
+    });
+    const fontsAt = await page.evaluate(() => {
+      const e = performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.woff2'));
+      return Math.max(0, ...e.map((r) => r.responseEnd));
+    });
+    loads.push(Math.max(ms, fontsAt));
+    await context.close();
+  }
+  const load = median(loads);
+  report('local load to the title', `${load.toFixed(0)} ms (median of 5)`, '<= 1000 ms', load <= 1000);
+
+  // --- The display's frame rate, from an empty page's requestAnimationFrame.
+  const blank = await browser.newPage();
+  await blank.setContent('<p>frames</p>');
+  const displayHz = await blank.evaluate(
+    () => new Promise((resolve) => {
+      let n = 0;
+      const t0 = performance.now();
+      const step = () => (++n < 120 ? requestAnimationFrame(step) : resolve((n * 1000) / (performance.now() - t0)));
+      requestAnimationFrame(step);
+    }),
+  );
+  await blank.close();
+
+  // --- Reel ticks and frames while spinning, then the hell level's ticks.
+  const line = '11,123456,0,1,7,0,2,0,0,0,0,0,0,0,100,2,1,0,0,0,0,0,0\r\n';
+  const { context, page } = await openGame(browser, url, { lang: 'ja', save: line });
+  await ctl(page, 'Form6', 'Command1').click();
+  await ctl(page, 'Form1', 'Command5').click();
+  await ctl(page, 'Form1', 'Command1').click();
+  const sample = () => page.evaluate(() => ({
+    t: performance.now(),
+    frames: tarnivoPage.frames,
+    reels: ['Timer1', 'Timer2', 'Timer3'].map((n) => tarnivoPage.ticksOf('Form1', n)),
+  }));
+  await page.waitForTimeout(300);
+  const a = await sample();
+  await page.waitForTimeout(3000);
+  const b = await sample();
+  const seconds = (b.t - a.t) / 1000;
+  const reelRates = b.reels.map((n, i) => (n - a.reels[i]) / seconds);
+  const minReel = Math.min(...reelRates);
+  report('reel ticks/s in game time', reelRates.map((r) => r.toFixed(0)).join(', '), '>= 990 each', minReel >= 990);
+  const fps = (b.frames - a.frames) / seconds;
+  report('frames/s while spinning', `${fps.toFixed(1)} at a display of ${displayHz.toFixed(1)} Hz`, 'display ± 10 %',
+    Math.abs(fps - displayHz) <= displayHz * 0.1);
+  for (const stop of ['Command2', 'Command3', 'Command4']) await ctl(page, 'Form1', stop).click();
+
+  await ctl(page, 'Form1', 'Command18').click();
+  await closeBox(page);
+  await ctl(page, 'Form1', 'Command9').click();
+  await ctl(page, 'Form3', 'Command16').click();
+  await ctl(page, 'Form5', 'Command2').click();
+  await ctl(page, 'Form8', 'Command2').click();
+  const hell = () => page.evaluate(() => [performance.now(), tarnivoPage.ticksOf('Form8', 'Timer1')]);
+  await page.waitForTimeout(300);
+  const h0 = await hell();
+  await page.waitForTimeout(3000);
+  const h1 = await hell();
+  const hellRate = ((h1[1] - h0[1]) * 1000) / (h1[0] - h0[0]);
+  report('hell ticks/s in game time', hellRate.toFixed(0), '>= 990', hellRate >= 990);
+  await ctl(page, 'Form8', 'Command3').click();
+  await context.close();
+
+  // --- The save line: a fresh game's and a loaded game's, against the desktop's. The
+  // desktop's fresh line is the one its end-to-end test reads from the real binary's file.
+  const e2e = fs.readFileSync(path.join(here, '../e2e/run_e2e.py'), 'utf8');
+  const desktopFresh = JSON.parse(`"${e2e.match(/FRESH_LINE = b"([^"]*)"/)[1]}"`);
+  const saved = [];
+  for (const save of [null, line]) {
+    const g = await openGame(browser, url, { lang: 'ja', save });
+    await ctl(g.page, 'Form6', 'Command1').click();
+    if (save) {
+      await ctl(g.page, 'Form1', 'Command18').click();
+      await closeBox(g.page);
+    }
+    await ctl(g.page, 'Form1', 'Command12').click();
+    await closeBox(g.page);
+    saved.push(await g.page.evaluate(() => localStorage.getItem('tarnivo.SaveDate.txt')));
+    await g.context.close();
+  }
+  const same = saved[0] === desktopFresh && saved[1] === line;
+  report('save line as the desktop writes it', same ? 'byte for byte' : JSON.stringify(saved), 'byte for byte', same);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(results.every(Boolean) ? 0 : 1);
