@@ -93,12 +93,11 @@ long PeakKb() {
 
 // Counts the paints the whole application performs, and the frames: a window's update
 // pass (QEvent::UpdateRequest, after which its backing store goes to the screen) that
-// painted at least one widget, and each frame a look block put on the screen itself
-// (one paint of the block, outside Qt's passes).
+// painted at least one widget.
 class PaintCounter final : public QObject {
  public:
-  std::uint64_t Paints() const { return paints_ + tarnivo::ui::qtview::LookBlock::PaintedNow(); }
-  std::uint64_t Frames() const { return frames_ + tarnivo::ui::qtview::LookBlock::PaintedNow(); }
+  std::uint64_t Paints() const { return paints_; }
+  std::uint64_t Frames() const { return frames_; }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::UpdateRequest) {
       ++pass_;
