@@ -99,13 +99,18 @@ bool OutlineSized(const QFont& font, qreal dpr) {
   return PixelsOf(font) * dpr >= kOutlineGlyphPx;
 }
 
-QPixmap LookOf(const CaptionStyle& s, const QSize& size, qreal dpr, const QString& caption) {
+QString LookKeyOf(const QFont& font, const CaptionStyle& s, const QSize& size, qreal dpr) {
   const QChar sep(0x1F);
   const int flags = s.flags | (s.border ? 1 << 30 : 0) | (s.transparent ? 1 << 29 : 0) | (s.bold_face ? 1 << 28 : 0);
-  const QString key = QStringLiteral("tarnivo-look") + sep + s.font.key() + sep + QString::number(s.pen.rgba()) + sep +
-                      QString::number(s.transparent ? 0U : s.back.rgba()) + sep + QString::number(size.width()) + sep +
-                      QString::number(size.height()) + sep + QString::number(flags) + sep + QString::number(dpr) + sep +
-                      caption;
+  return QStringLiteral("tarnivo-look") + sep + font.key() + sep + QString::number(s.pen.rgba()) + sep +
+         QString::number(s.transparent ? 0U : s.back.rgba()) + sep + QString::number(size.width()) + sep +
+         QString::number(size.height()) + sep + QString::number(flags) + sep + QString::number(dpr) + sep;
+}
+
+QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, const QSize& size, qreal dpr,
+               const QString& caption) {
+  const QChar sep(0x1F);
+  const QString key = style_key + QString::number(fit.stretch) + sep + QString::number(fit.pixels) + sep + caption;
   QPixmap look;
   if (QPixmapCache::find(key, &look)) return look;
   look = QPixmap(size * dpr);

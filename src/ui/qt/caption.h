@@ -44,7 +44,11 @@ void PaintCaption(QPainter& p, const QSize& size, const CaptionStyle& s, const Q
 bool OutlineSized(const QFont& font, qreal dpr);
 
 // The look of a caption in a style at a size and pixel ratio, from a cache all views
-// share, rendered on a miss. Bounded: the least recently used looks go first.
-QPixmap LookOf(const CaptionStyle& s, const QSize& size, qreal dpr, const QString& caption);
+// share (QPixmapCache), rendered on a miss. Bounded: the least recently used go first.
+// The key is built in two parts: the style's, which a view may keep while its font,
+// colours, size and pixel ratio hold, and the caption's fit and text.
+QString LookKeyOf(const QFont& font, const CaptionStyle& s, const QSize& size, qreal dpr);
+QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, const QSize& size, qreal dpr,
+               const QString& caption);
 
 }  // namespace tarnivo::ui::qtview

@@ -154,7 +154,8 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
   const qreal dpr = devicePixelRatioF();
   if (OutlineSized(draw_font_, dpr)) {
-    p.drawPixmap(0, 0, LookOf(Style(), size(), dpr, caption_));
+    const CaptionStyle s = Style();
+    p.drawPixmap(0, 0, LookOf(LookKeyOf(font(), s, size(), dpr), last_fit_, s, size(), dpr, caption_));
   } else {
     PaintCaption(p, size(), Style(), caption_);
   }

@@ -24,6 +24,8 @@ double ScaleOfForm(const QWidget* form) {
   return f == nullptr ? 1 : f->Scale();
 }
 
+constexpr qsizetype kMaxFits = 256;
+
 QRect PlaceOf(const Control& c, double s) {
   return {Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s)};
 }
@@ -132,7 +134,13 @@ void ReelView::ApplyCell(std::size_t i) {
       c.caption = caption;
       const QRect text =
           m.HasBorder() ? QRect(QPoint(), c.rect.size()).adjusted(1, 1, -1, -1) : QRect(QPoint(), c.rect.size());
-      c.draw_font = FittedFont(c.font, MeasureFit(c.font, caption, text, LabelFlags(m)));
+      auto known = c.fits.constFind(caption);
+      if (known == c.fits.constEnd()) {
+        if (c.fits.size() >= kMaxFits) c.fits.clear();
+        known = c.fits.insert(caption, MeasureFit(c.font, caption, text, LabelFlags(m)));
+      }
+      c.fit = *known;
+      c.draw_font = FittedFont(c.font, c.fit);
       if (QAccessible::isActive()) c.spoken.Changed();
       changed = true;
     }
@@ -143,6 +151,7 @@ void ReelView::ApplyCell(std::size_t i) {
     c.fore = fore;
     c.back = back;
     c.enabled = m.Enabled();
+    c.look_key.clear();
     changed = true;
   }
   if (m.Visible() != c.visible) {
@@ -187,12 +196,18 @@ void ReelView::paintEvent(QPaintEvent* e) {
   for (const auto& c : cells_) {
     if (!c->visible || !e->region().intersects(c->rect)) continue;
     const CaptionStyle s = StyleOf(*c);
+    // One cell at a time under a clip of its own: Qt copies a look within a rectangular
+    // clip directly, and goes row by row (on its thread pool) within the event's region.
+    p.setClipRect(c->rect);
     if (OutlineSized(s.font, dpr)) {
-      p.drawPixmap(c->rect.topLeft(), LookOf(s, c->rect.size(), dpr, c->caption));
+      if (c->look_key.isEmpty() || c->look_key_dpr != dpr) {
+        c->look_key = LookKeyOf(c->font, s, c->rect.size(), dpr);
+        c->look_key_dpr = dpr;
+      }
+      p.drawPixmap(c->rect.topLeft(), LookOf(c->look_key, c->fit, s, c->rect.size(), dpr, c->caption));
     } else {
       p.save();
       p.translate(c->rect.topLeft());
-      p.setClipRect(QRect(QPoint(), c->rect.size()), Qt::IntersectClip);
       PaintCaption(p, c->rect.size(), s, c->caption);
       p.restore();
     }
