@@ -3,7 +3,7 @@
 // baseline window. Runs on the current X display.
 //
 //   tarnivo_perf MODE [--seconds S] [--warmup-ms MS] [--xserver-pid PID]
-//   MODE: spin | idle | hell | minimal-spin | minimal-idle | peer-spin
+//   MODE: spin | idle | hell | title | minimal-spin | minimal-idle | peer-spin
 //
 // Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
@@ -143,7 +143,7 @@ struct Options {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tarnivo_perf spin|idle|hell|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
+               "usage: tarnivo_perf spin|idle|hell|title|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
                "[--xserver-pid PID]\n");
   return 2;
 }
@@ -203,6 +203,14 @@ int main(int argc, char** argv) {
     for (int col = 0; col < 3; ++col) {
       counted.push_back({"col" + std::to_string(col + 1), [w, col] { return w->Ticks(col); }});
     }
+  } else if (o.mode == "title") {
+    // The first screen as the game opens, its lights blinking, nothing clicked.
+    platform = std::make_unique<tarnivo::ui::QtPlatform>();
+    app = std::make_unique<App>(*platform, slot);
+    platform->Attach(app->Rt());
+    app->Start();
+    counted.push_back({"lights", CountTicks(app->Form(6)["Timer2"])});
+    counted.push_back({"logo", CountTicks(app->Form(6)["Timer1"])});
   } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
     platform = std::make_unique<tarnivo::ui::QtPlatform>();
     app = std::make_unique<App>(*platform, slot);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -100,9 +101,14 @@ void FormWindow::KeepOnScreenAfterFirstShow() {
   if (pos != frame.topLeft()) move(pos);
 }
 
-void FormWindow::paintEvent(QPaintEvent* /*e*/) {
+void FormWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), back_);
+  // A rectangle at a time: within a clip of many rectangles (the lights behind their
+  // labels) Qt fills span by span, on its thread pool.
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    p.fillRect(r, back_);
+  }
   // Once this frame is on the screen.
   if (after_first_paint) QTimer::singleShot(0, this, std::exchange(after_first_paint, nullptr));
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -147,7 +148,7 @@ CaptionStyle LabelView::Style() const {
 
 bool LabelView::KeepsLooks() const { return OutlineSized(draw_font_, devicePixelRatioF()); }
 
-void LabelView::paintEvent(QPaintEvent* /*e*/) {
+void LabelView::paintEvent(QPaintEvent* e) {
   // Qt draws glyphs past its glyph cache as outlines, shaped again on every paint: such a
   // look is rendered once and shared. Smaller text is cheap to draw, and keeping its
   // looks would add a pixmap for every new caption (a run's cost, the money, the clock).
@@ -155,7 +156,14 @@ void LabelView::paintEvent(QPaintEvent* /*e*/) {
   const qreal dpr = devicePixelRatioF();
   if (OutlineSized(draw_font_, dpr)) {
     const CaptionStyle s = Style();
-    p.drawPixmap(0, 0, LookOf(LookKeyOf(font(), s, size(), dpr), last_fit_, s, size(), dpr, caption_));
+    const QPixmap look = LookOf(LookKeyOf(font(), s, size(), dpr), last_fit_, s, size(), dpr, caption_);
+    // A rectangle of the event at a time (a large label beneath the title's lights gets
+    // many): Qt copies within a rectangular clip directly, and goes span by span, on its
+    // thread pool, within any other.
+    for (const QRect& r : e->region()) {
+      p.setClipRect(r);
+      p.drawPixmap(0, 0, look);
+    }
   } else {
     PaintCaption(p, size(), Style(), caption_);
   }
