@@ -134,7 +134,7 @@ TEST_F(QtTest, ACaptionThatGrowsTooWideIsCondensedAndOneThatFitsAgainIsNot) {
 
 // A label of outline-sized glyphs paints a shared look: what is on the screen after a run
 // of changes must be what a full repaint of the last caption draws.
-TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
+TEST_F(QtTest, ALargeCaptionOnScreenMatchesAFullRepaintAfterEachChange) {
   Form& f = MakeForm([](Form& f) {
     f.Add(Kind::Label, "Label1").At(300, 300, 1335, 1455).WithFont(72).Back(0xFFFFFF).Fore(0x0000FF).Border();
   });
