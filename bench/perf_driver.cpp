@@ -142,9 +142,10 @@ struct Options {
 };
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tarnivo_perf spin|idle|hell|title|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
-               "[--xserver-pid PID]\n");
+  std::fprintf(
+      stderr,
+      "usage: tarnivo_perf spin|idle|hell|title|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
+      "[--xserver-pid PID]\n");
   return 2;
 }
 
