@@ -92,6 +92,22 @@ void PaintCaption(QPainter& p, const QSize& size, const CaptionStyle& s, const Q
   }
 }
 
+void DrawLook(QPainter& p, const QPoint& at, const QPixmap& look) {
+  // Laid out in device pixels, as the crisp text is: drawn through the painter's scale, a
+  // look's place falls between device pixels at 150 %, and Qt then scales it span by span
+  // instead of copying it.
+  const QTransform t = p.deviceTransform();
+  if (t.type() <= QTransform::TxTranslate) {
+    p.drawPixmap(at, look);
+    return;
+  }
+  const QPointF device = t.map(QPointF(at));
+  p.save();
+  p.setWorldTransform(t.inverted() * p.worldTransform());
+  p.drawPixmap(QPoint(qRound(device.x()), qRound(device.y())), look);
+  p.restore();
+}
+
 bool OutlineSized(const QFont& font, qreal dpr) {
   // Qt's raster engine draws glyphs from its glyph cache below 64 pixels and as
   // outlines from there on (QT_MAX_CACHED_GLYPH_SIZE).
@@ -113,11 +129,12 @@ QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, 
   const QString key = style_key + QString::number(fit.stretch) + sep + QString::number(fit.pixels) + sep + caption;
   QPixmap look;
   if (QPixmapCache::find(key, &look)) return look;
+  // In device pixels, drawn in device pixels (DrawLook).
   look = QPixmap(size * dpr);
-  look.setDevicePixelRatio(dpr);
   // An opaque look is an opaque pixmap, which is copied rather than blended.
   look.fill(s.transparent ? QColor(Qt::transparent) : s.back);
   QPainter lp(&look);
+  lp.scale(static_cast<qreal>(look.width()) / size.width(), static_cast<qreal>(look.height()) / size.height());
   PaintCaption(lp, size, s, caption);
   lp.end();
   QPixmapCache::insert(key, look);

@@ -41,6 +41,9 @@ void PaintCaption(QPainter& p, const QSize& size, const CaptionStyle& s, const Q
 
 // Whether Qt draws the font's glyphs as outlines at this pixel ratio (from 64 device
 // pixels on, past its glyph cache): such captions are worth rendering once and keeping.
+// Draws a look (device pixels at the painter's scale) with its top left at `at`.
+void DrawLook(QPainter& p, const QPoint& at, const QPixmap& look);
+
 bool OutlineSized(const QFont& font, qreal dpr);
 
 // The look of a caption in a style at a size and pixel ratio, from a cache all views

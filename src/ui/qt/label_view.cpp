@@ -162,7 +162,7 @@ void LabelView::paintEvent(QPaintEvent* e) {
     // thread pool, within any other.
     for (const QRect& r : e->region()) {
       p.setClipRect(r);
-      p.drawPixmap(0, 0, look);
+      DrawLook(p, QPoint(0, 0), look);
     }
   } else {
     PaintCaption(p, size(), Style(), caption_);

@@ -39,7 +39,7 @@ struct Substitution {
   const char* face;
   const char* ipa;
   const char* kind;  // which other Japanese fonts fit best: "Gothic" or "Mincho"
-  bool bold_face;     // the face is a bold cut; its substitute is drawn with synthesised bold
+  bool bold_face;    // the face is a bold cut; its substitute is drawn with synthesised bold
 };
 
 constexpr Substitution kSubstitutions[] = {

@@ -204,7 +204,7 @@ void ReelView::paintEvent(QPaintEvent* e) {
         c->look_key = LookKeyOf(c->font, s, c->rect.size(), dpr);
         c->look_key_dpr = dpr;
       }
-      p.drawPixmap(c->rect.topLeft(), LookOf(c->look_key, c->fit, s, c->rect.size(), dpr, c->caption));
+      DrawLook(p, c->rect.topLeft(), LookOf(c->look_key, c->fit, s, c->rect.size(), dpr, c->caption));
     } else {
       p.save();
       p.translate(c->rect.topLeft());
