@@ -3,7 +3,7 @@
 // baseline window. Runs on the current X display.
 //
 //   tarnivo_perf MODE [--seconds S] [--warmup-ms MS] [--xserver-pid PID]
-//   MODE: spin | idle | hell | minimal-spin | minimal-idle | peer-spin
+//   MODE: spin | idle | hell | title | minimal-spin | minimal-idle | peer-spin
 //
 // Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
@@ -93,12 +93,11 @@ long PeakKb() {
 
 // Counts the paints the whole application performs, and the frames: a window's update
 // pass (QEvent::UpdateRequest, after which its backing store goes to the screen) that
-// painted at least one widget, and each frame a look block put on the screen itself
-// (one paint of the block, outside Qt's passes).
+// painted at least one widget.
 class PaintCounter final : public QObject {
  public:
-  std::uint64_t Paints() const { return paints_ + tarnivo::ui::qtview::LookBlock::PaintedNow(); }
-  std::uint64_t Frames() const { return frames_ + tarnivo::ui::qtview::LookBlock::PaintedNow(); }
+  std::uint64_t Paints() const { return paints_; }
+  std::uint64_t Frames() const { return frames_; }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::UpdateRequest) {
       ++pass_;
@@ -143,9 +142,10 @@ struct Options {
 };
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tarnivo_perf spin|idle|hell|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
-               "[--xserver-pid PID]\n");
+  std::fprintf(
+      stderr,
+      "usage: tarnivo_perf spin|idle|hell|title|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
+      "[--xserver-pid PID]\n");
   return 2;
 }
 
@@ -204,6 +204,14 @@ int main(int argc, char** argv) {
     for (int col = 0; col < 3; ++col) {
       counted.push_back({"col" + std::to_string(col + 1), [w, col] { return w->Ticks(col); }});
     }
+  } else if (o.mode == "title") {
+    // The first screen as the game opens, its lights blinking, nothing clicked.
+    platform = std::make_unique<tarnivo::ui::QtPlatform>();
+    app = std::make_unique<App>(*platform, slot);
+    platform->Attach(app->Rt());
+    app->Start();
+    counted.push_back({"lights", CountTicks(app->Form(6)["Timer2"])});
+    counted.push_back({"logo", CountTicks(app->Form(6)["Timer1"])});
   } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
     platform = std::make_unique<tarnivo::ui::QtPlatform>();
     app = std::make_unique<App>(*platform, slot);

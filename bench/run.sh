@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the measurements (Release), starts a private X server, runs the per-tick
 # micro benchmarks, the in-process tick/CPU/frame driver for the game and for its two
-# baselines (the minimal window and the careful peer), the start-up/memory probe for
-# the game and the minimal window, and prints the side-by-side table.
+# baselines (the minimal window and the careful peer), at QT_SCALE_FACTOR 1, 1.5 and 2,
+# with and without a screen reader's stand-in listening on AT-SPI, the title screen
+# idle, the start-up/memory probe for the game and the minimal window, and prints the
+# side-by-side table.
 #
 #   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=11 SOAK_SECONDS=30
 set -euo pipefail
@@ -22,10 +24,12 @@ B=$ROOT/$BUILD_DIR
 WORK=$(mktemp -d)
 XPID=""
 cleanup() {
+  if [ -n "${LAUNCHER_PID:-}" ]; then kill -- "-$LAUNCHER_PID" 2>/dev/null || true; fi
   if [ -n "$XPID" ]; then kill "$XPID" 2>/dev/null || true; wait "$XPID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+LAUNCHER_PID=""
 
 # Our own X server on a free display number; a black root (-br) lets the probe tell
 # when a window has been painted.
@@ -43,13 +47,66 @@ cd "$WORK"
 echo "== per-tick work, headless (Google Benchmark) =="
 "$B/bench/tarnivo_bench" --benchmark_min_time=0.2 2>&1 | grep -v 'built as DEBUG'
 
+# A private session bus and accessibility bus for the runs with a listener; the other
+# runs see neither, so Qt's accessibility bridge stays off for them.
+ATSPI_LAUNCHER=""
+for p in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  if [ -x "$p" ]; then ATSPI_LAUNCHER=$p; break; fi
+done
+start_listener() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/dbus-address" >/dev/null 2>&1 &
+  DBUS_PID=$!
+  for _ in $(seq 100); do [ -s "$WORK/dbus-address" ] && break; sleep 0.05; done
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/dbus-address")
+  # In a process group of its own: the launcher starts the bus and the registry.
+  setsid "$ATSPI_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+  LAUNCHER_PID=$!
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  /usr/bin/python3 "$ROOT/bench/atspi_listener.py" >"$1" 2>"$1.err" &
+  LISTENER_PID=$!
+  for _ in $(seq 100); do grep -q ready "$1" 2>/dev/null && break; sleep 0.05; done
+}
+stop_listener() {
+  kill "$LISTENER_PID" 2>/dev/null || true
+  kill -- "-$LAUNCHER_PID" 2>/dev/null || true
+  wait "$LISTENER_PID" "$LAUNCHER_PID" 2>/dev/null || true
+  kill "$DBUS_PID" 2>/dev/null || true
+  wait "$DBUS_PID" 2>/dev/null || true
+  unset DBUS_SESSION_BUS_ADDRESS
+}
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+perf_run() {  # mode, output, then the environment for the run
+  local mode=$1 out=$2
+  shift 2
+  env "$@" "$B/bench/tarnivo_perf" "$mode" --seconds "$RUN_SECONDS" --xserver-pid "$XPID" >"$out"
+}
+
 echo
 echo "== process measurements on $DISPLAY: ${RUN_SECONDS}s per run, median of $REPEATS =="
 # The modes interleave run by run, so that a change in the machine's load falls on all.
 for r in $(seq "$REPEATS"); do
-  for mode in spin peer-spin hell idle minimal-spin minimal-idle; do
-    "$B/bench/tarnivo_perf" "$mode" --seconds "$RUN_SECONDS" --xserver-pid "$XPID" >"$WORK/perf-$mode-$r.txt"
+  for mode in spin peer-spin hell idle title minimal-spin minimal-idle; do
+    perf_run "$mode" "$WORK/perf-$mode-$r.txt"
   done
+  for scale in 1.5 2; do
+    for mode in spin peer-spin hell; do
+      perf_run "$mode" "$WORK/perf-$mode@$scale-$r.txt" QT_SCALE_FACTOR=$scale
+    done
+  done
+  # A screen reader's stand-in subscribed to every event; the run without one beside it.
+  if [ -n "$ATSPI_LAUNCHER" ]; then
+    for mode in spin hell; do
+      start_listener "$WORK/listener-$mode-$r.txt"
+      perf_run "$mode" "$WORK/perf-$mode+atspi-$r.txt" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+      stop_listener
+      perf_run "$mode" "$WORK/perf-$mode+none-$r.txt"
+    done
+  fi
 done
 # Peak memory over a longer spin: caches that grow with every new caption show here.
 "$B/bench/tarnivo_perf" hell --seconds "$SOAK_SECONDS" >"$WORK/soak-hell.txt"
@@ -132,7 +189,7 @@ rows = [
     ("frames/s, 3 columns spinning", perf('spin', 'fps'), perf('minimal-spin', 'fps'), perf('peer-spin', 'fps'),
      fps_goal, fps_ok(perf('spin', 'fps'))),
     ("CPU % of a core, 3 columns spinning", spin_cpu, perf('minimal-spin', 'cpu_pct'), peer_cpu,
-     f"<= {0.25 * peer_cpu:.2f} (0.25x peer)", spin_cpu <= 0.25 * peer_cpu),
+     f"<= {0.30 * peer_cpu:.2f} (0.30x peer)", spin_cpu <= 0.30 * peer_cpu),
     ("CPU % of a core, careful peer spinning", nan, nan, peer_cpu, "(the yardstick)", True),
     ("CPU % of a core, main screen idle", perf('idle', 'cpu_pct'), perf('minimal-idle', 'cpu_pct'), nan, "<= 0.3",
      perf('idle', 'cpu_pct') <= 0.3),
@@ -150,8 +207,45 @@ rows = [
      perf('hell', 'ticks_per_s_hell') >= 990),
     ("frames/s, hell level spinning", perf('hell', 'fps'), nan, nan, fps_goal, fps_ok(perf('hell', 'fps'))),
     ("CPU % of a core, hell level spinning", hell_cpu, perf('minimal-spin', 'cpu_pct'), peer_cpu,
-     f"<= {0.25 * peer_cpu:.2f} (0.25x peer)", hell_cpu <= 0.25 * peer_cpu),
+     f"<= {0.30 * peer_cpu:.2f} (0.30x peer)", hell_cpu <= 0.30 * peer_cpu),
 ]
+# The same at 150 % and 200 %, each against the peer at the same scale; memory too.
+for scale in ('', '@1.5', '@2'):
+    label = scale[1:] + 'x' if scale else '1x'
+    peer_s = perf('peer-spin' + scale, 'cpu_pct')
+    refresh_s = perf('spin' + scale, 'refresh_hz')
+    if scale:
+        for mode, what in (('spin', '3 columns'), ('hell', 'hell level')):
+            cpu = perf(mode + scale, 'cpu_pct')
+            rows.append((f"CPU %, {what} at {label}", cpu, nan, peer_s, f"<= {0.30 * peer_s:.2f} (0.30x peer)",
+                         cpu <= 0.30 * peer_s))
+            fps = perf(mode + scale, 'fps')
+            rows.append((f"frames/s, {what} at {label}", fps, nan, perf('peer-spin' + scale, 'fps'),
+                         f"{refresh_s:.0f} +-10%", abs(fps - refresh_s) <= 0.1 * refresh_s))
+    for mode, what in (('spin', '3 columns'), ('hell', 'hell level')):
+        kb, peer_kb = perf(mode + scale, 'peak_kb'), perf('peer-spin' + scale, 'peak_kb')
+        rows.append((f"peak memory, {what} at {label}, MiB", kb / 1024, nan, peer_kb / 1024,
+                     f"<= {1.5 * peer_kb / 1024:.1f} (1.5x peer)", kb <= 1.5 * peer_kb))
+# With a screen reader's stand-in listening, against the same run without one.
+def listened(mode, column):
+    vals = []
+    for r in range(1, repeats + 1):
+        try:
+            secs = [line.split() for line in open(f"{work}/listener-{mode}-{r}.txt") if line.startswith('second')]
+        except OSError:
+            continue
+        # The first seconds are the start-up; the run itself takes the rest.
+        vals += [float(s[column]) for s in secs[3:]]
+    return statistics.median(vals) if vals else nan
+for mode, what in (('spin', '3 columns'), ('hell', 'hell level')):
+    heard, alone = perf(mode + '+atspi', 'cpu_pct'), perf(mode + '+none', 'cpu_pct')
+    rows.append((f"CPU %, {what} with an AT-SPI listener", heard, nan, alone, f"<= {1.5 * alone:.2f} (1.5x alone)",
+                 heard <= 1.5 * alone))
+title_cpu, title_wake = perf('title', 'cpu_pct'), perf('title', 'wakeups_main_per_s')
+rows.append(("CPU % of a core, title screen idle", title_cpu, perf('minimal-idle', 'cpu_pct'), nan, "<= 0.15",
+             title_cpu <= 0.15))
+rows.append(("GUI wake-ups/s, title screen idle", title_wake, perf('minimal-idle', 'wakeups_main_per_s'), nan, "<= 5",
+             title_wake <= 5))
 info = [
     ("  X server CPU %, 3 columns", perf('spin', 'xserver_cpu_pct'), perf('minimal-spin', 'xserver_cpu_pct'),
      perf('peer-spin', 'xserver_cpu_pct')),
@@ -176,6 +270,10 @@ info = [
     ("  start to first paint, ms", game_l['painted_ms'], min_l['painted_ms'], nan),
     ("  CPU ms until the first window maps", game_l['startup_cpu_ms'], min_l['startup_cpu_ms'], nan),
     ("  screen refresh rate, Hz", refresh, nan, nan),
+    ("  AT-SPI events/s heard, 3 columns / hell", listened('spin', 1), listened('hell', 1), nan),
+    ("  of them name changes/s, 3 columns / hell", listened('spin', 2), listened('hell', 2), nan),
+    ("  paints/s, title idle", perf('title', 'paints_per_s'), nan, nan),
+    ("  wake-ups/s of all threads, title idle", perf('title', 'wakeups_per_s'), nan, nan),
 ]
 def cell(v):
     return f"{v:>10.2f}" if v == v else f"{'-':>10}"

@@ -5,17 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-# The Qt backend (src/ui/qt) is left out while it is being rewritten to the rule; its
-# sources and headers join the check when it follows it.
 # Headers are reached through the libraries' include roots (BUILD_DIR/include/<folder>).
-headers='.*/include/(app|game|i18n|state)/.*|.*/include/ui/ui/[^/]*$|.*/(tests|bench|tools)/.*'
+headers='.*/include/(app|game|i18n|state|ui)/.*|.*/(tests|bench|tools)/.*'
 # The translation units, without the layer probes, which are meant not to compile.
 mapfile -t units < <(python3 -c '
 import json, os, sys
 root = os.getcwd() + "/"
 for entry in json.load(open(sys.argv[1] + "/compile_commands.json")):
     f = os.path.relpath(entry["file"], root)
-    if f.split("/")[0] in ("src", "tests", "bench", "tools") and not f.startswith(("tests/layers/", "src/ui/qt/")):
+    if f.split("/")[0] in ("src", "tests", "bench", "tools") and not f.startswith("tests/layers/"):
         print(root + f)
 ' "$build" | sort -u)
 run-clang-tidy -quiet -p "$build" -j "${NAMING_JOBS:-8}" -extra-arg=-Wno-unknown-warning-option \

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  tarnivo::ui::QtPlatform platform(tarnivo::ui::QtOptions{.answerModalsAtOnce = true, .fitToScreen = false});
+  tarnivo::ui::QtPlatform platform(tarnivo::ui::QtOptions{.answer_modals_at_once = true, .fit_to_screen = false});
   tarnivo::MemorySaveSlot slot;
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());

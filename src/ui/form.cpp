@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/runtime.h"
@@ -66,6 +67,21 @@ std::vector<Control*> Form::TabOrder() {
     if (c.GetKind() != Kind::Label && c.Focusable()) order.push_back(&c);
   }
   return order;
+}
+
+Form& Form::GroupReels(std::vector<Control*> cells) {
+  for (const Control* c : cells) {
+    if (&c->Owner() != this || c->GetKind() != Kind::Label || c->Transparent() || c->AutoSized()) {
+      throw std::logic_error(name_ + ": a reel cell must be an opaque label of a fixed size: " + c->QualifiedName());
+    }
+    for (const auto& group : reel_groups_) {
+      if (std::find(group.begin(), group.end(), c) != group.end()) {
+        throw std::logic_error(name_ + ": a reel cell in two groups: " + c->QualifiedName());
+      }
+    }
+  }
+  if (!cells.empty()) reel_groups_.push_back(std::move(cells));
+  return *this;
 }
 
 }  // namespace tarnivo::ui

@@ -94,6 +94,10 @@ class Form {
     in_taskbar_ = t;
     return *this;
   }
+  // Reel cells: opaque labels of this form of a fixed size, shown together by one view.
+  // Each stays a control of its own. Throws std::logic_error for any other control.
+  Form& GroupReels(std::vector<Control*> cells);
+  const std::vector<std::vector<Control*>>& ReelGroups() const { return reel_groups_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -127,6 +131,7 @@ class Form {
   std::deque<Control> controls_;  // deque: stable addresses
   // Keyed by the qualified name, "Label15(3)".
   std::unordered_map<std::string, Control*> by_name_;
+  std::vector<std::vector<Control*>> reel_groups_;
 };
 
 }  // namespace tarnivo::ui

@@ -85,8 +85,14 @@ TEST_F(AnnounceQtTest, AReelCellTellsItsNumberAsItsValue) {
   Shown(1);
   app.Rt().Run([this] { app.Form(1)["Label7"].SetCaption("5"); });
   platform.Flush();
-  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(platform.WidgetOf(app.Form(1)["Label7"]));
-  EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8("中段 中"));
+  // A reel cell has no widget of its own: it is a child of its form's frame.
+  QAccessibleInterface* frame =
+      QAccessible::queryAccessibleInterface(platform.WidgetOf(app.Form(1)["Label7"])->window());
+  QAccessibleInterface* cell = nullptr;
+  for (int i = 0; i < frame->childCount(); ++i) {
+    if (frame->child(i)->text(QAccessible::Name) == QString::fromUtf8("中段 中")) cell = frame->child(i);
+  }
+  ASSERT_NE(cell, nullptr);
   ASSERT_NE(cell->valueInterface(), nullptr);
   EXPECT_EQ(cell->valueInterface()->currentValue().toInt(), 5);
 }

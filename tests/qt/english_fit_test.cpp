@@ -80,7 +80,7 @@ constexpr Shown kPlayed[] = {
 // Every control's fit, by form and name, in one language.
 std::map<std::string, Fit> MeasureGame(const char* lang) {
   EXPECT_TRUE(UseLanguage(lang));
-  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
+  QtPlatform platform{QtOptions{.answer_modals_at_once = true}};
   MemorySaveSlot slot;
   App app{platform, slot};
   platform.Attach(app.Rt());

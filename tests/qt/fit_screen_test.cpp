@@ -9,6 +9,7 @@
 #include "form_numbers.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
+#include "ui/qt/reel_view.h"
 
 namespace tarnivo::ui::testing {
 namespace {
@@ -43,6 +44,16 @@ TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
     if (c.GetKind() == Kind::Timer || c.GetKind() == Kind::Line) continue;
     const QWidget* cw = platform.WidgetOf(c);
     ASSERT_NE(cw, nullptr);
+    if (const auto* reels = dynamic_cast<const qtview::ReelView*>(cw)) {
+      const int i = reels->IndexOf(c);
+      ASSERT_GE(i, 0) << c.QualifiedName();
+      const QRect cell = reels->CellRect(static_cast<std::size_t>(i)).translated(reels->pos());
+      EXPECT_NEAR(cell.x(), qtlook::Px(c.Left()) * s, 1.5) << c.QualifiedName();
+      EXPECT_NEAR(cell.width(), qtlook::Px(c.Width()) * s, 1.5) << c.QualifiedName();
+      EXPECT_NEAR(reels->CellFont(static_cast<std::size_t>(i)).pixelSize(), c.GetFont().points * 96 / 72 * s, 1.0)
+          << c.QualifiedName();
+      continue;
+    }
     EXPECT_NEAR(cw->x(), qtlook::Px(c.Left()) * s, 1.5) << c.QualifiedName();
     // An auto-sized label's width is its scaled caption's, not the description's.
     if (!c.AutoSized()) {

@@ -22,7 +22,7 @@ class QtGameTest : public ::testing::Test {
     app.Rt().Run([this, n] { app.Form(n); });
     return platform.WindowOf(app.Form(n));
   }
-  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
+  QtPlatform platform{QtOptions{.answer_modals_at_once = true}};
   MemorySaveSlot slot;
   App app{platform, slot};
 };

@@ -17,7 +17,7 @@ struct QtGame : ::testing::Test {
     platform.Attach(app.Rt());
     app.Start();
   }
-  QtPlatform platform{QtOptions{.answerModalsAtOnce = true}};
+  QtPlatform platform{QtOptions{.answer_modals_at_once = true}};
   MemorySaveSlot slot;
   App app{platform, slot};
 };

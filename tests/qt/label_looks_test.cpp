@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LabelLooks,
                            return name;
                          });
 
-// Captions that change on every frame are drawn from glyphs looked up once, without text
-// shaping: they must come out where and as Qt's own text drawing puts them.
+// Captions that fit without measuring (their advances, looked up once, add up to less
+// than the width) must come out where and as Qt's own text drawing puts them.
 struct OneLineCase {
   const char* what;
   Align align;
@@ -90,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, OneLineCaptions,
                                            OneLineCase{"right_points", Align::Right, "-150 pt"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// Such a caption repaints only its changed glyphs: after a run of changes the screen must
-// show what a full repaint of the last one draws, however it is aligned, painted by the
-// label itself or, beside another opaque label, by the form's look block.
+// After a run of changes the screen must show what a full repaint of the last caption
+// draws, however it is aligned, alone on its form or beside another opaque label.
 TEST_P(OneLineCaptions, OnScreenMatchAFullRepaintAfterEachChange) {
   const OneLineCase& c = GetParam();
   for (const bool beside : {false, true}) {
@@ -102,7 +101,6 @@ TEST_P(OneLineCaptions, OnScreenMatchAFullRepaintAfterEachChange) {
     });
     QWidget* window = Show(f);
     auto* label = static_cast<qtview::LabelView*>(W(f["Label1"]));
-    ASSERT_EQ(label->InBlock(), beside);
     // "1250590" keeps the end of "1234590" in place: only the two digits between repaint.
     for (const char* caption : {"1234567", "1234589", "1234590", "1250590", "999", "12,345,678", "12,345,6", "", "7"}) {
       f["Label1"].SetCaption(caption);
@@ -113,7 +111,7 @@ TEST_P(OneLineCaptions, OnScreenMatchAFullRepaintAfterEachChange) {
                                .toImage()
                                .convertToFormat(QImage::Format_RGB32);
       EXPECT_EQ(shown, label->grab().toImage().convertToFormat(QImage::Format_RGB32))
-          << c.what << (beside ? " in a block" : " alone") << " after " << caption;
+          << c.what << (beside ? " beside another" : " alone") << " after " << caption;
     }
     window->hide();
   }
@@ -134,9 +132,9 @@ TEST_F(QtTest, ACaptionThatGrowsTooWideIsCondensedAndOneThatFitsAgainIsNot) {
   EXPECT_EQ(stretch_for("$80,000"), 100);
 }
 
-// A reel cell repaints only the box its old and new digits ink: what is on the screen
-// after a run of changes must be what a full repaint of the last caption draws.
-TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
+// A label of outline-sized glyphs paints a shared look: what is on the screen after a run
+// of changes must be what a full repaint of the last caption draws.
+TEST_F(QtTest, ALargeCaptionOnScreenMatchesAFullRepaintAfterEachChange) {
   Form& f = MakeForm([](Form& f) {
     f.Add(Kind::Label, "Label1").At(300, 300, 1335, 1455).WithFont(72).Back(0xFFFFFF).Fore(0x0000FF).Border();
   });
@@ -176,7 +174,7 @@ TEST_F(QtTest, AReelCellOnScreenMatchesAFullRepaintAfterEachChange) {
   EXPECT_EQ(red, 0);
 }
 
-// A reel cell leaves QLabel's own text empty: screen readers still hear the digit shown,
+// A label leaves QLabel's own text empty: screen readers still hear the digit shown,
 // as the name of a plain label and as the description of a named one.
 TEST_F(QtTest, ScreenReadersHearTheCaptionLastApplied) {
   Form& f = MakeForm([](Form& f) {

@@ -1,5 +1,7 @@
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/forms/forms.h"
 #include "i18n/i18n.h"
@@ -104,18 +106,20 @@ void AddReelCells(ui::Form& f) {
                                                 {N_("下段 左"), N_("下段 中"), N_("下段 右")}};
   const int tops[3] = {2040, 3600, 5160};
   const int lefts[3] = {1440, 2880, 4320};
+  std::vector<ui::Control*> reels;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
-      f.Add(Kind::Label, names[r][c])
-          .At(lefts[c], tops[r], 1335, 1455)
-          .WithFont(72)
-          .Back(kWhite)
-          .Border()
-          .Centered()
-          .WithAccessibleName(kSpoken[r][c])
-          .WithRole(ui::Role::ReelCell);
+      reels.push_back(&f.Add(Kind::Label, names[r][c])
+                           .At(lefts[c], tops[r], 1335, 1455)
+                           .WithFont(72)
+                           .Back(kWhite)
+                           .Border()
+                           .Centered()
+                           .WithAccessibleName(kSpoken[r][c])
+                           .WithRole(ui::Role::ReelCell));
     }
   }
+  f.GroupReels(std::move(reels));
 }
 
 void AddDirectionMarks(ui::Form& f) {

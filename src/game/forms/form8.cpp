@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "game/forms/forms.h"
 #include "ui/form.h"
 
@@ -13,14 +16,16 @@ void DescribeForm8(ui::Form& f) {
       .PlaceAt(3075, 6900)
       .Size(13605, 3330);
 
+  std::vector<ui::Control*> reels;
   for (int i = 0; i < 12; ++i) {
-    f.Add(ui::Kind::Label, "Label1", i)
-        .At(120 + 960 * i, 240, 735, 1455)
-        .Back(0x00FFFFFF)
-        .Fore(0x000000FF)
-        .Border()
-        .WithFont(72, true);
+    reels.push_back(&f.Add(ui::Kind::Label, "Label1", i)
+                         .At(120 + 960 * i, 240, 735, 1455)
+                         .Back(0x00FFFFFF)
+                         .Fore(0x000000FF)
+                         .Border()
+                         .WithFont(72, true));
   }
+  f.GroupReels(std::move(reels));
   f.Add(ui::Kind::Label, "Label2").At(5880, 2040, 2295, 855).WithFont(14.25, true);
 
   f.Add(ui::Kind::CommandButton, "Command1").At(11880, 120, 1575, 495).WithCaption("戻る");

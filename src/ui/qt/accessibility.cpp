@@ -10,6 +10,7 @@
 #include "ui/qt/form_window.h"
 #include "ui/qt/label_view.h"
 #include "ui/qt/picture_view.h"
+#include "ui/qt/reel_view.h"
 #include "ui/qt/view_support.h"
 
 namespace tarnivo::ui::qtview {
@@ -17,25 +18,30 @@ namespace tarnivo::ui::qtview {
 namespace {
 
 // A game window as screen readers see it: a frame, whose decorative controls are left
-// out of its children.
+// out of its children, and whose reel cells are children of their own.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QWidget*> kids = Children();
-    return index >= 0 && index < kids.size() ? QAccessible::queryAccessibleInterface(kids.at(index)) : nullptr;
+    const QList<QAccessibleInterface*> kids = Children();
+    return index >= 0 && index < kids.size() ? kids.at(index) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child == nullptr ? -1 : static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    return child == nullptr ? -1 : static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
   }
 
  private:
-  QList<QWidget*> Children() const {
-    QList<QWidget*> kids;
+  QList<QAccessibleInterface*> Children() const {
+    QList<QAccessibleInterface*> kids;
     for (QObject* o : widget()->children()) {
       auto* w = qobject_cast<QWidget*>(o);
-      if (w != nullptr && !w->isWindow() && !w->property(kDecorative).toBool()) kids << w;
+      if (w == nullptr || w->isWindow() || w->property(kDecorative).toBool()) continue;
+      if (auto* reels = dynamic_cast<ReelView*>(w)) {
+        for (std::size_t i = 0; i < reels->CellCount(); ++i) kids << reels->CellAccessible(i);
+      } else if (QAccessibleInterface* kid = QAccessible::queryAccessibleInterface(w)) {
+        kids << kid;
+      }
     }
     return kids;
   }

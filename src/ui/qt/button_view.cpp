@@ -46,8 +46,8 @@ void ButtonView::paintEvent(QPaintEvent* e) {
   if (!control_->Graphical()) {
     // A caption wider than the button wraps onto more lines, as classic buttons do; on
     // a scaled screen the caption is drawn here too, so that bold stays bold.
-    const QRect textRect = rect().adjusted(3, 3, -3, -3);
-    const bool wraps = fontMetrics().horizontalAdvance(text()) > textRect.width();
+    const QRect text_rect = rect().adjusted(3, 3, -3, -3);
+    const bool wraps = fontMetrics().horizontalAdvance(text()) > text_rect.width();
     if (!wraps && devicePixelRatioF() == 1) {
       QPushButton::paintEvent(e);
       return;
@@ -57,7 +57,7 @@ void ButtonView::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     opt.text.clear();
     sp.drawControl(QStyle::CE_PushButton, opt);
-    QRect r = textRect;
+    QRect r = text_rect;
     if (!wraps) {
       r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
       if (isDown()) {

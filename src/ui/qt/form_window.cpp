@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -11,7 +12,6 @@
 #include <utility>
 
 #include "ui/qt/look.h"
-#include "ui/qt/reel_view.h"
 #include "ui/qt/view_support.h"
 
 namespace tarnivo::ui::qtview {
@@ -45,11 +45,11 @@ QRect AvailableArea() {
 }
 }  // namespace
 
-FormWindow::FormWindow(Form& form, Host& host, bool fitToScreen)
+FormWindow::FormWindow(Form& form, Host& host, bool fit_to_screen)
     : QWidget(nullptr, FlagsOf(form)), form_(&form), host_(&host) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  if (fitToScreen) {
+  if (fit_to_screen) {
     scale_ = qtlook::FitScale(QSize(Px(form.Width()), Px(form.Height())),
                               qtlook::FrameAllowance(form.Border() == BorderStyle::FixedToolWindow), AvailableArea());
   }
@@ -140,25 +140,21 @@ void FormWindow::moveEvent(QMoveEvent* e) {
   if (settling_) KeepOnArea();
 }
 
-void FormWindow::paintEvent(QPaintEvent* /*e*/) {
+void FormWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), back_);
   if (settling_) {
     // A window manager frames a window before it is exposed: the last check.
     KeepOnArea();
     settling_ = false;
   }
+  // A rectangle at a time: within a clip of many rectangles (the lights behind their
+  // labels) Qt fills span by span, on its thread pool.
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    p.fillRect(r, back_);
+  }
   // Once this frame is on the screen.
-  if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
-}
-
-void FormWindow::GatherLooks() {
-  if (block_ == nullptr) block_ = new LookBlock(this);
-  block_->Review();
-}
-
-void FormWindow::LayoutChanged() {
-  if (block_ != nullptr) block_->Review();
+  if (after_first_paint) QTimer::singleShot(0, this, std::exchange(after_first_paint, nullptr));
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

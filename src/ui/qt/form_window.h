@@ -9,19 +9,17 @@
 
 namespace tarnivo::ui::qtview {
 
-class LookBlock;
-
 class FormWindow final : public QWidget, public View {
  public:
-  // fitToScreen: a form larger than the screen's available area is scaled down.
-  FormWindow(Form& form, Host& host, bool fitToScreen = true);
+  // fit_to_screen: a form larger than the screen's available area is scaled down.
+  FormWindow(Form& form, Host& host, bool fit_to_screen = true);
   // The factor of every place, size, font and line of the form (1: as described).
   double Scale() const { return scale_; }
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }
   // Runs once, soon after the window's first paint.
-  std::function<void()> afterFirstPaint;
+  std::function<void()> after_first_paint;
   // Places the window before it is first shown: its client area centred on the
   // screen's available area, or its frame at its own place; with room for a frame of
   // the usual size, moved onto the available area as far as needed.
@@ -29,11 +27,6 @@ class FormWindow final : public QWidget, public View {
   // Once shown, and again when the window manager has framed it, moves the window, frame
   // included, onto the available area where it would run off it, as far as needed.
   void KeepOnScreenAfterFirstShow();
-  // Once the controls' widgets are built: the opaque labels that nothing lies on are
-  // painted together, one pass a frame.
-  void GatherLooks();
-  // A control's widget changed its place, size or visibility.
-  void LayoutChanged();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -47,7 +40,6 @@ class FormWindow final : public QWidget, public View {
   void KeepOnArea();
 
   Form* form_;
-  LookBlock* block_ = nullptr;
   Host* host_;
   double scale_ = 1;
   QColor back_;

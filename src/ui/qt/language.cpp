@@ -18,12 +18,12 @@ bool UseLanguage(std::string_view code) {
   // The clock and the date keep the system's formats, but a Japanese system's (時, 分,
   // 秒) in a game of another language: there the neutral ones.
   const QLocale system = QLocale::system();
-  const bool japaneseFormats = system.language() == QLocale::Japanese && code != i18n::kDefaultLanguage;
-  QLocale::setDefault(japaneseFormats ? QLocale::c() : system);
-  static std::unique_ptr<QTranslator> qtStrings;
-  if (qtStrings) {
-    QCoreApplication::removeTranslator(qtStrings.get());
-    qtStrings.reset();
+  const bool japanese_formats = system.language() == QLocale::Japanese && code != i18n::kDefaultLanguage;
+  QLocale::setDefault(japanese_formats ? QLocale::c() : system);
+  static std::unique_ptr<QTranslator> qt_strings;
+  if (qt_strings) {
+    QCoreApplication::removeTranslator(qt_strings.get());
+    qt_strings.reset();
   }
   // Qt's own texts are English; any other language reads Qt's catalogue for it, when
   // installed (Debian's qt6-translations-l10n).
@@ -31,7 +31,7 @@ bool UseLanguage(std::string_view code) {
     auto t = std::make_unique<QTranslator>();
     if (t->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(t.get());
-      qtStrings = std::move(t);
+      qt_strings = std::move(t);
     }
   }
   return true;

@@ -24,17 +24,17 @@ int Px(int twips, double scale) { return static_cast<int>(std::lround(twips / 15
 
 double FitScale(QSize client, QSize frame, QRect available) {
   if (client.isEmpty() || available.isEmpty()) return 1;
-  const double byWidth = static_cast<double>(available.width() - frame.width()) / client.width();
-  const double byHeight = static_cast<double>(available.height() - frame.height()) / client.height();
+  const double by_width = static_cast<double>(available.width() - frame.width()) / client.width();
+  const double by_height = static_cast<double>(available.height() - frame.height()) / client.height();
   // A floor keeps a form on an absurdly small screen legible at least in part.
   constexpr double kLeast = 0.25;
-  return std::clamp(std::min(byWidth, byHeight), kLeast, 1.0);
+  return std::clamp(std::min(by_width, by_height), kLeast, 1.0);
 }
 
-QSize FrameAllowance(bool toolWindow) { return toolWindow ? QSize(12, 32) : QSize(16, 44); }
+QSize FrameAllowance(bool tool_window) { return tool_window ? QSize(12, 32) : QSize(16, 44); }
 
-QMargins UsualFrame(bool toolWindow) {
-  const QSize a = FrameAllowance(toolWindow);
+QMargins UsualFrame(bool tool_window) {
+  const QSize a = FrameAllowance(tool_window);
   const int side = a.width() / 2;
   return {side, a.height() - side, side, side};
 }
@@ -45,7 +45,7 @@ struct Substitution {
   const char* face;
   const char* ipa;
   const char* kind;  // which other Japanese fonts fit best: "Gothic" or "Mincho"
-  bool boldFace;     // the face is a bold cut; its substitute is drawn with synthesised bold
+  bool bold_face;    // the face is a bold cut; its substitute is drawn with synthesised bold
 };
 
 constexpr Substitution kSubstitutions[] = {
@@ -57,14 +57,14 @@ constexpr Substitution kSubstitutions[] = {
 // Another installed Japanese font, preferring one of the same kind.
 QString JapaneseFallback(const QString& ipa, const QString& kind) {
   const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-  const QStringList serifWords = {"Mincho", "Serif", "明朝"};
-  const bool wantSerif = kind == "Mincho";
+  const QStringList serif_words = {"Mincho", "Serif", "明朝"};
+  const bool want_serif = kind == "Mincho";
   QString any;
   for (const QString& fam : families) {
     if (fam.compare(ipa, Qt::CaseInsensitive) == 0) continue;
     bool serif = false;
-    for (const QString& w : serifWords) serif = serif || fam.contains(w, Qt::CaseInsensitive);
-    if (serif == wantSerif) return fam;
+    for (const QString& w : serif_words) serif = serif || fam.contains(w, Qt::CaseInsensitive);
+    if (serif == want_serif) return fam;
     if (any.isEmpty()) any = fam;
   }
   return any;
@@ -86,7 +86,7 @@ void InstallFontSubstitutions() {
 
 bool IsBoldFace(const std::string& face) {
   for (const Substitution& s : kSubstitutions) {
-    if (s.boldFace && face == s.face) return true;
+    if (s.bold_face && face == s.face) return true;
   }
   return false;
 }
@@ -125,12 +125,12 @@ QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+int VirtualKey(int qt_key, Qt::KeyboardModifiers modifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return keypad ? 96 + (qtKey - Qt::Key_0) : qtKey;
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // 'A'..'Z' are 65..90 in both
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
-  switch (qtKey) {
+  if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return keypad ? 96 + (qt_key - Qt::Key_0) : qt_key;
+  if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;  // 'A'..'Z' are 65..90 in both
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return 112 + (qt_key - Qt::Key_F1);
+  switch (qt_key) {
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
@@ -154,19 +154,19 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   }
 }
 
-QString WithSeconds(const QString& timeFormat) {
+QString WithSeconds(const QString& time_format) {
   bool quoted = false;
-  qsizetype afterMinutes = -1;
-  for (qsizetype i = 0; i < timeFormat.size(); ++i) {
-    const QChar ch = timeFormat[i];
+  qsizetype after_minutes = -1;
+  for (qsizetype i = 0; i < time_format.size(); ++i) {
+    const QChar ch = time_format[i];
     if (ch == QLatin1Char('\'')) quoted = !quoted;
     if (quoted) continue;
-    if (ch == QLatin1Char('s')) return timeFormat;
-    if (ch == QLatin1Char('m')) afterMinutes = i + 1;
+    if (ch == QLatin1Char('s')) return time_format;
+    if (ch == QLatin1Char('m')) after_minutes = i + 1;
   }
-  if (afterMinutes < 0) return timeFormat + QStringLiteral(":ss");
-  QString out = timeFormat;
-  out.insert(afterMinutes, QStringLiteral(":ss"));
+  if (after_minutes < 0) return time_format + QStringLiteral(":ss");
+  QString out = time_format;
+  out.insert(after_minutes, QStringLiteral(":ss"));
   return out;
 }
 

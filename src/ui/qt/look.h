@@ -35,10 +35,10 @@ int Px(int twips, double scale = 1);
 double FitScale(QSize client, QSize frame, QRect available);
 // Room kept for a window manager's frame (borders and title bar) before the real
 // frame is known: generous, as an underestimate would leave the bottom row off screen.
-QSize FrameAllowance(bool toolWindow);
+QSize FrameAllowance(bool tool_window);
 // The same room split into borders and a title bar, the frame a window is placed for
 // before its window manager has framed it.
-QMargins UsualFrame(bool toolWindow);
+QMargins UsualFrame(bool tool_window);
 
 // Maps the Japanese Windows faces the forms name onto the IPA fonts, each followed by
 // another installed Japanese font. Idempotent; needs a QGuiApplication.
@@ -58,11 +58,11 @@ QFont ToQFont(const Font& f, double scale = 1);
 QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette);
 
 // A key press as a Windows virtual-key code, or -1 for keys the game never sees.
-int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+int VirtualKey(int qt_key, Qt::KeyboardModifiers modifiers);
 
 // A time format with seconds: the format itself when it shows them, else with ":ss"
 // after its minutes (the short formats of most locales stop at the minutes).
-QString WithSeconds(const QString& timeFormat);
+QString WithSeconds(const QString& time_format);
 // The clock's texts: the locale's short time with seconds ("11:16:08 AM" in en_US),
 // and its short date ("2026/12/23" in ja_JP). Long formats run too wide for the labels.
 QString ClockTime(const QLocale& locale, const QTime& time);

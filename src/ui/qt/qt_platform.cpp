@@ -104,7 +104,7 @@ bool QtPlatform::Live() const { return rt_ != nullptr && !quitting_ && !rt_->End
 
 void QtPlatform::FormCreated(Form& form) {
   Host& host = *this;
-  auto window = std::make_unique<FormWindow>(form, host, options_.fitToScreen);
+  auto window = std::make_unique<FormWindow>(form, host, options_.fit_to_screen);
   form_views_[&form] = window.get();
   windows_.push_back(std::move(window));
   // The controls get their widgets when the form is first shown or one of them is
@@ -121,6 +121,13 @@ void QtPlatform::BuildViews(const Form& form) {
   // first window can map.
   qtlook::InstallFontSubstitutions();
   FormWindow* w = form_views_.at(&form);
+  // The reel cells of a group are shown by one view, made where its first cell lies.
+  std::unordered_map<const Control*, std::pair<std::size_t, std::size_t>> reel_cell;
+  for (std::size_t g = 0; g < form.ReelGroups().size(); ++g) {
+    const std::vector<Control*>& cells = form.ReelGroups()[g];
+    for (std::size_t i = 0; i < cells.size(); ++i) reel_cell[cells[i]] = {g, i};
+  }
+  std::vector<ReelView*> reels(form.ReelGroups().size(), nullptr);
   // Labels and lines lie beneath the windowed controls; within each layer a later
   // control lies on top. Qt stacks later children on top, so create in that order.
   // The tab order follows the creation order of the focusable controls, which keeps
@@ -130,6 +137,12 @@ void QtPlatform::BuildViews(const Form& form) {
       const bool graphical = c.GetKind() == Kind::Label || c.GetKind() == Kind::Line;
       if (c.GetKind() == Kind::Timer || graphical != (pass == 0)) continue;
       View* v = nullptr;
+      if (auto it = reel_cell.find(&c); it != reel_cell.end()) {
+        const auto [g, i] = it->second;
+        if (reels[g] == nullptr) reels[g] = new ReelView(form.ReelGroups()[g], *this, w);
+        control_views_[&c] = &reels[g]->CellView(i);
+        continue;
+      }
       switch (c.GetKind()) {
         case Kind::Label: v = new LabelView(c, *this, w); break;
         case Kind::Line: v = new LineView(c, *this, w); break;
@@ -155,7 +168,6 @@ void QtPlatform::BuildViews(const Form& form) {
     if (previous != nullptr) QWidget::setTabOrder(previous, next);
     previous = next;
   }
-  w->GatherLooks();
 }
 
 void QtPlatform::FormVisibilityChanged(Form& form) {
@@ -176,7 +188,7 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     }
     // Rendering the icon at a window manager's sizes takes longer than the rest of the
     // start-up: it follows the first window's first frame rather than holding it up.
-    if (!icon_set_) w->afterFirstPaint = [this] { SetIcon(); };
+    if (!icon_set_) w->after_first_paint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
     BringToFront(w);
   } else {
@@ -189,11 +201,11 @@ void QtPlatform::FormRaised(Form& form) {
   if (it != form_views_.end()) BringToFront(it->second);
 }
 
-void QtPlatform::EventHandled(bool byTimer) {
+void QtPlatform::EventHandled(bool by_timer) {
   // A handler that shows a form and then sets its captions must not paint the old
   // ones first: what a player's event or a shown window left goes to the widgets now.
   // Ticks that only change captions keep waiting for the frame.
-  if ((!byTimer || shown_in_event_) && !quitting_) Flush();
+  if ((!by_timer || shown_in_event_) && !quitting_) Flush();
   shown_in_event_ = false;
   SpeakAnnouncements();
 }
@@ -243,7 +255,6 @@ void QtPlatform::Flush() {
   if (dirty_.empty()) return;
   std::vector<View*> batch;
   batch.swap(dirty_);
-  const qtview::RepaintBatch repaints;
   for (View* v : batch) {
     v->dirty = false;
     v->Apply();
@@ -294,10 +305,10 @@ void QtPlatform::Text(Control& c, const std::string& text) {
   if (it != control_views_.end() && !quitting_) MarkDirty(it->second);
 }
 
-void QtPlatform::Key(Control& c, int virtualKey) {
+void QtPlatform::Key(Control& c, int virtual_key) {
   if (!Live() || !CatchUp()) return;
   rt_->SetFocus(c);  // keys go to the control holding the focus
-  rt_->UserKey(virtualKey);
+  rt_->UserKey(virtual_key);
 }
 
 void QtPlatform::FocusIn(Control& c) {
@@ -418,7 +429,7 @@ int QtPlatform::ExecModal(QDialog& dialog) {
 void QtPlatform::ShowMessage(const std::string& text) {
   Flush();
   SpeakAnnouncements();
-  if (options_.answerModalsAtOnce) {
+  if (options_.answer_modals_at_once) {
     answered_.push_back(text);
     return;
   }
@@ -437,7 +448,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
 bool QtPlatform::AskYesNo(const std::string& question) {
   Flush();
   SpeakAnnouncements();
-  if (options_.answerModalsAtOnce) {
+  if (options_.answer_modals_at_once) {
     answered_.push_back(question);
     return false;
   }
@@ -459,7 +470,7 @@ bool QtPlatform::AskYesNo(const std::string& question) {
 std::string QtPlatform::InputBox(const std::string& prompt) {
   Flush();
   SpeakAnnouncements();
-  if (options_.answerModalsAtOnce) {
+  if (options_.answer_modals_at_once) {
     answered_.push_back(prompt);
     return {};
   }

@@ -24,10 +24,10 @@ class Runtime;
 struct QtOptions {
   // Modal boxes return at once (message boxes as if OK was pressed, input boxes as if
   // cancelled); their texts are kept in QtPlatform::Answered(). For tools.
-  bool answerModalsAtOnce = false;
+  bool answer_modals_at_once = false;
   // Forms larger than the screen's available area are shown scaled down to fit. Off
   // for pictures of the forms as described, whatever the screen.
-  bool fitToScreen = true;
+  bool fit_to_screen = true;
 };
 
 class QtPlatform final : public Platform, private qtview::Host {
@@ -58,7 +58,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   void ControlChanged(Control& control) override;
   void TimerChanged(Control& timer) override;
   void FocusChanged(Control& control) override;
-  void EventHandled(bool byTimer) override;
+  void EventHandled(bool by_timer) override;
   void Announce(const std::string& text) override;
 
   // --- For tools and tests ---
@@ -75,7 +75,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   // Host: the player's acts, forwarded while the run lasts.
   void Click(Control& c) override;
   void Text(Control& c, const std::string& text) override;
-  void Key(Control& c, int virtualKey) override;
+  void Key(Control& c, int virtual_key) override;
   void FocusIn(Control& c) override;
   void Close(Form& f) override;
   bool Live() const;

@@ -1,209 +1,269 @@
 #include "ui/qt/reel_view.h"
 
-#include <QBackingStore>
-#include <QPaintEngine>
+#include <QAccessibleInterface>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <optional>
-#include <utility>
+#include <stdexcept>
 
-#include "ui/qt/label_view.h"
-#include "ui/qt/repaint_batch.h"
-#include "ui/qt/view_support.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/look.h"
 
 namespace tarnivo::ui::qtview {
 
-LookBlock::LookBlock(QWidget* form) : QWidget(form) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFocusPolicy(Qt::NoFocus);
-  setProperty(kDecorative, true);
-  hide();
+using qtlook::Px;
+using qtlook::ToQColor;
+
+namespace {
+
+double ScaleOfForm(const QWidget* form) {
+  const FormWindow* f = dynamic_cast<const FormWindow*>(form);
+  return f == nullptr ? 1 : f->Scale();
 }
 
-void LookBlock::Review() {
-  // From the top of the stack down: a label is painted here when nothing shown above it
-  // (other than labels painted here) overlaps it, since the block lies over them all.
-  std::vector<LabelView*> labels;
-  std::vector<QRect> above;
-  const QObjectList& kids = parentWidget()->children();
-  for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
-    auto* w = qobject_cast<QWidget*>(*it);
-    if (w == nullptr || w == this || w->isWindow() || w->isHidden()) continue;
-    const QRect r = w->geometry();
-    auto* label = dynamic_cast<LabelView*>(w);
-    const bool clear = std::none_of(above.begin(), above.end(), [&](const QRect& a) { return a.intersects(r); });
-    if (label != nullptr && label->Gatherable() && clear) {
-      labels.push_back(label);
-    } else {
-      above.push_back(r);
+constexpr qsizetype kMaxFits = 256;
+
+QRect PlaceOf(const Control& c, double s) {
+  return {Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s)};
+}
+
+}  // namespace
+
+// A cell as screen readers see it: a static text of the form's frame, with no widget of
+// its own (as the cells of Qt's item views), that tells its number as its value.
+class ReelCellAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
+ public:
+  ReelCellAccessible(ReelView* reel, std::size_t index) : reel_(reel), index_(index) {}
+  bool isValid() const override { return !reel_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return reel_ ? reel_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return reel_ ? QAccessible::queryAccessibleInterface(reel_->parentWidget()) : nullptr;
+  }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!reel_) return {};
+    const Control& c = reel_->CellControl(index_);
+    const QString& caption = reel_->CellCaption(index_);
+    if (t == QAccessible::Name) return SpokenName(c, caption);
+    // A cell named for what it is tells its caption as its description.
+    if (t == QAccessible::Description && !c.AccessibleName().empty()) return caption;
+    return {};
+  }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override {
+    if (!reel_) return {};
+    const QRect r = reel_->CellRect(index_);
+    return {reel_->mapToGlobal(r.topLeft()), r.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!reel_) {
+      s.invisible = true;
+      return s;
+    }
+    s.invisible = !reel_->CellShown(index_) || !reel_->isVisible();
+    s.disabled = !reel_->CellControl(index_).Enabled();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface && reel_ && reel_->CellControl(index_).AccessibleRole() == Role::ReelCell) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return nullptr;
+  }
+
+  // --- Value: the number shown ---
+  QVariant currentValue() const override {
+    bool ok = false;
+    const int n = reel_ ? reel_->CellCaption(index_).toInt(&ok) : 0;
+    return ok ? QVariant(n) : QVariant();
+  }
+  void setCurrentValue(const QVariant& /*value*/) override {}  // shown, never set
+  QVariant maximumValue() const override { return QVariant(); }
+  QVariant minimumValue() const override { return QVariant(); }
+  QVariant minimumStepSize() const override { return QVariant(); }
+
+ private:
+  QPointer<ReelView> reel_;
+  std::size_t index_;
+};
+
+ReelView::Cell::Cell(Control& c, Host& host, ReelView& reel, std::size_t index)
+    : control(&c), view(c, host, reel, index), spoken(&reel, [&reel, index] {
+        QAccessibleInterface* cell = reel.CellAccessible(index);
+        QAccessibleEvent changed(cell, reel.CellControl(index).AccessibleName().empty()
+                                           ? QAccessible::NameChanged
+                                           : QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+      }) {}
+
+ReelView::ReelView(const std::vector<Control*>& cells, Host& host, QWidget* form) : QWidget(form), host_(&host) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  const double s = ScaleOfForm(form);
+  QRect box;
+  for (Control* c : cells) {
+    if (c->GetKind() != Kind::Label || c->Transparent() || c->AutoSized()) {
+      throw std::logic_error("a reel cell is an opaque label of a fixed size: " + c->QualifiedName());
+    }
+    box |= PlaceOf(*c, s);
+  }
+  setGeometry(box);
+  for (Control* c : cells) {
+    auto cell = std::make_unique<Cell>(*c, host, *this, cells_.size());
+    cell->rect = PlaceOf(*c, s).translated(-box.topLeft());
+    cell->font = qtlook::ToQFont(c->GetFont(), s);
+    cell->draw_font = cell->font;
+    cells_.push_back(std::move(cell));
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i) ApplyCell(i);
+  ApplyShown();
+}
+
+ReelView::~ReelView() {
+  for (const auto& c : cells_) {
+    if (c->accessible != 0) QAccessible::deleteAccessibleInterface(c->accessible);
+  }
+}
+
+QAccessibleInterface* ReelView::CellAccessible(std::size_t i) {
+  Cell& c = *cells_[i];
+  if (c.accessible == 0) c.accessible = QAccessible::registerAccessibleInterface(new ReelCellAccessible(this, i));
+  return QAccessible::accessibleInterface(c.accessible);
+}
+
+void ReelView::ApplyCell(std::size_t i) {
+  Cell& c = *cells_[i];
+  const Control& m = *c.control;
+  bool changed = false;
+  if (m.Caption() != c.applied_caption) {
+    c.applied_caption = m.Caption();
+    const QString caption = ToQ(c.applied_caption);
+    if (caption != c.caption) {
+      c.caption = caption;
+      const QRect text =
+          m.HasBorder() ? QRect(QPoint(), c.rect.size()).adjusted(1, 1, -1, -1) : QRect(QPoint(), c.rect.size());
+      auto known = c.fits.constFind(caption);
+      if (known == c.fits.constEnd()) {
+        if (c.fits.size() >= kMaxFits) c.fits.clear();
+        known = c.fits.insert(caption, MeasureFit(c.font, caption, text, LabelFlags(m)));
+      }
+      c.fit = *known;
+      c.draw_font = FittedFont(c.font, c.fit);
+      if (QAccessible::isActive()) c.spoken.Changed();
+      changed = true;
     }
   }
-  // A block of one label would only add a widget.
-  if (labels.size() < 2) labels.clear();
-  std::reverse(labels.begin(), labels.end());
-  QRect box;
-  for (LabelView* l : labels) box |= l->geometry();
-  QRegion mask;
-  for (LabelView* l : labels) mask += l->geometry().translated(-box.topLeft());
-  if (labels == labels_ && (labels.empty() || (box == geometry() && mask == this->mask()))) return;
-  for (LabelView* l : labels_) l->SetBlock(nullptr);
-  labels_ = std::move(labels);
-  for (LabelView* l : labels_) l->SetBlock(this);
-  // Hidden, the labels beneath paint themselves again.
-  if (labels_.empty()) {
+  const QColor fore = ToQColor(m.ForeColor(), palette().color(QPalette::WindowText), palette());
+  const QColor back = ToQColor(m.BackColor(), palette().color(QPalette::Window), palette());
+  if (fore != c.fore || back != c.back || m.Enabled() != c.enabled) {
+    c.fore = fore;
+    c.back = back;
+    c.enabled = m.Enabled();
+    c.look_key.clear();
+    changed = true;
+  }
+  if (m.Visible() != c.visible) {
+    c.visible = m.Visible();
+    ApplyShown();
+  } else if (changed && c.visible) {
+    update(c.rect);
+  }
+}
+
+void ReelView::ApplyShown() {
+  // The widget covers only its shown cells: what lies between and beneath the others is
+  // the form's, and Qt paints it as it would without the widget.
+  QRegion shown;
+  for (const auto& c : cells_) {
+    if (c->visible) shown += c->rect;
+  }
+  if (shown.isEmpty()) {
     hide();
     return;
   }
-  setGeometry(box);
-  setMask(mask);
-  raise();
+  if (shown != mask()) setMask(shown);
   show();
   update();
 }
 
-void LookBlock::Changed(const LabelView& label, const QRect& inLabel) {
-  RepaintBatch::Request(this, inLabel.translated(label.pos() - pos()));
+CaptionStyle ReelView::StyleOf(const Cell& c) const {
+  const Control& m = *c.control;
+  CaptionStyle s;
+  s.font = c.draw_font;
+  s.pen = c.enabled ? c.fore : palette().color(QPalette::Disabled, QPalette::WindowText);
+  s.back = c.back;
+  s.border = m.HasBorder();
+  s.flags = LabelFlags(m);
+  s.bold_face = qtlook::IsBoldFace(m.GetFont().face);
+  return s;
 }
 
-// The window's own pixels, where the block paints straight into them (not a grab) and
-// each logical pixel is a whole number of device pixels.
-struct LookBlock::Target {
-  QImage* image = nullptr;
-  QTransform to_device;  // block coordinates to the image's pixels
-  int scale = 1;
-};
-
-namespace {
-bool WholeScale(qreal s) { return s >= 1 && s == std::floor(s); }
-
-LookBlock::Target TargetOf(QPainter& p, QWidget* w) {
-  LookBlock::Target d;
-  QBackingStore* store = w->backingStore();
-  QPaintEngine* engine = p.paintEngine();
-  if (store == nullptr || engine == nullptr || engine->paintDevice() != store->paintDevice()) return d;
-  if (store->paintDevice()->devType() != QInternal::Image) return d;
-  const QTransform t = p.deviceTransform();
-  const qreal s = t.m11();
-  if (t.type() > QTransform::TxScale || s != t.m22() || !WholeScale(s)) return d;
-  d.image = static_cast<QImage*>(store->paintDevice());
-  d.to_device = t;
-  d.scale = static_cast<int>(s);
-  return d;
-}
-
-bool SameBits(QImage::Format from, QImage::Format to) {
-  // Qt keeps the unused byte of RGB32 at 0xff: the same bits as opaque (premultiplied) ARGB.
-  return from == to ||
-         (from == QImage::Format_RGB32 && (to == QImage::Format_ARGB32 || to == QImage::Format_ARGB32_Premultiplied));
-}
-
-// Copies the part `piece` (block coordinates) of a label's look at `at` row by row;
-// false where the formats or the bounds do not allow it.
-bool CopyRows(const LookBlock::Target& d, const QImage& look, const QPoint& at, const QRect& piece) {
-  if (!SameBits(look.format(), d.image->format()) || look.depth() % 8 != 0 || look.devicePixelRatio() != d.scale) {
-    return false;
-  }
-  const QRect to = d.to_device.mapRect(piece);
-  const QRect from(QPoint((piece.left() - at.x()) * d.scale, (piece.top() - at.y()) * d.scale), to.size());
-  if (!d.image->rect().contains(to) || !look.rect().contains(from)) return false;
-  const int bytes = to.width() * (look.depth() / 8);
-  const int offset = to.left() * (look.depth() / 8);
-  const int source_offset = from.left() * (look.depth() / 8);
-  // No detach: these are the pixels the window system shows.
-  const qsizetype stride = d.image->bytesPerLine();
-  const qsizetype source_stride = look.bytesPerLine();
-  uchar* target = const_cast<uchar*>(d.image->constBits()) + to.top() * stride + offset;
-  const uchar* source = look.constBits() + from.top() * source_stride + source_offset;
-  for (int y = 0; y < to.height(); ++y, target += stride, source += source_stride) {
-    std::memcpy(target, source, static_cast<std::size_t>(bytes));
-  }
-  return true;
-}
-}  // namespace
-
-void LookBlock::paintEvent(QPaintEvent* e) {
+void ReelView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  Paint(
-      TargetOf(p, this), [&p]() -> QPainter& { return p; }, e->region());
-}
-
-bool LookBlock::PaintNow(const QRegion& region) {
-  // Qt's repaint of a widget builds a paint event, a painter and its state for the
-  // whole pass; a frame of row copies and put-together captions needs none of it.
-  QWidget* top = window();
-  QWindow* handle = top->windowHandle();
-  QBackingStore* store = backingStore();
-  if (handle == nullptr || store == nullptr || !handle->isExposed() || !isVisible() || !top->updatesEnabled()) {
-    return false;
-  }
-  // Scaled by a fraction, Qt's own pass rounds the region's edges as it knows best. A
-  // backing store not yet of the window's size waits for Qt's own full repaint.
-  const qreal s = devicePixelRatioF();
-  if (!WholeScale(s) || store->size() != top->size()) return false;
-  const QPoint offset = mapTo(top, QPoint());
-  const QRegion in_window = region.translated(offset);
-  store->beginPaint(in_window);
-  QPaintDevice* device = store->paintDevice();
-  Target d;
-  if (device->devType() == QInternal::Image && static_cast<QImage*>(device)->devicePixelRatio() == s) {
-    d.image = static_cast<QImage*>(device);
-    d.scale = static_cast<int>(s);
-    d.to_device = QTransform::fromTranslate(offset.x(), offset.y()) * QTransform::fromScale(s, s);
-  }
-  {
-    // Only for the pieces a row copy cannot take (text drawn each time, other formats).
-    std::optional<QPainter> painter;
-    Paint(
-        d,
-        [&]() -> QPainter& {
-          if (!painter) {
-            painter.emplace(device);
-            painter->translate(offset);
-          }
-          return *painter;
-        },
-        region);
-  }
-  store->endPaint();
-  store->flush(in_window, handle);
-  ++painted_now_;
-  return true;
-}
-
-void LookBlock::Paint(const Target& d, const std::function<QPainter&()>& painter, const QRegion& region) {
-  // Each look is copied only where it changed, one rectangle at a time. Straight into
-  // the window's pixels where it can; else through the painter, clipped to each
-  // rectangle, since Qt copies within a rectangular clip directly and goes span by
-  // span within any other.
-  const QRect changed = region.boundingRect();
   const qreal dpr = devicePixelRatioF();
-  for (LabelView* l : labels_) {
-    const QRect r = l->geometry().translated(-pos());
-    if (!r.intersects(changed)) continue;
-    const bool kept = l->DrawsFromLooks();
-    const QImage* look = kept ? &l->LookImage(dpr) : nullptr;
-    for (const QRect& part : region) {
-      const QRect piece = part & r;
-      if (piece.isEmpty()) continue;
-      if (kept && d.image != nullptr && CopyRows(d, *look, r.topLeft(), piece)) continue;
-      if (!kept && d.image != nullptr && d.scale == 1 &&
-          l->ComposePart(*d.image, d.to_device.map(r.topLeft()), piece.translated(-r.topLeft()))) {
-        continue;
+  for (const auto& c : cells_) {
+    if (!c->visible || !e->region().intersects(c->rect)) continue;
+    const CaptionStyle s = StyleOf(*c);
+    // One cell at a time under a clip of its own: Qt copies a look within a rectangular
+    // clip directly, and goes row by row (on its thread pool) within the event's region.
+    p.setClipRect(c->rect);
+    if (OutlineSized(s.font, dpr)) {
+      if (c->look_key.isEmpty() || c->look_key_dpr != dpr) {
+        c->look_key = LookKeyOf(c->font, s, c->rect.size(), dpr);
+        c->look_key_dpr = dpr;
       }
-      QPainter& p = painter();
-      if (!kept) {
-        l->PaintPart(p, r.topLeft(), piece);
-        continue;
-      }
-      p.setClipRect(piece);
-      p.drawImage(r.topLeft(), *look);
+      DrawLook(p, c->rect.topLeft(), LookOf(c->look_key, c->fit, s, c->rect.size(), dpr, c->caption));
+    } else {
+      p.save();
+      p.translate(c->rect.topLeft());
+      PaintCaption(p, c->rect.size(), s, c->caption);
+      p.restore();
     }
+  }
+}
+
+int ReelView::IndexOf(const Control& c) const {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i]->control == &c) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int ReelView::CellAt(const QPoint& at) const {
+  for (std::size_t i = cells_.size(); i-- > 0;) {
+    const Cell& c = *cells_[i];
+    if (c.visible && c.enabled && c.rect.contains(at)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ReelView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressed_ = CellAt(e->position().toPoint());
+  e->accept();
+}
+
+void ReelView::mouseReleaseEvent(QMouseEvent* e) {
+  const int at = CellAt(e->position().toPoint());
+  const bool click = e->button() == Qt::LeftButton && at >= 0 && at == pressed_;
+  pressed_ = -1;
+  e->accept();
+  if (click) host_->Click(*cells_[static_cast<std::size_t>(at)]->control);
+}
+
+void ReelView::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Colours from the palette (the model's system colours) follow it.
+  if (e->type() == QEvent::PaletteChange) {
+    for (std::size_t i = 0; i < cells_.size(); ++i) ApplyCell(i);
   }
 }
 

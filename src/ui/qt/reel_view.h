@@ -1,44 +1,99 @@
 #pragma once
-// The labels of a form painted together, one pass a frame.
-#include <QRegion>
+// The reel cells a form description names as a group (the main screen's nine, the hell
+// level's twelve), shown by one widget that paints the cells in its paintEvent from
+// shared looks and asks Qt to update only the cells that change. Each cell stays a
+// control of the model: it is clicked, and heard by screen readers, on its own.
+#include <QAccessible>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QRect>
+#include <QString>
 #include <QWidget>
-#include <cstdint>
-#include <functional>
+#include <cstddef>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "ui/control.h"
+#include "ui/qt/caption.h"
+#include "ui/qt/view.h"
+#include "ui/qt/view_support.h"
 
 namespace tarnivo::ui::qtview {
 
-class LabelView;
-
-// One opaque widget over the opaque labels of a form (the reels, the amounts): it paints
-// the changed parts of all of them in one pass a frame, where each label would take a
-// paint event, a painter and Qt's region work of its own. Its mask is the union of the
-// labels it paints, so what lies between them shows as before; clicks pass through to
-// the labels, and screen readers see the labels, not the block.
-class LookBlock final : public QWidget {
+class ReelView final : public QWidget {
  public:
-  explicit LookBlock(QWidget* form);
-  // Takes the gatherable labels that no later sibling overlaps; after any change of
-  // place, size or visibility on the form.
-  void Review();
-  // A part of a label the block paints has changed.
-  void Changed(const LabelView& label, const QRect& inLabel);
-  // Paints `region` (block coordinates) straight into the window's pixels and shows it;
-  // false where it cannot, and nothing is done.
-  bool PaintNow(const QRegion& region);
-  // The frames PaintNow has shown, of all blocks: Qt's update passes do not see them.
-  static std::uint64_t PaintedNow() { return painted_now_; }
-  struct Target;
+  // cells: labels of the form the widget lies on, each opaque and of a fixed size.
+  ReelView(const std::vector<Control*>& cells, Host& host, QWidget* form);
+  ~ReelView() override;
+  ReelView(const ReelView&) = delete;
+  ReelView& operator=(const ReelView&) = delete;
+
+  std::size_t CellCount() const { return cells_.size(); }
+  // What the platform pushes a cell's changes through.
+  View& CellView(std::size_t i) { return cells_[i]->view; }
+  const Control& CellControl(std::size_t i) const { return *cells_[i]->control; }
+  // The cell's place in this widget's coordinates.
+  QRect CellRect(std::size_t i) const { return cells_[i]->rect; }
+  const QString& CellCaption(std::size_t i) const { return cells_[i]->caption; }
+  // The font a cell is described in, at the form's scale.
+  const QFont& CellFont(std::size_t i) const { return cells_[i]->font; }
+  // The cell that shows the control, or -1.
+  int IndexOf(const Control& c) const;
+  bool CellShown(std::size_t i) const { return cells_[i]->visible; }
+  // The cell as screen readers see it: a child of the form's frame.
+  QAccessibleInterface* CellAccessible(std::size_t i);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
-  // `painter` opens the painter for the pieces a row copy cannot take.
-  void Paint(const Target& t, const std::function<QPainter&()>& painter, const QRegion& region);
+  class Cell;
+  class CellViewOf final : public ControlView {
+   public:
+    CellViewOf(Control& c, Host& host, ReelView& reel, std::size_t index)
+        : ControlView(c, host), reel_(&reel), index_(index) {}
+    QWidget* Widget() override { return reel_; }
+    void Apply() override { reel_->ApplyCell(index_); }
 
-  std::vector<LabelView*> labels_;  // in stacking order, bottom first
-  static inline std::uint64_t painted_now_ = 0;
+   private:
+    ReelView* reel_;
+    std::size_t index_;
+  };
+  class Cell {
+   public:
+    Cell(Control& c, Host& host, ReelView& reel, std::size_t index);
+    Control* control;
+    CellViewOf view;
+    QRect rect;
+    QFont font;       // at the form's scale
+    QFont draw_font;  // fitted to the caption
+    Fit fit;
+    QHash<QString, Fit> fits;  // the cells cycle through a few captions many times a second
+    QString look_key;          // the style's part of its looks' key, while it holds
+    qreal look_key_dpr = 0;
+    QString caption;
+    std::string applied_caption;
+    QColor fore, back;
+    bool visible = true;
+    bool enabled = true;
+    QuietChanges spoken;
+    QAccessible::Id accessible = 0;
+  };
+
+  void ApplyCell(std::size_t i);
+  // Shows the cells that are visible, and what lies beneath the others.
+  void ApplyShown();
+  CaptionStyle StyleOf(const Cell& c) const;
+  int CellAt(const QPoint& at) const;
+
+  Host* host_;
+  std::vector<std::unique_ptr<Cell>> cells_;
+  int pressed_ = -1;
 };
 
 }  // namespace tarnivo::ui::qtview

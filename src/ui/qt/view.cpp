@@ -25,9 +25,7 @@ void ControlView::Setup(QWidget* w) {
 
 void ControlView::ApplyCommon(QWidget* w) {
   w->setEnabled(control_->Enabled());
-  const bool hidden = w->isHidden();
   w->setVisible(control_->Visible());
-  if (w->isHidden() != hidden) NoteLayout(w);
 }
 
 }  // namespace tarnivo::ui::qtview

@@ -16,7 +16,7 @@ class Host {
   virtual ~Host() = default;
   virtual void Click(Control& c) = 0;
   virtual void Text(Control& c, const std::string& text) = 0;
-  virtual void Key(Control& c, int virtualKey) = 0;
+  virtual void Key(Control& c, int virtual_key) = 0;
   virtual void FocusIn(Control& c) = 0;
   virtual void Close(Form& f) = 0;
 };

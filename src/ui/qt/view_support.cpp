@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
+#include <QTimer>
 #include <QTransform>
 #include <algorithm>
 
@@ -40,7 +41,7 @@ void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text) 
   }
   p.save();
   // The world transform that cancels the device's scale (and any translation of the
-  // painter, as when the look block paints a label): text is laid out in device pixels.
+  // painter, as when the reel view paints a cell): text is laid out in device pixels.
   p.setWorldTransform(t.inverted() * p.worldTransform());
   p.setFont(f);
   p.drawText(t.mapRect(QRectF(r)), flags, text);
@@ -80,8 +81,23 @@ QString SpokenName(const Control& c, const QString& caption) {
 
 FormWindow* FormOf(const QWidget* w) { return w == nullptr ? nullptr : dynamic_cast<FormWindow*>(w->parentWidget()); }
 
-void NoteLayout(const QWidget* w) {
-  if (FormWindow* form = FormOf(w)) form->LayoutChanged();
+void QuietChanges::Changed() {
+  if (pending_) return;
+  if (!since_.isValid() || since_.elapsed() >= kQuietMs) {
+    Send();
+    return;
+  }
+  pending_ = true;
+  QTimer::singleShot(static_cast<int>(kQuietMs - since_.elapsed()), context_, [this] {
+    pending_ = false;
+    Send();
+  });
+}
+
+void QuietChanges::Send() {
+  since_.start();
+  ++sent_;
+  send_();
 }
 
 }  // namespace tarnivo::ui::qtview

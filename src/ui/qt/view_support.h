@@ -1,12 +1,16 @@
 #pragma once
 // What the views share inside the backend: text and drawing helpers, and the way from a
-// control's widget to its form.
+// control's widget to its form, and the pace of what screen readers are told.
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/control.h"
 
@@ -44,7 +48,27 @@ inline constexpr char kDecorative[] = "tarnivo-decorative";
 // The form window a control's widget lies on, or none.
 FormWindow* FormOf(const QWidget* w);
 
-// A control's widget moved, resized, showed or hid: the form's block looks again.
-void NoteLayout(const QWidget* w);
+// A name or description that changes many times a second reaches screen readers at
+// most once every kQuietMs: the first change at once, the last of a run of changes when
+// the interval ends, so what stops changing is heard as it ends.
+class QuietChanges {
+ public:
+  static constexpr int kQuietMs = 500;
+  // send: tells screen readers; context: the object whose life bounds a delayed send.
+  // Called only while a screen reader listens (QAccessible::isActive), it costs nothing
+  // otherwise.
+  QuietChanges(QObject* context, std::function<void()> send) : context_(context), send_(std::move(send)) {}
+  void Changed();
+  // Changes told so far, of all sources (for tests and the bench).
+  static std::uint64_t Sent() { return sent_; }
+
+ private:
+  void Send();
+  QObject* context_;
+  std::function<void()> send_;
+  QElapsedTimer since_;
+  bool pending_ = false;
+  static inline std::uint64_t sent_ = 0;
+};
 
 }  // namespace tarnivo::ui::qtview

@@ -1,0 +1,157 @@
+#include "ui/qt/caption.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPixmapCache>
+#include <algorithm>
+
+#include "ui/qt/view_support.h"
+
+namespace tarnivo::ui::qtview {
+
+namespace {
+constexpr int kMinStretch = 60;
+
+int PixelsOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+// Whether the face a font resolves to has a bold cut of its own. Qt emboldens a face
+// without one only where it draws from its glyph cache, below 64 device pixels.
+bool HasBoldCut(const QFont& font) {
+  static QHash<QString, bool> known;
+  const QString family = QFontInfo(font).family();
+  auto it = known.constFind(family);
+  if (it != known.constEnd()) return *it;
+  bool bold = false;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+  }
+  known.insert(family, bold);
+  return bold;
+}
+
+bool Emboldens(const CaptionStyle& s, const QPainter& p) {
+  if (s.bold_face) return true;
+  return s.font.bold() && OutlineSized(s.font, p.deviceTransform().m22()) && !HasBoldCut(s.font);
+}
+}  // namespace
+
+int LabelFlags(const Control& c) {
+  return static_cast<int>(Qt::AlignTop | HorizontalOf(c.Alignment())) | Qt::TextWordWrap;
+}
+
+Fit MeasureFit(const QFont& font, const QString& caption, const QRect& r, int flags) {
+  Fit fit;
+  if (caption.isEmpty() || r.width() <= 0) return fit;
+  const QFontMetrics fm(font);
+  const QString lines = Lines(caption);
+  const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), flags, lines);
+  if (wrapped.width() > r.width()) fit.stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
+  // Text that wraps past the bottom of a label one line high is squeezed onto that
+  // line instead, so none of it is cut off (the substitute fonts run a little wider).
+  if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
+    const int one_line = fm.horizontalAdvance(lines) + 1;
+    if (one_line > r.width()) {
+      fit.stretch = std::min(fit.stretch, std::max(kMinStretch, r.width() * 100 / one_line - 1));
+      // Beyond what condensing can take (a clock in a wordy locale), a smaller size.
+      if (one_line * kMinStretch / 100 > r.width() && font.pixelSize() > 0) {
+        QFont f = font;
+        f.setStretch(kMinStretch);
+        int px = std::max(1, font.pixelSize() * r.width() * 100 / (one_line * kMinStretch));
+        for (f.setPixelSize(px); px > 1 && QFontMetrics(f).horizontalAdvance(lines) >= r.width();
+             f.setPixelSize(--px)) {
+        }
+        fit.pixels = px;
+      }
+    }
+  } else if (wrapped.height() - 1 > r.height() && r.height() >= 2 * fm.height() && font.pixelSize() > 0) {
+    // Text wrapped onto several lines whose last one would be cut (a fallback font's
+    // taller line, a font drawn a little larger than designed) is set smaller, a pixel
+    // at a time, until every line shows whole; at most by a fifth.
+    QFont f = font;
+    const int least = std::max(1, font.pixelSize() * 4 / 5);
+    for (int px = font.pixelSize() - 1; px >= least; --px) {
+      f.setPixelSize(px);
+      if (QFontMetrics(f).boundingRect(QRect(0, 0, r.width(), 1 << 20), flags, lines).height() - 1 <= r.height()) {
+        fit.pixels = px;
+        break;
+      }
+    }
+  }
+  return fit;
+}
+
+QFont FittedFont(const QFont& font, const Fit& fit) {
+  QFont f = font;
+  if (fit.stretch != 100) f.setStretch(fit.stretch);
+  if (fit.pixels > 0) f.setPixelSize(fit.pixels);
+  return f;
+}
+
+void PaintCaption(QPainter& p, const QSize& size, const CaptionStyle& s, const QString& caption) {
+  const QRect rect(QPoint(), size);
+  if (!s.transparent) p.fillRect(rect, s.back);
+  if (s.border) DrawFrame(p, rect, QColor(0, 0, 0));
+  if (caption.isEmpty()) return;
+  p.setPen(s.pen);
+  p.setFont(s.font);
+  const QRect text = s.border ? rect.adjusted(1, 1, -1, -1) : rect;
+  const QString lines = Lines(caption);
+  if (!lines.contains(QLatin1Char('\n')) && Emboldens(s, p)) {
+    DrawEmboldened(p, text, s.flags, lines);
+  } else {
+    DrawTextCrisp(p, text, s.flags, lines);
+  }
+}
+
+void DrawLook(QPainter& p, const QPoint& at, const QPixmap& look) {
+  // Laid out in device pixels, as the crisp text is: drawn through the painter's scale, a
+  // look's place falls between device pixels at 150 %, and Qt then scales it span by span
+  // instead of copying it.
+  const QTransform t = p.deviceTransform();
+  if (t.type() <= QTransform::TxTranslate) {
+    p.drawPixmap(at, look);
+    return;
+  }
+  const QPointF device = t.map(QPointF(at));
+  p.save();
+  p.setWorldTransform(t.inverted() * p.worldTransform());
+  p.drawPixmap(QPoint(qRound(device.x()), qRound(device.y())), look);
+  p.restore();
+}
+
+bool OutlineSized(const QFont& font, qreal dpr) {
+  // Qt's raster engine draws glyphs from its glyph cache below 64 pixels and as
+  // outlines from there on (QT_MAX_CACHED_GLYPH_SIZE).
+  constexpr qreal kOutlineGlyphPx = 64;
+  return PixelsOf(font) * dpr >= kOutlineGlyphPx;
+}
+
+QString LookKeyOf(const QFont& font, const CaptionStyle& s, const QSize& size, qreal dpr) {
+  const QChar sep(0x1F);
+  const int flags = s.flags | (s.border ? 1 << 30 : 0) | (s.transparent ? 1 << 29 : 0) | (s.bold_face ? 1 << 28 : 0);
+  return QStringLiteral("tarnivo-look") + sep + font.key() + sep + QString::number(s.pen.rgba()) + sep +
+         QString::number(s.transparent ? 0U : s.back.rgba()) + sep + QString::number(size.width()) + sep +
+         QString::number(size.height()) + sep + QString::number(flags) + sep + QString::number(dpr) + sep;
+}
+
+QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, const QSize& size, qreal dpr,
+               const QString& caption) {
+  const QChar sep(0x1F);
+  const QString key = style_key + QString::number(fit.stretch) + sep + QString::number(fit.pixels) + sep + caption;
+  QPixmap look;
+  if (QPixmapCache::find(key, &look)) return look;
+  // In device pixels, drawn in device pixels (DrawLook).
+  look = QPixmap(size * dpr);
+  // An opaque look is an opaque pixmap, which is copied rather than blended.
+  look.fill(s.transparent ? QColor(Qt::transparent) : s.back);
+  QPainter lp(&look);
+  lp.scale(static_cast<qreal>(look.width()) / size.width(), static_cast<qreal>(look.height()) / size.height());
+  PaintCaption(lp, size, s, caption);
+  lp.end();
+  QPixmapCache::insert(key, look);
+  return look;
+}
+
+}  // namespace tarnivo::ui::qtview

@@ -1,0 +1,57 @@
+#pragma once
+// How a label's caption is laid out and drawn, for the label view and the reel view
+// alike, and the looks of outline-sized captions, rendered once and shared.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include "ui/control.h"
+
+namespace tarnivo::ui::qtview {
+
+// Like a classic label: top-aligned, wrapping at the label's width.
+int LabelFlags(const Control& c);
+
+// A caption that does not fit its box is condensed, or drawn smaller where condensing
+// cannot take it (the substitute fonts run a little wider than the originals).
+struct Fit {
+  int stretch = 100;
+  int pixels = 0;  // a smaller pixel size, or 0 for the font's own
+  bool operator==(const Fit&) const = default;
+};
+Fit MeasureFit(const QFont& font, const QString& caption, const QRect& box, int flags);
+QFont FittedFont(const QFont& font, const Fit& fit);
+
+// What a label looks like, but for its caption.
+struct CaptionStyle {
+  QFont font;  // fitted to the caption
+  QColor pen;  // the text's colour, the disabled one for a disabled label
+  QColor back;
+  bool transparent = false;
+  bool border = false;
+  int flags = 0;           // LabelFlags
+  bool bold_face = false;  // a bold cut whose substitute has none
+};
+
+// Paints a label of size `size` at the painter's origin: background, frame, caption.
+void PaintCaption(QPainter& p, const QSize& size, const CaptionStyle& s, const QString& caption);
+
+// Whether Qt draws the font's glyphs as outlines at this pixel ratio (from 64 device
+// pixels on, past its glyph cache): such captions are worth rendering once and keeping.
+// Draws a look (device pixels at the painter's scale) with its top left at `at`.
+void DrawLook(QPainter& p, const QPoint& at, const QPixmap& look);
+
+bool OutlineSized(const QFont& font, qreal dpr);
+
+// The look of a caption in a style at a size and pixel ratio, from a cache all views
+// share (QPixmapCache), rendered on a miss. Bounded: the least recently used go first.
+// The key is built in two parts: the style's, which a view may keep while its font,
+// colours, size and pixel ratio hold, and the caption's fit and text.
+QString LookKeyOf(const QFont& font, const CaptionStyle& s, const QSize& size, qreal dpr);
+QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, const QSize& size, qreal dpr,
+               const QString& caption);
+
+}  // namespace tarnivo::ui::qtview
