@@ -82,6 +82,9 @@ EMSCRIPTEN_KEEPALIVE void tv_key(int id, int virtual_key) {
 EMSCRIPTEN_KEEPALIVE void tv_focus(int id) {
   if (TheGame()) TheGame()->platform.Focus(id);
 }
+EMSCRIPTEN_KEEPALIVE void tv_tab(int form_id, int backwards) {
+  if (TheGame()) TheGame()->platform.Tab(form_id, backwards != 0);
+}
 EMSCRIPTEN_KEEPALIVE void tv_close(int form_id) {
   if (TheGame()) TheGame()->platform.Close(form_id);
 }

@@ -19,8 +19,9 @@ EM_JS(void, JsCreateForm, (int id, const char* json), { tarnivoPage.createForm(i
 EM_JS(void, JsFormState, (int id, int visible, unsigned back), { tarnivoPage.formState(id, visible, back >>> 0); });
 EM_JS(void, JsRaise, (int id), { tarnivoPage.raise(id); });
 EM_JS(void, JsControl, (int id, const char* caption, int visible, int enabled, unsigned fore, unsigned back,
-                        unsigned border, int value), {
-  tarnivoPage.control(id, UTF8ToString(caption), visible, enabled, fore >>> 0, back >>> 0, border >>> 0, value);
+                        unsigned border, int value, const char* spoken), {
+  tarnivoPage.control(id, UTF8ToString(caption), visible, enabled, fore >>> 0, back >>> 0, border >>> 0, value,
+                      UTF8ToString(spoken));
 });
 EM_JS(void, JsFocus, (int id), { tarnivoPage.focus(id); });
 EM_JS(void, JsQuit, (), { tarnivoPage.quit(); });
@@ -114,6 +115,18 @@ const char* BorderName(BorderStyle b) {
   return "single";
 }
 
+const char* RoleName(Role r) {
+  switch (r) {
+    case Role::Button: return "button";
+    case Role::Cell: return "cell";
+    case Role::Text: return "text";
+    case Role::Keys: return "keys";
+    case Role::ReelCell: return "reel";
+    case Role::Default: break;
+  }
+  return "";
+}
+
 const char* AlignName(Align a) {
   switch (a) {
     case Align::Center: return "center";
@@ -178,6 +191,8 @@ void WebPlatform::FormCreated(Form& form) {
     Field(json, "autoSize", c.AutoSized() ? 1 : 0);
     Field(json, "accessibleName", c.AccessibleName());
     Field(json, "decorative", c.IsDecorative() ? 1 : 0);
+    Field(json, "role", RoleName(c.AccessibleRole()));
+    Field(json, "pressable", c.Pressable() ? 1 : 0);
     EndObject(json);
     json += ',';
   }
@@ -210,8 +225,11 @@ void WebPlatform::ControlChanged(Control& control) {
 }
 
 void WebPlatform::SendControl(const Control& c, int id) {
+  // The name a screen reader reads, where the model gives one (a board cell's tells what
+  // it holds); empty: the caption names the control.
+  const std::string spoken = c.AccessibleName().empty() ? std::string() : c.SpokenName();
   JsControl(id, c.Caption().c_str(), c.Visible() ? 1 : 0, c.Enabled() ? 1 : 0, c.ForeColor(), c.BackColor(),
-            c.BorderColor(), c.Value());
+            c.BorderColor(), c.Value(), spoken.c_str());
 }
 
 void WebPlatform::Flush() {
@@ -297,6 +315,11 @@ void WebPlatform::Key(int id, int virtual_key) {
 void WebPlatform::Focus(int id) {
   Control* c = ControlOf(id);
   if (c != nullptr && Live()) rt_->SetFocus(*c);
+}
+
+void WebPlatform::Tab(int form_id, bool backwards) {
+  if (form_id < 0 || form_id >= static_cast<int>(forms_.size()) || !Live() || !CatchUp()) return;
+  rt_->UserTab(*forms_[static_cast<std::size_t>(form_id)], backwards);
 }
 
 void WebPlatform::Close(int form_id) {

@@ -49,6 +49,8 @@ class WebPlatform final : public Platform {
   void Text(int id, const std::string& text);
   void Key(int id, int virtual_key);
   void Focus(int id);
+  // Tab (Shift+Tab) in a window: the focus moves in the model's tab order, as on the desktop.
+  void Tab(int form_id, bool backwards);
   void Close(int form_id);
   std::uint64_t Ticks() const { return ticks_; }
   // The count of ticks delivered to one timer, by its form's and its own name ("Form1",

@@ -174,6 +174,12 @@
     client.style.height = px(d.height);
     el.append(bar, client);
     el.addEventListener('pointerdown', () => raise(form), true);
+    // Tab moves the focus in the model's order within the window, as on the desktop.
+    el.addEventListener('keydown', (e) => {
+      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      call('tv_tab', ['number', 'number'], [id, e.shiftKey ? 1 : 0]);
+    });
     // Labels and lines lie beneath the controls that take input; within each layer a
     // later control lies on top.
     const graphical = (c) => c.kind === 'label' || c.kind === 'line';
@@ -203,6 +209,17 @@
   page.raise = (id) => raise(forms[id]);
 
   // ------------------------------------------------------------ controls
+
+  // The role a screen reader hears, from the model's: a label that takes clicks is a
+  // button; the holder of the reels' keys an application, so a reader passes them on; a
+  // named label (a reel cell, the exploration's texts) a group, whose name is heard
+  // before its caption, the cell's number.
+  function ariaRole(d) {
+    if (d.role === 'button' || d.role === 'cell') return 'button';
+    if (d.role === 'keys') return 'application';
+    if (d.kind === 'label' && d.accessibleName) return 'group';
+    return '';
+  }
 
   function createControl(d, form) {
     let el;
@@ -276,6 +293,16 @@
         if (ctl.oneLine) el.classList.add('one-line');
         ctl.fits = new Map();  // caption -> horizontal scale
         el.addEventListener('click', () => call('tv_click', ['number'], [d.id]));
+        if (d.pressable) {
+          // A label that takes clicks takes the focus; the model clicks it on Space and Return.
+          el.tabIndex = 0;
+          el.addEventListener('keydown', (e) => {
+            const vk = { ' ': 32, Enter: 13 }[e.key];
+            if (vk === undefined || e.repeat || e.altKey || e.ctrlKey || e.metaKey) return;
+            e.preventDefault();
+            call('tv_key', ['number', 'number'], [d.id, vk]);
+          });
+        }
       }
     }
     el.classList.add('ctl', d.kind);
@@ -299,12 +326,14 @@
     }
     if (d.decorative) {
       el.setAttribute('aria-hidden', 'true');
-    } else if (d.accessibleName) {
-      el.setAttribute('aria-label', d.accessibleName);
-      // A plain element's name is heard only with a role; a label's is that of a group.
-      if (d.kind === 'label') el.setAttribute('role', 'group');
+    } else {
+      const role = ariaRole(d);
+      if (role) el.setAttribute('role', role);
+      if (d.accessibleName) el.setAttribute('aria-label', d.accessibleName);
     }
-    if (d.kind === 'button' || d.kind === 'text' || d.kind === 'picture') {
+    if (d.role === 'keys') el.classList.add('keys');
+    if (d.pressable) el.classList.add('pressable');
+    if (d.kind === 'button' || d.kind === 'text' || d.kind === 'picture' || d.pressable) {
       el.addEventListener('focus', () => call('tv_focus', ['number'], [d.id]));
     }
     ctl.el = el;
@@ -312,9 +341,13 @@
     return el;
   }
 
-  page.control = (id, caption, visible, enabled, fore, back, border, value) => {
+  page.control = (id, caption, visible, enabled, fore, back, border, value, spoken) => {
     const ctl = controls[id];
     const { el, d } = ctl;
+    if (spoken && spoken !== ctl.spoken) {
+      ctl.spoken = spoken;
+      el.setAttribute('aria-label', spoken);
+    }
     const appears = el.hidden && !!visible;
     el.hidden = !visible;
     if (d.kind === 'line') {
