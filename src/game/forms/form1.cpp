@@ -259,7 +259,7 @@ void AddButtons(ui::Form& f) {
   // reels, where a bar shows while it holds the focus (once a 1×25 px filler that no one
   // could see).
   f.Add(Kind::PictureBox, "Picture1")
-      .At(1440, 6960, 4215, 90)
+      .At(1440, 6780, 4215, 90)
       .Back(kWhite)
       .Border(false)
       .WithAccessibleName("リール：Space スタート、← ↓ → ストップ、B ベット、M マックス、Ctrl クリア")
