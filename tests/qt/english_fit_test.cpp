@@ -15,6 +15,7 @@
 #include "i18n/i18n.h"
 #include "qt_fixture.h"
 #include "state/save_slot.h"
+#include "ui/qt/button_view.h"
 #include "ui/qt/language.h"
 
 namespace tarnivo::ui::testing {
@@ -33,7 +34,9 @@ Fit Measure(const Control& c, QWidget* w) {
   QString text = QString::fromStdString(c.Caption());
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   if (text.isEmpty()) return fit;
-  const QFontMetrics fm(w->font());
+  // A button draws a word too wide to wrap condensed: measured in the font it draws in.
+  const auto* button = dynamic_cast<const qtview::ButtonView*>(w);
+  const QFontMetrics fm(button != nullptr ? button->DrawFont() : w->font());
   QRect room = w->rect();
   int flags = Qt::TextWordWrap;
   switch (c.GetKind()) {

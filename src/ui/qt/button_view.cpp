@@ -8,6 +8,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "ui/qt/caption.h"
 #include "ui/qt/look.h"
 #include "ui/qt/view_support.h"
 
@@ -40,13 +41,16 @@ void ButtonView::Apply() {
     }
   }
   ApplyCommon(this);
+  // A hidden button gets no resize event until shown: fitted to its size here.
+  Refit();
 }
 
 void ButtonView::paintEvent(QPaintEvent* e) {
   if (!control_->Graphical()) {
-    // A caption wider than the button wraps onto more lines, as classic buttons do; on
-    // a scaled screen the caption is drawn here too, so that bold stays bold.
-    const QRect text_rect = rect().adjusted(3, 3, -3, -3);
+    // A caption wider than the button wraps onto more lines, as classic buttons do, and a
+    // word too wide to wrap is condensed rather than cut; on a scaled screen the caption
+    // is drawn here too, so that bold stays bold.
+    const QRect text_rect = CaptionRect();
     const bool wraps = fontMetrics().horizontalAdvance(text()) > text_rect.width();
     if (!wraps && devicePixelRatioF() == 1) {
       QPushButton::paintEvent(e);
@@ -81,13 +85,25 @@ void ButtonView::paintEvent(QPaintEvent* e) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
   }
   p.setFont(font());
-  DrawCaption(p, r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0));
+  DrawCaption(p, CaptionRect().translated(down ? 1 : 0, down ? 1 : 0));
+}
+
+void ButtonView::Refit() { draw_font_ = FittedFont(font(), FitAcross(font(), text(), CaptionRect(), kCaptionFlags)); }
+
+void ButtonView::resizeEvent(QResizeEvent* e) {
+  QPushButton::resizeEvent(e);
+  Refit();
+}
+
+void ButtonView::changeEvent(QEvent* e) {
+  QPushButton::changeEvent(e);
+  if (e->type() == QEvent::FontChange) Refit();
 }
 
 void ButtonView::DrawCaption(QPainter& p, const QRect& r) const {
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  p.setFont(font());
-  DrawTextCrisp(p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  p.setFont(draw_font_);
+  DrawTextCrisp(p, r, kCaptionFlags, text());
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {

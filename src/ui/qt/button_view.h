@@ -13,16 +13,26 @@ class ButtonView final : public QPushButton, public ControlView {
   ButtonView(Control& c, Host& host, QWidget* parent);
   QWidget* Widget() override { return this; }
   void Apply() override;
+  // The font the caption is drawn in: the button's, condensed where a word is too wide
+  // to wrap and would be cut.
+  const QFont& DrawFont() const { return draw_font_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  // The room the caption is laid out in, and how it is laid out there.
+  QRect CaptionRect() const { return rect().adjusted(3, 3, -3, -3); }
+  static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  void Refit();
   // The caption centred and wrapped in r, in the button-text colour.
   void DrawCaption(QPainter& p, const QRect& r) const;
   QColor face_;
+  QFont draw_font_;
 };
 
 class CheckView final : public QCheckBox, public ControlView {

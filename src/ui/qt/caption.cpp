@@ -42,12 +42,11 @@ int LabelFlags(const Control& c) {
 }
 
 Fit MeasureFit(const QFont& font, const QString& caption, const QRect& r, int flags) {
-  Fit fit;
+  Fit fit = FitAcross(font, caption, r, flags);
   if (caption.isEmpty() || r.width() <= 0) return fit;
   const QFontMetrics fm(font);
   const QString lines = Lines(caption);
   const QRect wrapped = fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), flags, lines);
-  if (wrapped.width() > r.width()) fit.stretch = std::max(kMinStretch, r.width() * 100 / wrapped.width());
   // Text that wraps past the bottom of a label one line high is squeezed onto that
   // line instead, so none of it is cut off (the substitute fonts run a little wider).
   if (wrapped.height() > r.height() && !lines.contains(QLatin1Char('\n')) && r.height() < 2 * fm.height()) {
@@ -78,6 +77,25 @@ Fit MeasureFit(const QFont& font, const QString& caption, const QRect& r, int fl
         break;
       }
     }
+  }
+  return fit;
+}
+
+Fit FitAcross(const QFont& font, const QString& caption, const QRect& r, int flags) {
+  Fit fit;
+  if (caption.isEmpty() || r.width() <= 0) return fit;
+  const QString lines = Lines(caption);
+  auto width_at = [&](const QFont& f) {
+    return QFontMetrics(f).boundingRect(QRect(0, 0, r.width(), 1 << 20), flags, lines).width();
+  };
+  const int wide = width_at(font);
+  if (wide <= r.width()) return fit;
+  // Hinted advances do not shrink in proportion to the stretch: a step at a time from
+  // the proportional guess until the widest line fits.
+  QFont f = font;
+  for (fit.stretch = std::max(kMinStretch, r.width() * 100 / wide); fit.stretch > kMinStretch; --fit.stretch) {
+    f.setStretch(fit.stretch);
+    if (width_at(f) <= r.width()) break;
   }
   return fit;
 }

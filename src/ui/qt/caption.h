@@ -24,6 +24,9 @@ struct Fit {
 };
 Fit MeasureFit(const QFont& font, const QString& caption, const QRect& box, int flags);
 QFont FittedFont(const QFont& font, const Fit& fit);
+// Only the condensing that keeps every line within the box's width, for a box whose
+// wrapped text may run as low as it likes (a command button): a word too wide to wrap.
+Fit FitAcross(const QFont& font, const QString& caption, const QRect& box, int flags);
 
 // What a label looks like, but for its caption.
 struct CaptionStyle {
