@@ -1,48 +1,13 @@
 // What a player without a mouse or without sight meets in the page: the outcomes in the
 // live region, the board played by Tab, Space and Return, and the names the browser's
 // accessibility tree gives the reel cells and the bar that holds the reels' keys.
-import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, openGame, ctl, boxText, caption, waitIdle } from './harness.mjs';
+import { pages, toMain, it, kLateLine, kShots, ctl, boxText, caption, waitIdle } from './harness.mjs';
 
-// The noughts and crosses bought.
-const kLateLine = '11,123456,0,1,7,0,2,0,0,0,0,0,0,0,100,2,1,0,0,0,0,0,0\r\n';
-const kShots = process.env.TARNIVO_WEB_SHOTS || path.join(os.tmpdir(), 'tarnivo-web-shots');
 const kReels = [['Label1', 'Label2', 'Label3'], ['Label6', 'Label7', 'Label8'], ['Label9', 'Label10', 'Label11']];
 
-const it = (name, fn) => test(name, { timeout: 90_000 }, fn);
-
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await serve());
-  browser = await launch();
-  fs.mkdirSync(kShots, { recursive: true });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function game(t, options = {}) {
-  const g = await openGame(browser, url, { lang: 'ja', ...options });
-  t.after(async () => {
-    await g.context.close();
-    assert.deepEqual(g.errors, [], 'no console error');
-  });
-  return g.page;
-}
-
-async function toMain(page) {
-  await ctl(page, 'Form6', 'Command1').click();
-  await page.locator('#Form1').waitFor();
-}
+const game = pages();
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? null);
 const live = (page) => page.locator('#live').textContent();

@@ -4,6 +4,9 @@ import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import os from 'node:os';
+import assert from 'node:assert/strict';
+import { test, before, after } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -87,4 +90,42 @@ export async function closeBox(page, button = 'OK') {
 
 export async function caption(page, form, name) {
   return ctl(page, form, name).textContent();
+}
+
+// Blue owned, the noughts and crosses bought, bet limit level 2, after eleven purchases.
+export const kLateLine = '11,123456,0,1,7,0,2,0,0,0,0,0,0,0,100,2,1,0,0,0,0,0,0\r\n';
+export const kShots = process.env.TARNIVO_WEB_SHOTS || path.join(os.tmpdir(), 'tarnivo-web-shots');
+
+// A hung page fails its test instead of holding up the run.
+export const it = (name, fn) => test(name, { timeout: 90_000 }, fn);
+
+// One server and one browser for a file's tests. The function it returns opens a fresh
+// page in Japanese; each test's console errors are checked when it ends.
+export function pages() {
+  let server;
+  let url;
+  let browser;
+  before(async () => {
+    ({ server, url } = await serve());
+    browser = await launch();
+    fs.mkdirSync(kShots, { recursive: true });
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+  return async (t, options = {}) => {
+    const g = await openGame(browser, url, { lang: 'ja', ...options });
+    t.after(async () => {
+      await g.context.close();
+      assert.deepEqual(g.errors, [], 'no console error');
+    });
+    return g.page;
+  };
+}
+
+export async function toMain(page) {
+  await ctl(page, 'Form6', 'Command1').click();
+  await page.locator('#Form1').waitFor();
+  await page.locator('#Form6').waitFor({ state: 'hidden' });
 }
