@@ -1,6 +1,16 @@
+// What both catalogues share: which texts are looked up, and filling a pattern.
 #include "i18n/i18n.h"
 
 namespace tarnivo::i18n {
+
+bool detail::NeedsLookup(const char* s) {
+  for (; *s != '\0'; ++s) {
+    const auto c = static_cast<unsigned char>(*s);
+    const auto lower = static_cast<unsigned char>(c | 0x20);
+    if (c >= 0x80 || (lower >= 'a' && lower <= 'z')) return true;
+  }
+  return false;
+}
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
   std::string out;

@@ -46,18 +46,6 @@ std::string FindCatalogueDir(std::string_view code) {
   return {};
 }
 
-// Texts of digits, signs and spaces only (reel numbers, money, the clock) are the same
-// in every language; they skip the lookup, which the reels would make a thousand times
-// a second.
-bool NeedsLookup(const char* s) {
-  for (; *s != '\0'; ++s) {
-    const auto c = static_cast<unsigned char>(*s);
-    const auto lower = static_cast<unsigned char>(c | 0x20);
-    if (c >= 0x80 || (lower >= 'a' && lower <= 'z')) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 const std::vector<std::string>& Languages() {
@@ -133,7 +121,7 @@ bool SetLanguage(std::string_view code) {
 }
 
 const char* detail::Lookup(const char* msgid) {
-  if (!NeedsLookup(msgid)) return msgid;
+  if (!detail::NeedsLookup(msgid)) return msgid;
   return dgettext(kDomain, msgid);
 }
 

@@ -35,6 +35,10 @@ namespace detail {
 extern bool translating;  // a language other than Japanese is chosen
 const char* Lookup(const char* msgid);
 const char* LookupInContext(const char* context, const char* msgid);
+// Whether a text can have a translation: texts of digits, signs and spaces only (reel
+// numbers, money, the clock) are the same in every language, and skip the lookup that the
+// reels would make a thousand times a second. Both catalogues (gettext's, the table) use it.
+bool NeedsLookup(const char* s);
 }  // namespace detail
 
 // The text in the chosen language; the msgid itself when it has no translation. Inline:

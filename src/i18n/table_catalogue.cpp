@@ -21,16 +21,6 @@ const Catalogue*& Chosen() {
   return chosen;
 }
 
-// As in i18n.cpp: digits, signs and spaces are the same in every language.
-bool NeedsLookup(const char* s) {
-  for (; *s != '\0'; ++s) {
-    const auto c = static_cast<unsigned char>(*s);
-    const auto lower = static_cast<unsigned char>(c | 0x20);
-    if (c >= 0x80 || (lower >= 'a' && lower <= 'z')) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 const std::vector<std::string>& Languages() {
@@ -77,7 +67,7 @@ const char* Find(const Catalogue& c, std::string_view key, const char* fallback)
 
 const char* detail::Lookup(const char* msgid) {
   const Catalogue* c = Chosen();
-  if (c == nullptr || !NeedsLookup(msgid)) return msgid;
+  if (c == nullptr || !detail::NeedsLookup(msgid)) return msgid;
   return Find(*c, msgid, msgid);
 }
 
