@@ -200,9 +200,9 @@ bool WriteInPlace(const std::string& target, std::string_view bytes) {
   if (!ReadAll(fd.Get(), old)) return false;
   const auto size = static_cast<off_t>(bytes.size());
   if (size > st.st_size && ::posix_fallocate(fd.Get(), 0, size) != 0) {
-    // Nothing of the old bytes has changed; only a length grown part way goes again.
-    if (::ftruncate(fd.Get(), st.st_size) != 0) {
-    }
+    // Nothing of the old bytes has changed; only a length grown part way goes again, as
+    // far as it can: the save has failed either way.
+    [[maybe_unused]] const bool cut_back = ::ftruncate(fd.Get(), st.st_size) == 0;
     return false;
   }
   std::size_t done = 0;
