@@ -1,51 +1,14 @@
 // The browser platform end to end in headless Chromium: the page shows the model, takes the
 // player's input into it, waits in its boxes, keeps the save's bytes, and runs the timers
 // in game time. The rules themselves are tested headless; these tests check the platform.
-import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, openGame, ctl, boxText, closeBox, caption, waitIdle } from './harness.mjs';
+import { pages, toMain, it, kLateLine, kShots, ctl, boxText, closeBox, caption, waitIdle } from './harness.mjs';
 
 const kFreshLine = '0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n';
-// Blue owned, the noughts and crosses bought, bet limit level 2, after eleven purchases.
-const kLateLine = '11,123456,0,1,7,0,2,0,0,0,0,0,0,0,100,2,1,0,0,0,0,0,0\r\n';
-const kShots = process.env.TARNIVO_WEB_SHOTS || path.join(os.tmpdir(), 'tarnivo-web-shots');
 
-// A hung page fails its test instead of holding up the run.
-const it = (name, fn) => test(name, { timeout: 90_000 }, fn);
-
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await serve());
-  browser = await launch();
-  fs.mkdirSync(kShots, { recursive: true });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A fresh page in Japanese; each test's console errors are checked when it ends.
-async function game(t, options = {}) {
-  const g = await openGame(browser, url, { lang: 'ja', ...options });
-  t.after(async () => {
-    await g.context.close();
-    assert.deepEqual(g.errors, [], 'no console error');
-  });
-  return g.page;
-}
-
-async function toMain(page) {
-  await ctl(page, 'Form6', 'Command1').click();
-  await page.locator('#Form1').waitFor();
-  await page.locator('#Form6').waitFor({ state: 'hidden' });
-}
+const game = pages();
 
 async function expectBox(page, text, button = 'OK') {
   assert.equal(await boxText(page), text);
@@ -209,7 +172,9 @@ it('the hell level charges a thousand a tick at 1 ms ticks in game time', async 
   await page.locator('#Form8').waitFor();
   await ctl(page, 'Form8', 'Command2').click();  // START
   const t0 = await page.evaluate(() => [performance.now(), tarnivoPage.ticksOf('Form8', 'Timer1')]);
-  await page.waitForTimeout(1000);
+  // Ticks arrive a display frame at a time, so a window's ends may miss up to a frame's
+  // ticks: over 3 s that is half a per cent, not the one and a half of a single second.
+  await page.waitForTimeout(3000);
   const t1 = await page.evaluate(() => [performance.now(), tarnivoPage.ticksOf('Form8', 'Timer1')]);
   const rate = ((t1[1] - t0[1]) * 1000) / (t1[0] - t0[0]);
   assert.ok(rate >= 990, `hell ticks/s ${rate}`);
