@@ -2,6 +2,7 @@
 // every control a listener can reach has a name that tells it from the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,27 @@ TEST_F(KeyboardTest, NoughtsAndCrossesIsWonWithTabSpaceAndReturnAlone) {
   EXPECT_EQ(g.Caption(5, "Label4"), "×");
   EXPECT_EQ(g.Caption(5, "Label5"), "×");
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「」の勝ち!!"});
+}
+
+TEST_F(KeyboardTest, TheSpinKeysWorkAsSoonAsTheMainScreenOpens) {
+  // START on the title (Space on a button is the toolkit's click), then B and Space spin.
+  g.Click(6, "Command1");
+  ASSERT_TRUE(g.F(1).Visible());
+  EXPECT_EQ(Focused(), &g.C(1, "Picture1"));
+  g.Key(ui::kKeyB);
+  EXPECT_EQ(g.S().BetDirections, 1);
+  g.Key(ui::kKeySpace);
+  EXPECT_TRUE(g.C(1, "Timer1").Enabled()) << "Space started the spin";
+  for (const int key : {ui::kKeyLeft, ui::kKeyDown, ui::kKeyRight}) g.Key(key);
+  // Back from the shop the keys work again; Tab still walks the form's own order.
+  g.Click(1, "Command8");
+  g.Click(2, "Command2");
+  EXPECT_EQ(Focused(), &g.C(1, "Picture1"));
+  const std::vector<ui::Control*> order = g.F(1).TabOrder();
+  const auto bar = std::find(order.begin(), order.end(), &g.C(1, "Picture1"));
+  ASSERT_NE(bar, order.end());
+  Tab(1);
+  EXPECT_EQ(Focused(), bar + 1 == order.end() ? order.front() : *(bar + 1));
 }
 
 TEST_F(KeyboardTest, OtherKeysOnACellAndHiddenControlsDoNothing) {

@@ -198,9 +198,9 @@ TEST_F(TicTacToeTest, TheRulesWindowOpensBesideTheGameAndItsCloseBoxHidesIt) {
   EXPECT_FALSE(g.F(7).Visible());
   g.Click(5, "Command6");
   EXPECT_TRUE(g.F(7).Visible());
-  // The game itself has no close box and ignores a close request.
+  // The game's own close request leaves as 終了 does.
   g.app.Rt().UserClose(g.F(5));
-  EXPECT_TRUE(g.F(5).Visible());
+  EXPECT_FALSE(g.F(5).Visible());
 }
 
 }  // namespace

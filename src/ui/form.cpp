@@ -17,6 +17,7 @@ void Form::Show() {
   }
   visible_ = true;
   rt_->GetPlatform().FormVisibilityChanged(*this);
+  if (on_show) on_show();
 }
 
 void Form::Hide() {

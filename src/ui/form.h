@@ -115,6 +115,8 @@ class Form {
   std::function<void()> on_load;
   // The window manager's close request; ignored when unset.
   std::function<void()> on_close_request;
+  // The form has just been shown (not raised): the place to give a control the focus.
+  std::function<void()> on_show;
 
  private:
   Runtime* rt_;

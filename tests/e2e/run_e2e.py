@@ -890,11 +890,18 @@ def main(argv, cases=None):
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, _terminated)
     cases = [c for c in (cases or (SMALL_CASES if small else CASES)) if not wanted or c.__name__[5:] in wanted]
+    return run_cases(lambda: Desktop(screen=SMALL_SCREEN, window_manager="openbox") if small else Desktop(),
+                     binary, cases, "e2e")
+
+
+def run_cases(make_desktop, binary, cases, label):
+    """Runs each case in a fresh working directory on one desktop; prints a line per case
+    and the totals; returns the exit status."""
     started = time.monotonic()
     passed = failed = skipped = 0
     desktop = None
     try:
-        desktop = Desktop(screen=SMALL_SCREEN, window_manager="openbox") if small else Desktop()
+        desktop = make_desktop()
         desktop.activate_env()
         game_mod.init_accessibility()
         for c in cases:
@@ -928,7 +935,7 @@ def main(argv, cases=None):
         if desktop is not None:
             desktop.close()
     print(f"took {time.monotonic() - started:.1f}s", flush=True)
-    print(f"e2e: {passed} passed, {failed} failed, {skipped} skipped", flush=True)
+    print(f"{label}: {passed} passed, {failed} failed, {skipped} skipped", flush=True)
     return 1 if failed or not passed else 0
 
 

@@ -19,7 +19,7 @@ class FitScreen : public QtGameTest, public ::testing::WithParamInterface<int> {
   static QRect Avail() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // Whether the described client area with a frame around it fits the screen.
   bool FitsAsDescribed(const Form& f) const {
-    const QSize frame = qtlook::FrameAllowance(f.Border() == BorderStyle::FixedToolWindow);
+    const QSize frame = qtlook::FrameAllowance();
     return qtlook::Px(f.Width()) + frame.width() <= Avail().width() &&
            qtlook::Px(f.Height()) + frame.height() <= Avail().height();
   }
@@ -34,7 +34,7 @@ TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
     EXPECT_EQ(w->size(), described);
     return;
   }
-  const QSize frame = qtlook::FrameAllowance(f.Border() == BorderStyle::FixedToolWindow);
+  const QSize frame = qtlook::FrameAllowance();
   EXPECT_LE(w->width() + frame.width(), Avail().width());
   EXPECT_LE(w->height() + frame.height(), Avail().height());
   const double s = static_cast<double>(w->width()) / described.width();

@@ -68,11 +68,13 @@ TEST_P(WindowOptions, FollowTheDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, WindowOptions,
-    ::testing::Values(WindowCase{"FixedDialogOffTaskbar", BorderStyle::FixedDialog, false, false, false, Qt::Dialog,
-                                 true},
-                      WindowCase{"FixedSingle", BorderStyle::FixedSingle, true, true, true, Qt::Window, true},
-                      WindowCase{"ToolWindow", BorderStyle::FixedToolWindow, true, false, true, Qt::Tool, true},
-                      WindowCase{"Sizable", BorderStyle::Sizable, true, false, true, Qt::Window, false}),
+    // Off the task bar or a tool window in the description, each is a normal window that
+    // a task bar lists.
+    ::testing::Values(
+        WindowCase{"FixedDialogOffTaskbar", BorderStyle::FixedDialog, false, false, false, Qt::Window, true},
+        WindowCase{"FixedSingle", BorderStyle::FixedSingle, true, true, true, Qt::Window, true},
+        WindowCase{"ToolWindowOffTaskbar", BorderStyle::FixedToolWindow, true, false, false, Qt::Window, true},
+        WindowCase{"Sizable", BorderStyle::Sizable, true, false, true, Qt::Window, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtTest, CentredFormsCentreAndPlacedFormsStayOnTheScreen) {

@@ -257,9 +257,9 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command9").At(8880, 8760, 975, 495).WithCaption("設定");
   // The focus holder that takes the spin's keys; its name says which. It lies under the
   // reels, where a bar shows while it holds the focus (once a 1×25 px filler that no one
-  // could see).
+  // could see), between the guide lines' ends and the STOP buttons.
   f.Add(Kind::PictureBox, "Picture1")
-      .At(1440, 6780, 4215, 90)
+      .At(1440, 6885, 4215, 60)
       .Back(kWhite)
       .Border(false)
       .WithAccessibleName("リール：Space スタート、← ↓ → ストップ、B ベット、M マックス、Ctrl クリア")

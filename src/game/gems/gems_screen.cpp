@@ -52,6 +52,8 @@ GemsScreen::GemsScreen(Services& game, ui::Form& form)
   explain_.on_click = [this] { ExplainClick(); };
   question_.on_change = [this] { QuestionChange(); };
   exit_.on_click = [this] { ExitClick(); };
+  // The window's close box leaves as the exit button does.
+  form_.on_close_request = [this] { ExitClick(); };
   complete_.on_click = [this] { CompleteClick(); };
   for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
   form_.on_load = [this] { Load(); };

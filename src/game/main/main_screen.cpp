@@ -139,6 +139,8 @@ void MainScreen::WireReels() {
   pocket_chain_timer_.on_timer = [this] { PocketChainTick(); };
   pocket_start_timer_.on_timer = [this] { PocketStartTick(); };
   clock_timer_.on_timer = [this] { ClockTick(); };
+  // The spin's keys work as soon as the screen opens; Tab still starts from BET.
+  form_.on_show = [this] { game_.Rt().SetFocus(keys_); };
   // The window's close request is the END button.
   form_.on_close_request = [this] { EndClick(); };
 }

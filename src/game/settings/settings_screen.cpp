@@ -50,6 +50,8 @@ SettingsScreen::SettingsScreen(Services& game, ui::Form& form)
     units_[static_cast<std::size_t>(u)].on_click = [this, u] { UnitClick(u); };
   }
   back_.on_click = [this] { BackClick(); };
+  // The window's close box goes back as the back button does.
+  form_.on_close_request = [this] { BackClick(); };
   shop_.on_click = [this] { ShopClick(); };
   tictactoe_.on_click = [this] { TicTacToeClick(); };
 }

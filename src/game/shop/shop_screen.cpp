@@ -39,6 +39,8 @@ ShopScreen::ShopScreen(Services& game, ui::Form& form)
   }
   purchase_.on_click = [this] { PurchaseClick(); };
   leave_.on_click = [this] { LeaveClick(); };
+  // The window's close box is the way out, 出る.
+  form_.on_close_request = [this] { LeaveClick(); };
   settings_.on_click = [this] { SettingsClick(); };
   for (int level = 1; level <= 4; ++level) {
     bet_limits_[static_cast<std::size_t>(level - 1)].on_click = [this, level] { BetLimitClick(level); };

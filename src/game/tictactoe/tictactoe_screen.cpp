@@ -36,6 +36,8 @@ TicTacToeScreen::TicTacToeScreen(Services& game, ui::Form& form)
   for (int k = 1; k <= 9; ++k) Cell(k).on_click = [this, k] { CellClick(k); };
   clear_.on_click = [this] { ClearClick(); };
   end_.on_click = [this] { EndClick(); };
+  // The window's close box leaves as 終了 does.
+  form_.on_close_request = [this] { EndClick(); };
   lots_.on_click = [this] { LotsClick(); };
   name_one_button_.on_click = [this] { NameOneClick(); };
   name_two_button_.on_click = [this] { NameTwoClick(); };

@@ -22,16 +22,11 @@ using qtlook::ToQColor;
 namespace {
 
 Qt::WindowFlags FlagsOf(const Form& f) {
-  Qt::WindowFlags flags;
-  if (f.Border() == BorderStyle::FixedToolWindow) {
-    flags = Qt::Tool;
-  } else if (!f.IsInTaskbar()) {
-    // A dialog-type window is transient for the application and left out of the task
-    // bar by window managers; Qt has no direct flag for that.
-    flags = Qt::Dialog;
-  } else {
-    flags = Qt::Window;
-  }
+  // Every form is a normal top-level window, whatever its description says of the task
+  // bar or a tool window's frame: a tool or dialog window is transient, and window
+  // managers leave it out of the task bar, the pager and Alt+Tab, so that a window
+  // covered by another program could not be found again.
+  Qt::WindowFlags flags = Qt::Window;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (f.CloseBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (f.MinBox()) flags |= Qt::WindowMinimizeButtonHint;
@@ -50,8 +45,7 @@ FormWindow::FormWindow(Form& form, Host& host, bool fit_to_screen)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   if (fit_to_screen) {
-    scale_ = qtlook::FitScale(QSize(Px(form.Width()), Px(form.Height())),
-                              qtlook::FrameAllowance(form.Border() == BorderStyle::FixedToolWindow), AvailableArea());
+    scale_ = qtlook::FitScale(QSize(Px(form.Width()), Px(form.Height())), qtlook::FrameAllowance(), AvailableArea());
   }
   const QSize client(Px(form.Width(), scale_), Px(form.Height(), scale_));
   if (form.Border() == BorderStyle::Sizable) {
@@ -102,7 +96,7 @@ void FormWindow::PlaceBeforeFirstShow() {
   placed_ = true;
   const QRect avail = AvailableArea();
   if (form_->Centred() && avail.isEmpty()) return;
-  const QMargins frame = qtlook::UsualFrame(form_->Border() == BorderStyle::FixedToolWindow);
+  const QMargins frame = qtlook::UsualFrame();
   const QPoint at = FramePlace(frame, avail);
   if (form_->Centred()) {
     setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));

@@ -31,10 +31,10 @@ double FitScale(QSize client, QSize frame, QRect available) {
   return std::clamp(std::min(by_width, by_height), kLeast, 1.0);
 }
 
-QSize FrameAllowance(bool tool_window) { return tool_window ? QSize(12, 32) : QSize(16, 44); }
+QSize FrameAllowance() { return {16, 44}; }
 
-QMargins UsualFrame(bool tool_window) {
-  const QSize a = FrameAllowance(tool_window);
+QMargins UsualFrame() {
+  const QSize a = FrameAllowance();
   const int side = a.width() / 2;
   return {side, a.height() - side, side, side};
 }

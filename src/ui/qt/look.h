@@ -35,10 +35,10 @@ int Px(int twips, double scale = 1);
 double FitScale(QSize client, QSize frame, QRect available);
 // Room kept for a window manager's frame (borders and title bar) before the real
 // frame is known: generous, as an underestimate would leave the bottom row off screen.
-QSize FrameAllowance(bool tool_window);
+QSize FrameAllowance();
 // The same room split into borders and a title bar, the frame a window is placed for
 // before its window manager has framed it.
-QMargins UsualFrame(bool tool_window);
+QMargins UsualFrame();
 
 // Maps the Japanese Windows faces the forms name onto the IPA fonts, each followed by
 // another installed Japanese font. Idempotent; needs a QGuiApplication.
