@@ -1,12 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Tarnivo. With --web: builds the browser
-# version instead and serves it on http://127.0.0.1:8000/.
+# Installs what building and running the game needs when it is missing, builds the game
+# alone, and starts it (options go to the game: ./run.sh --lang en).
+# With --web [--port N]: builds the browser version and serves it on http://127.0.0.1:8000/,
+# or on the next free port, or on port N.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--web" ]; then
+  shift
+  port=()
+  while (($#)); do
+    case "$1" in
+      --port)
+        [ $# -ge 2 ] || { echo "run.sh --web: --port needs a number" >&2; exit 2; }
+        port=(--port "$2")
+        shift 2
+        ;;
+      --port=*)
+        port=(--port "${1#--port=}")
+        shift
+        ;;
+      *)
+        echo "usage: ./run.sh --web [--port N]" >&2
+        exit 2
+        ;;
+    esac
+  done
+  echo "Building the browser version in ${WEB_BUILD_DIR:-build-web}/" >&2
   site="$(tools/web.sh | tail -n 1)"
-  echo "Tarnivo in the browser: http://127.0.0.1:8000/ (Ctrl+C stops the server)"
-  exec /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory "$site"
+  exec /usr/bin/python3 tools/serve.py "$site" "${port[@]}"
 fi
-tools/setup.sh
-exec build/tarnivo "$@"
+tools/setup.sh game
+echo "Starting Tarnivo" >&2
+exec "${BUILD_DIR:-build}/tarnivo" "$@"

@@ -30,7 +30,7 @@ set(CMAKE_STRIP "$PWD/tools/deb_strip.sh" CACHE FILEPATH "" FORCE)
 CMAKE
 BUILD_DIR=$BUILD_DIR BUILD_TYPE=Release \
   CMAKE_ARGS="-C $PWD/$BUILD_DIR/debian.cmake -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr \
--DCMAKE_INSTALL_BINDIR=games" tools/setup.sh
+-DCMAKE_INSTALL_BINDIR=games" tools/setup.sh package
 rm -f "$BUILD_DIR"/tarnivo_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
 ls "$PWD/$BUILD_DIR"/tarnivo_*.deb

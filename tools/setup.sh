@@ -1,28 +1,86 @@
 #!/usr/bin/env bash
 # Installs what Tarnivo needs on Debian 12 when it is missing (as root through apt-get,
-# otherwise through sudo), then configures and builds into build/.
+# otherwise through sudo), then configures and builds into ${BUILD_DIR:-build}.
+#
+#   tools/setup.sh game     what building and running the game needs; builds the game alone
+#   tools/setup.sh package  the game's and the Debian package's; builds what CMAKE_ARGS asks
+#   tools/setup.sh web      the browser version's packages; builds nothing (tools/web.sh does)
+#   tools/setup.sh [test]   everything: the game's, the package's, the tests', the browser's;
+#                           builds every target
+#
+# Quiet: a line for each step on stderr; the whole log of a step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libgtest-dev libbenchmark-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
-          xvfb xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus-x11
-          clang clang-format clang-tidy libclang-rt-14-dev
-          dpkg-dev file appstream desktop-file-utils man-db groff-base gettext qt6-translations-l10n
-          weston qt6-wayland lintian po4a
-          emscripten node-acorn python3-fonttools python3-brotli chromium)
+# One list per purpose. Packages a new test needs go to TEST_PACKAGES.
+GAME_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev gettext qt6-qpa-plugins libqt6svg6
+               qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho fontconfig)
+PACKAGE_PACKAGES=(dpkg-dev file po4a lintian man-db groff-base appstream desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev
+               xvfb xdotool x11-utils wmctrl openbox xfwm4 python3 python3-pyatspi at-spi2-core dbus-x11
+               clang clang-format clang-tidy libclang-rt-14-dev weston qt6-wayland)
+WEB_PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli chromium npm
+              fonts-ipafont-gothic fonts-ipafont-mincho cmake python3)
+
+purpose=${1:-test}
+case "$purpose" in
+  game) wanted=("${GAME_PACKAGES[@]}") ;;
+  package) wanted=("${GAME_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}") ;;
+  web) wanted=("${WEB_PACKAGES[@]}") ;;
+  test) wanted=("${GAME_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}") ;;
+  *)
+    echo "usage: tools/setup.sh [game|package|web|test]" >&2
+    exit 2
+    ;;
+esac
+
+BUILD_DIR=${BUILD_DIR:-build}
+log_dir="$BUILD_DIR"
+[ "$purpose" != web ] || log_dir="${WEB_BUILD_DIR:-build-web}"
+mkdir -p "$log_dir"
+
+# Runs a step with its output in a log; a failing step prints its log in full.
+step() {
+  local log="$log_dir/$1.log"
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    echo "failed: $* (log: $log)" >&2
+    # Make's progress lines say nothing about the failure; the rest is the error in full.
+    grep -v -E '^\[ *[0-9]+%\] (Building|Linking|Built target|Generating|Compiling|Automatic)' "$log" >&2 || true
+    exit 1
+  fi
+}
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  # sudo may ask for a password: not into a log.
+  [ -z "$SUDO" ] || sudo -v
+  step apt-update $SUDO apt-get update
+  step apt-install env DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
 fi
+[ "$purpose" = web ] && exit 0
 
-BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+jobs=${JOBS:-$(nproc)}
+if [ "$purpose" = game ]; then
+  # The game alone: a first build neither needs nor builds the tests and benchmarks; a
+  # build folder configured for them before keeps them.
+  options=()
+  [ -f "$BUILD_DIR/CMakeCache.txt" ] || options=(-DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=OFF)
+  echo "Building the game in $BUILD_DIR/" >&2
+  # shellcheck disable=SC2086
+  step configure cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${options[@]}" ${CMAKE_ARGS:-}
+  step build cmake --build "$BUILD_DIR" -j"$jobs" --target tarnivo
+else
+  echo "Building in $BUILD_DIR/ (log: $BUILD_DIR/build.log)" >&2
+  tests=(-DTARNIVO_TESTS=ON -DTARNIVO_BENCH=ON)
+  [ "$purpose" = test ] || tests=()
+  # shellcheck disable=SC2086
+  step configure cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${tests[@]}" ${CMAKE_ARGS:-}
+  step build cmake --build "$BUILD_DIR" -j"$jobs"
+fi

@@ -1,22 +1,12 @@
 #!/usr/bin/env bash
 # Builds the browser version into ${WEB_BUILD_DIR:-build-web}/site: the page, the module and
-# its WebAssembly, and the fonts. Installs Emscripten and the font tools when missing.
+# its WebAssembly, and the fonts. Installs Emscripten and the font tools when missing
+# (tools/setup.sh web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${WEB_BUILD_DIR:-build-web}"
 
-PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho cmake)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/setup.sh web
 
 # Debian's emcc runs on the node on the PATH, which does not search Debian's module folder.
 export NODE_PATH=/usr/share/nodejs
