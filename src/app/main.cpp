@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/running_game.h"
 #include "app/save_location.h"
 #include "app/session_end.h"
 #include "game/main/main_screen.h"
@@ -33,7 +34,19 @@ int main(int argc, char** argv) {
   // Qt's own strings.
   tarnivo::ui::UseLanguage(cl.options.language);
 
+  // A second start on the same save folder shows the running game instead.
+  tarnivo::RunningGame running(where.location.folder);
   tarnivo::ui::QtPlatform platform;
+  const auto claim = running.ClaimFolder([&platform] { platform.RaiseShown(); });
+  if (claim != tarnivo::RunningGame::Claim::Alone) {
+    const char* said =
+        claim == tarnivo::RunningGame::Claim::Raised
+            ? N_("このセーブフォルダー（{}）のゲームはもう動いています。そのウィンドウを前に出しました。")
+            : N_("このセーブフォルダー（{}）のゲームはもう動いています。");
+    const std::string line = tarnivo::i18n::Fill(tarnivo::i18n::Tr(said), {running.Folder().toStdString()});
+    std::fprintf(stderr, "tarnivo: %s\n", line.c_str());
+    return 0;
+  }
   tarnivo::FolderSaveSlot slot(where.location);
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());

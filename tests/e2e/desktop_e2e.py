@@ -117,6 +117,35 @@ def case_close_boxes_go_back_as_their_windows_do(t):
     g.window(HELL)
 
 
+def _active_window(d):
+    out = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], env=d.env, capture_output=True, text=True,
+                         timeout=5).stdout
+    return int(out.split()[-1], 16) if "window id" in out else None
+
+
+def case_a_second_start_on_one_folder_brings_the_first_back(t):
+    first = t.launch()
+    first.window(TITLE)
+    wid = first.wait_x_window(TITLE)[0]
+    t.d.xdo("windowminimize", "--sync", wid)
+    wait_for(lambda: not t.d.windows(TITLE), 5, "the title to be minimised")
+    # Started again from the same folder, as the menu entry would be: no second window.
+    second = t.launch()
+    check_eq(second.wait_exit(), 0, "the second start's exit status")
+    check("もう動いています" in second.log_tail(), f"the second start says nothing: {second.log_tail()!r}")
+    wait_for(lambda: t.d.windows(TITLE) == [wid], 5, "the running game's title to come back, alone")
+    if t.d.window_manager == "openbox":
+        # xfwm4 keeps the focus where it is (its focus stealing prevention: the request
+        # comes from the running game, not from the start the player made).
+        wait_for(lambda: _active_window(t.d) == wid, 5, "the running game's title to be the active window")
+    # Another save folder is another game.
+    other = os.path.join(t.workdir, "other")
+    os.makedirs(other)
+    t.launch(["--save-dir", other])
+    wait_for(lambda: len(t.d.windows(TITLE)) == 2, 10, "a second game on another folder")
+    check(first.alive(), "the first game ended")
+
+
 CASES = [v for k, v in list(globals().items()) if k.startswith("case_")]
 
 

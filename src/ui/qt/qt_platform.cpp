@@ -227,6 +227,19 @@ void QtPlatform::BringToFront(QWidget* window) {
   window->activateWindow();
 }
 
+void QtPlatform::RaiseShown() {
+  if (quitting_) return;
+  for (const auto& w : windows_) {
+    if (!w->isVisible()) continue;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    BringToFront(w.get());
+  }
+  if (QWidget* box = QApplication::activeModalWidget()) {
+    box->raise();
+    box->activateWindow();
+  }
+}
+
 void QtPlatform::FormChanged(Form& form) {
   auto it = form_views_.find(&form);
   if (it != form_views_.end()) MarkDirty(it->second);

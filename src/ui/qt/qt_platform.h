@@ -61,6 +61,10 @@ class QtPlatform final : public Platform, private qtview::Host {
   void EventHandled(bool by_timer) override;
   void Announce(const std::string& text) override;
 
+  // Brings every shown window, and an open box, to the front (another start of the game
+  // asks for it), un-minimised.
+  void RaiseShown();
+
   // --- For tools and tests ---
   // Pushes every pending model change to the widgets now.
   void Flush();
