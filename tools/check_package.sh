@@ -36,7 +36,7 @@ file -b /usr/games/tarnivo | grep -q ", stripped" || { echo "/usr/games/tarnivo 
 for f in /usr/share/doc/tarnivo/changelog.Debian.gz /usr/share/applications/io.github.tarnivo.Tarnivo.desktop \
          /usr/share/icons/hicolor/scalable/apps/io.github.tarnivo.Tarnivo.svg \
          /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml \
-         /usr/share/doc/tarnivo/copyright \
+         /usr/share/doc/tarnivo/copyright /usr/share/doc/tarnivo/help.ja.txt.gz /usr/share/doc/tarnivo/help.en.txt.gz \
          /usr/share/locale/en/LC_MESSAGES/tarnivo.mo; do
   [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done

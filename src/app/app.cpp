@@ -5,7 +5,10 @@
 
 namespace tarnivo {
 
-App::App(ui::Platform& platform, SaveSlot& slot) : slot_(&slot), rt_(platform) {}
+App::App(ui::Platform& platform, SaveSlot& slot) : slot_(&slot), rt_(platform) {
+  // F1, on every form.
+  rt_.on_help = [this] { rt_.ShowHelp(ComposeHelp(help_)); };
+}
 App::~App() = default;
 
 void App::Start() {

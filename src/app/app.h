@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "game/help/help.h"
 #include "game/money_display.h"
 #include "game/screen.h"
 #include "state/player_state.h"
@@ -33,6 +34,8 @@ class App final : public Services, public Navigator {
 
   // Creates the first form of the table, whose Load shows the title screen.
   void Start();
+  // The version and the save file the help names (the slot alone does not know its place).
+  void SetHelpFacts(HelpFacts facts) { help_ = std::move(facts); }
 
   ui::Runtime& Rt() override { return rt_; }
   PlayerState& State() override { return state_; }
@@ -56,6 +59,7 @@ class App final : public Services, public Navigator {
   ui::Runtime rt_;
   MoneyDisplay money_{state_};
   std::map<int, Instance> forms_;
+  HelpFacts help_;
 };
 
 }  // namespace tarnivo

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   }
   tarnivo::FolderSaveSlot slot(where.location);
   tarnivo::App app(platform, slot);
+  std::error_code no_path;
+  const std::filesystem::path save_file = std::filesystem::absolute(slot.Path(), no_path);
+  app.SetHelpFacts({.version = TARNIVO_VERSION, .save_file = no_path ? slot.Path() : save_file.string()});
   platform.Attach(app.Rt());
   const tarnivo::SessionEnd session_end(app.Rt(), [&app] { return app.Get<tarnivo::MainScreen>().SaveForLogout(); });
   app.Start();

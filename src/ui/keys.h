@@ -12,5 +12,6 @@ inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeyB = 66;
 inline constexpr int kKeyM = 77;
+inline constexpr int kKeyF1 = 112;
 
 }  // namespace tarnivo::ui

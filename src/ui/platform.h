@@ -8,6 +8,16 @@ namespace tarnivo::ui {
 class Control;
 class Form;
 
+// The help window's texts, in the player's language.
+struct HelpText {
+  std::string title;
+  std::string body;  // plain text: sections of paragraphs, each section under its heading
+  std::string close_button;
+  std::string about_button;  // opens the About box
+  std::string about_title;
+  std::string about;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -18,6 +28,9 @@ class Platform {
   // A question with はい and いいえ; true for はい. いいえ is the default, and closing the
   // box answers いいえ too.
   virtual bool AskYesNo(const std::string& question) = 0;
+  // The help, scrollable, with a way to the About box; a platform without a window of
+  // its own for it shows the help as a message.
+  virtual void ShowHelp(const HelpText& help) { ShowMessage(help.body + "\n\n" + help.about); }
   // Process pending input and timers (not a forced repaint).
   virtual void Yield() = 0;
   // The run is over: stop the event loop. Called once.

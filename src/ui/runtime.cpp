@@ -49,6 +49,15 @@ bool Runtime::AskYesNo(const std::string& question) {
   return yes;
 }
 
+void Runtime::ShowHelp(const HelpText& help) {
+  if (ended_) throw EndOfRun{};
+  {
+    ModalScope scope(modal_depth_);
+    platform_->ShowHelp(help);
+  }
+  if (ended_) throw EndOfRun{};
+}
+
 void Runtime::Yield() {
   if (ended_) throw EndOfRun{};
   platform_->Yield();
@@ -109,6 +118,7 @@ bool Runtime::UserText(Control& c, const std::string& text) {
 }
 
 bool Runtime::UserKey(int key_code) {
+  if (key_code == kKeyF1) return !ended_ && modal_depth_ == 0 && Dispatch(on_help);
   if (ended_ || modal_depth_ > 0 || focused_ == nullptr || !Clickable(*focused_)) return false;
   Control* c = focused_;
   if (c->Pressable() && (key_code == kKeySpace || key_code == kKeyReturn)) {

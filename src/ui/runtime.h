@@ -30,6 +30,8 @@ class Runtime {
   std::string InputBox(const std::string& prompt);
   bool AskYesNo(const char* msgid) { return AskYesNo(std::string(i18n::Tr(msgid))); }
   bool AskYesNo(const std::string& question);  // true for はい
+  // The help window, modal like a message box.
+  void ShowHelp(const HelpText& help);
   void Yield();
   [[noreturn]] void End();
   void Reseed() { platform_->Reseed(); }
@@ -47,7 +49,8 @@ class Runtime {
   bool Run(const std::function<void()>& handler);  // a handler outside any control (start-up)
   bool UserClick(Control& c);
   bool UserText(Control& c, const std::string& text);
-  // To the control holding the focus; Space and Return click a pressable label.
+  // To the control holding the focus; Space and Return click a pressable label. F1 is
+  // the help's on every form, whatever holds the focus.
   bool UserKey(int key_code);
   // Tab (Shift+Tab when backwards) on form: the focus moves to the next control of its
   // tab order that a player could click. False when there is none.
@@ -56,6 +59,9 @@ class Runtime {
   bool TimerTick(Control& timer);
   // True when a player could click the control now: shown on a shown form, enabled.
   bool Clickable(const Control& c) const;
+
+  // What F1 opens.
+  std::function<void()> on_help;
 
  private:
   bool Dispatch(const std::function<void()>& handler, bool by_timer = false);

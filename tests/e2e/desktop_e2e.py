@@ -146,6 +146,18 @@ def case_a_second_start_on_one_folder_brings_the_first_back(t):
     check(first.alive(), "the first game ended")
 
 
+def case_f1_opens_the_help_and_escape_closes_it(t):
+    g = t.to_main()
+    for title in (MAIN, SHOP):
+        if title == SHOP:
+            open_window(g, MAIN, "Shop", SHOP)
+        g.keys(title, "F1")
+        help_wid = g.wait_x_window("Tarnivo のヘルプ")[0]
+        t.d.focus(help_wid)
+        t.d.key("Escape")
+        wait_for(lambda: not t.d.windows("Tarnivo のヘルプ"), 5, "the help to close")
+
+
 CASES = [v for k, v in list(globals().items()) if k.startswith("case_")]
 
 

@@ -26,6 +26,7 @@ class HeadlessPlatform final : public Platform {
   void ShowMessage(const std::string& text) override;
   std::string InputBox(const std::string& prompt) override;
   bool AskYesNo(const std::string& question) override;
+  void ShowHelp(const HelpText& help) override { helps.push_back(help); }
   void Yield() override;
   void Quit() override { quit_ = true; }
   std::string DateText() override { return date_; }
@@ -57,6 +58,7 @@ class HeadlessPlatform final : public Platform {
   // --- Scripting ---
   std::vector<std::string> messages;       // every message box and question, in order
   std::vector<std::string> prompts;        // every input box prompt
+  std::vector<HelpText> helps;             // every help window shown
   std::vector<std::string> announcements;  // what a screen reader was told, in order
   std::deque<std::string> answers;         // input box answers; empty text when exhausted
   std::deque<bool> yes_no_answers;         // answers to questions (true: はい); いいえ when exhausted

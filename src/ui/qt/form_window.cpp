@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -149,6 +150,16 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   }
   // Once this frame is on the screen.
   if (after_first_paint) QTimer::singleShot(0, this, std::exchange(after_first_paint, nullptr));
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  // What the focused control left: F1 opens the help from every form.
+  if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+    e->accept();
+    host_->FormKey(*form_, qtlook::VirtualKey(e->key(), e->modifiers()));
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,7 +12,9 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTime>
+#include <QVBoxLayout>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -324,6 +328,10 @@ void QtPlatform::Key(Control& c, int virtual_key) {
   rt_->UserKey(virtual_key);
 }
 
+void QtPlatform::FormKey(Form& /*f*/, int virtual_key) {
+  if (Live() && CatchUp()) rt_->UserKey(virtual_key);
+}
+
 void QtPlatform::FocusIn(Control& c) {
   if (Live()) rt_->SetFocus(c);
 }
@@ -478,6 +486,55 @@ bool QtPlatform::AskYesNo(const std::string& question) {
   HoldWideForTitle(box);
   ExecModal(box);
   return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void QtPlatform::ShowHelp(const HelpText& help) {
+  Flush();
+  SpeakAnnouncements();
+  if (options_.answer_modals_at_once) {
+    answered_.push_back(help.body);
+    return;
+  }
+  BeforeBox();
+  QDialog dialog(ModalParent());
+  dialog.setObjectName(QStringLiteral("help"));
+  dialog.setWindowTitle(QString::fromStdString(help.title));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QTextBrowser(&dialog);
+  text->setPlainText(QString::fromStdString(help.body));
+  text->setAccessibleName(dialog.windowTitle());
+  // The application's font is the forms' small system face; the help is read at length.
+  QFont font = text->font();
+  font.setPointSizeF(font.pointSizeF() * 1.2);
+  text->setFont(font);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* about = buttons->addButton(QString::fromStdString(help.about_button), QDialogButtonBox::ActionRole);
+  QPushButton* close = buttons->addButton(QString::fromStdString(help.close_button), QDialogButtonBox::RejectRole);
+  close->setDefault(true);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(about, &QPushButton::clicked, &dialog, [this, &dialog, &help] {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(help.about_title), QString::fromStdString(help.about),
+                    QMessageBox::Ok, &dialog);
+    box.setObjectName(QStringLiteral("about"));
+    box.setTextFormat(Qt::PlainText);
+    box.setIconPixmap(qtlook::GameIcon().pixmap(64));
+    box.setAccessibleDescription(box.text());
+    HoldWideForTitle(box);
+    ExecModal(box);
+  });
+  // Some forty characters a line and thirty lines where the screen has room; within the
+  // screen's free area however large its scale.
+  const QFontMetrics metrics(font);
+  QSize want(metrics.averageCharWidth() * 2 * 40, metrics.lineSpacing() * 30);
+  if (const QScreen* screen = dialog.screen()) {
+    const QSize room = screen->availableGeometry().size() * 0.9 - QSize(0, qtlook::FrameAllowance().height());
+    want = want.boundedTo(room);
+  }
+  dialog.resize(want);
+  ExecModal(dialog);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt) {

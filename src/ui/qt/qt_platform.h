@@ -45,6 +45,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   void ShowMessage(const std::string& text) override;
   std::string InputBox(const std::string& prompt) override;
   bool AskYesNo(const std::string& question) override;
+  void ShowHelp(const HelpText& help) override;
   void Yield() override;
   void Quit() override;
   std::string DateText() override;
@@ -80,6 +81,7 @@ class QtPlatform final : public Platform, private qtview::Host {
   void Click(Control& c) override;
   void Text(Control& c, const std::string& text) override;
   void Key(Control& c, int virtual_key) override;
+  void FormKey(Form& f, int virtual_key) override;
   void FocusIn(Control& c) override;
   void Close(Form& f) override;
   bool Live() const;

@@ -17,6 +17,8 @@ class Host {
   virtual void Click(Control& c) = 0;
   virtual void Text(Control& c, const std::string& text) = 0;
   virtual void Key(Control& c, int virtual_key) = 0;
+  // A key no control took (F1 on any form).
+  virtual void FormKey(Form& f, int virtual_key) = 0;
   virtual void FocusIn(Control& c) = 0;
   virtual void Close(Form& f) = 0;
 };
