@@ -19,7 +19,7 @@ PACKAGE_PACKAGES=(dpkg-dev file po4a lintian man-db groff-base appstream desktop
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                xvfb xdotool x11-utils wmctrl openbox xfwm4 python3 python3-pyatspi at-spi2-core dbus-x11
                clang clang-format clang-tidy libclang-rt-14-dev weston qt6-wayland)
-WEB_PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli chromium npm
+WEB_PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli chromium
               fonts-ipafont-gothic fonts-ipafont-mincho cmake python3)
 
 purpose=${1:-test}
@@ -55,6 +55,10 @@ missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The browser's tests run npm, which may come with a Node.js from elsewhere than Debian.
+if [ "$purpose" = web ] || [ "$purpose" = test ]; then
+  command -v npm >/dev/null || missing+=(npm)
+fi
 if ((${#missing[@]})); then
   echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
   SUDO=""

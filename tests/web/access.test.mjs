@@ -135,9 +135,13 @@ it('the keys bar: named, reached by Tab, shows its focus, and its keys spin; ree
   const barNode = (await axNodes(page)).find((n) => n.name?.value === keysName);
   assert.equal(barNode?.role?.value, 'application');
   const back = () => bar.evaluate((e) => getComputedStyle(e).backgroundColor);
+  // The bar has the focus as the main screen opens; Tab takes it on, and round again.
+  assert.equal(await focused(page), 'Picture1', 'the bar has the focus as the main screen opens');
+  await page.keyboard.press('Tab');
+  await waitIdle(page);
   const unfocused = await back();
   let steps = 0;
-  while ((await focused(page)) !== 'Picture1' && steps < 20) {
+  while ((await focused(page)) !== 'Picture1' && steps < 40) {
     await page.keyboard.press('Tab');
     await waitIdle(page);
     ++steps;

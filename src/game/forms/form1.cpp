@@ -259,7 +259,7 @@ void AddButtons(ui::Form& f) {
   // reels, where a bar shows while it holds the focus (once a 1×25 px filler that no one
   // could see), between the guide lines' ends and the STOP buttons.
   f.Add(Kind::PictureBox, "Picture1")
-      .At(1440, 6885, 4215, 60)
+      .At(1440, 6880, 4215, 80)
       .Back(kWhite)
       .Border(false)
       .WithAccessibleName("リール：Space スタート、← ↓ → ストップ、B ベット、M マックス、Ctrl クリア")
