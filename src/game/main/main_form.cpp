@@ -350,6 +350,8 @@ MainForm::MainForm(ui::Form& f)
       heading(f["Label14"]),
       row_guides(f, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
                      "Line12", "Line13"}),
-      diagonal_guides(f, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {}
+      diagonal_guides(f, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}),
+      column_guides(f, {"Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20", "Line21", "Line22",
+                        "Line23", "Line24", "Line25"}) {}
 
 }  // namespace tarnivo

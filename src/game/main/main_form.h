@@ -56,6 +56,7 @@ struct MainForm {
   ui::Control& heading;
   ui::ControlArray<12> row_guides;
   ui::ControlArray<8> diagonal_guides;
+  ui::ControlArray<12> column_guides;  // no theme paints them
 };
 
 }  // namespace tarnivo

@@ -64,6 +64,7 @@ SecretForm::SecretForm(ui::Form& f)
       switches(f, {"Command1", "Command2", "Command3"}),
       back(f["Command4"]),
       on_marks(f, "Label3"),
-      off_marks(f, "Label4") {}
+      off_marks(f, "Label4"),
+      credits(f["Label2"]) {}
 
 }  // namespace tarnivo

@@ -17,6 +17,7 @@ struct SecretForm {
   ui::Control& back;
   ui::ControlArray<kSwitches> on_marks;
   ui::ControlArray<kSwitches> off_marks;
+  ui::Control& credits;  // right of the first visible area
 };
 
 }  // namespace tarnivo

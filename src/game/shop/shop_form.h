@@ -24,9 +24,11 @@ struct ShopForm {
   ui::Control& leave;
   ui::Control& settings;
   ui::ControlArray<shop::kBetLimits.size()> bet_limits;  // levels 1..4
+  ui::Control& reel_price;
   ui::Control& reel_plus;
   ui::Control& reel_reset;
   ui::Control& reel_range;
+  ui::Control& reel_help;
   ui::Control& tictactoe;
   ui::Control& money;
   // One of each per hint, in kHints order: buying, then the button that shows it.

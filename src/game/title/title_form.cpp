@@ -103,6 +103,7 @@ TitleForm::TitleForm(ui::Form& f)
       settings(f["Command3"]),
       logo_timer(f["Timer1"]),
       lights_timer(f["Timer2"]),
+      shadow(f("rogo", 0)),
       logos(f, "rogo", 1),
       first_lights(f, "Label1"),
       second_lights(f, "Label2") {}

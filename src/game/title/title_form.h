@@ -18,6 +18,7 @@ struct TitleForm {
   ui::Control& settings;  // off the window's edge
   ui::Control& logo_timer;
   ui::Control& lights_timer;
+  ui::Control& shadow;        // the logo's shadow, behind the two that blink
   ui::ControlArray<2> logos;  // red, yellow
   // Two groups of lights that take turns.
   ui::ControlArray<kLightsPerGroup> first_lights;
