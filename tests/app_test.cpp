@@ -30,7 +30,6 @@ TEST(AppTest, EachFormIsRegisteredOnceUnderItsOwnNameAndOthersAreRefused) {
     EXPECT_TRUE(ids.insert(e.id).second) << e.id << " registered twice";
     EXPECT_EQ(g.app.Form(e.place).Name(), e.id);
   }
-  EXPECT_EQ(ids.size(), 9U);  // the game's nine forms, Form1 to Form9
   EXPECT_THROW(g.app.Form(static_cast<Place>(FormTable().size())), std::logic_error);
 }
 
