@@ -89,10 +89,6 @@ std::string GemsListText() {
 }
 std::string GemsSighText() { return Lines<3>({N_("アッ....ア"), N_("ア....ア、"), N_("アアッ...")}); }
 
-}  // namespace
-
-namespace {
-
 ui::Form& Describe(ui::Form& f) {
   // The window's title; its button of the same Japanese word is the one search.
   f.WithCaption(i18n::TrC("window", "探索"))

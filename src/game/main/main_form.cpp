@@ -280,10 +280,6 @@ void AddTimers(ui::Form& f) {
   f.Add(Kind::Timer, "Timer9").WithInterval(1, true).AlignedToClock();
 }
 
-}  // namespace
-
-namespace {
-
 ui::Form& Describe(ui::Form& f) {
   f.WithCaption("Tarnivo")
       .WithBack(0x00404040)

@@ -20,10 +20,6 @@ std::string Form4Caption() {
   return caption;
 }
 
-}  // namespace
-
-namespace {
-
 ui::Form& Describe(ui::Form& f) {
   f.WithCaption(Form4Caption())
       .WithBorder(ui::BorderStyle::Sizable)

@@ -28,10 +28,6 @@ constexpr Place kLabel2Places[20] = {
 
 using namespace ui::colors;
 
-}  // namespace
-
-namespace {
-
 ui::Form& Describe(ui::Form& f) {
   f.WithCaption("START")
       .WithBack(0x00404040)
