@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "game/help/help.h"
-#include "harness.h"
+#include "game/main/main_form.h"
 #include "i18n/i18n.h"
+#include "support/harness.h"
 #include "ui/keys.h"
 
 namespace tarnivo::testing {
@@ -30,11 +31,11 @@ TEST_P(HelpTest, F1OnEveryFormOpensTheHelpInThePlayersLanguage) {
   g.StartToMain();
   g.app.SetHelpFacts({.version = "1.2.3", .save_file = "/home/player/SaveDate.txt"});
   for (const FormEntry& e : FormTable()) {
-    g.F(e.number).Show();
+    g.F(e.place).Show();
     const std::size_t before = g.platform.helps.size();
     // Wherever the focus is, or with none on the form.
     g.Key(ui::kKeyF1);
-    ASSERT_EQ(g.platform.helps.size(), before + 1) << "F1 on Form" << e.number;
+    ASSERT_EQ(g.platform.helps.size(), before + 1) << "F1 on " << e.id;
   }
   const ui::HelpText& help = g.platform.helps.back();
   for (const char* said : GetParam().says) EXPECT_NE(help.body.find(said), std::string::npos) << said;
@@ -68,10 +69,10 @@ TEST(HelpKey, WaitsWhileABoxIsOpenAndAfterTheEnd) {
   g.StartToMain();
   bool delivered = true;
   g.platform.on_message = [&](const std::string&) { delivered = g.app.Rt().UserKey(ui::kKeyF1); };
-  g.Click(1, "Command12");  // セーブ: its box is open
+  g.Click(g.Ui<MainForm>().save);  // セーブ: its box is open
   EXPECT_FALSE(delivered);
   g.platform.on_message = nullptr;
-  g.Click(1, "Command7");  // END
+  g.Click(g.Ui<MainForm>().end);
   ASSERT_TRUE(g.Ended());
   EXPECT_FALSE(g.app.Rt().UserKey(ui::kKeyF1));
   EXPECT_TRUE(g.platform.helps.empty());

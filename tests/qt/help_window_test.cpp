@@ -16,15 +16,15 @@ namespace {
 // F1 where the player's focus is, on each form: the boxes answer at once and keep the help.
 TEST_F(QtGameTest, F1OpensTheHelpOnEveryForm) {
   for (const FormEntry& e : FormTable()) {
-    QWidget* w = Window(e.number);
-    app.Rt().Run([this, &e] { app.Form(e.number).Show(); });
+    QWidget* w = Window(e.place);
+    app.Rt().Run([this, &e] { app.Form(e.place).Show(); });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
     const std::size_t before = platform.Answered().size();
     QTest::keyClick(target, Qt::Key_F1);
-    ASSERT_EQ(platform.Answered().size(), before + 1) << "F1 on Form" << e.number;
+    ASSERT_EQ(platform.Answered().size(), before + 1) << "F1 on " << e.id;
     EXPECT_NE(platform.Answered().back().find("F1"), std::string::npos);
-    app.Rt().Run([this, &e] { app.Form(e.number).Hide(); });
+    app.Rt().Run([this, &e] { app.Form(e.place).Hide(); });
   }
 }
 

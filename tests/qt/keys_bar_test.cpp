@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
 
@@ -21,7 +23,7 @@ class KeysBar : public QtGameTest {
   Ink Band(const QColor& highlight) {
     platform.Flush();
     QTest::qWait(50);
-    QWidget* w = platform.WindowOf(app.Form(1));
+    QWidget* w = platform.WindowOf(app.Form(Place::Main));
     const QRect band(qtlook::Px(1080), qtlook::Px(6540), qtlook::Px(4920), qtlook::Px(6960 - 6540));
     const QImage img = w->screen()->grabWindow(w->winId(), band.x(), band.y(), band.width(), band.height()).toImage();
     Ink ink;
@@ -39,18 +41,16 @@ class KeysBar : public QtGameTest {
 };
 
 TEST_F(KeysBar, HasTheFocusWhenTheMainScreenOpensAndLeavesTheGuidesWhole) {
-  app.Rt().Run([this] { app.Form(6); });
-  QWidget* title = platform.WindowOf(app.Form(6));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
-  app.Rt().UserClick(app.Form(6)["Command1"]);
-  QWidget* main = platform.WindowOf(app.Form(1));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-  QWidget* bar = platform.WidgetOf(app.Form(1)["Picture1"]);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Place::Title)));
+  app.Rt().UserClick(app.Ui<TitleForm>().start);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Place::Main)));
+  MainForm& m = app.Ui<MainForm>();
+  QWidget* bar = platform.WidgetOf(m.keys);
   ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->hasFocus(); }, 2000)) << "the keys wait for a Tab";
   const QColor highlight = bar->palette().color(QPalette::Highlight);
   const Ink focused = Band(highlight);
   // BET takes the focus: the bar goes, and every guide pixel it covered would come back.
-  app.Rt().Run([this] { app.Rt().SetFocus(app.Form(1)["Command5"]); });
+  app.Rt().Run([this, &m] { app.Rt().SetFocus(m.bet); });
   const Ink unfocused = Band(highlight);
   EXPECT_GT(focused.bar, qtlook::Px(4215) * 2) << "the bar is not shown";
   EXPECT_EQ(unfocused.bar, 0);
