@@ -116,7 +116,7 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
   }
   for (const Shown& s : kPlayed) {
     Control& c = app.Form(s.form)[s.control];
-    c.SetCaption(i18n::Fill(i18n::Tr(s.pattern), {s.piece}));
+    c.SetCaption(i18n::Fill(i18n::Tr(s.pattern), {s.piece, s.piece}));
     platform.Flush();
     out["Form" + std::to_string(s.form) + "." + s.control + " " + s.pattern] = Measure(c, platform.WidgetOf(c));
   }

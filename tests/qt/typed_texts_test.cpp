@@ -67,7 +67,7 @@ TEST_F(TypedTexts, ANameThatIsACatalogueWordShowsAsTyped) {
   // A text composed with the name keeps the name as typed.
   QTest::mouseClick(platform.WidgetOf(board["Label1"]), Qt::LeftButton);  // ○ on the first cell
   const std::string turn = board["Label13"].Caption();
-  EXPECT_EQ(turn, i18n::Fill(i18n::Tr("{}の順番です"), {"白"}));
+  EXPECT_EQ(turn, i18n::Fill(i18n::Tr("{}の順番です"), {"白", "白"}));
 }
 
 }  // namespace
