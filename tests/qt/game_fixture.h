@@ -8,7 +8,8 @@ namespace tarnivo::ui::testing {
 
 class QtGameTest : public ::testing::Test {
  protected:
-  QtGameTest() {
+  // A test of the forms as described, whatever the screen, passes fit_to_screen = false.
+  explicit QtGameTest(QtOptions options = QtOptions{.answer_modals_at_once = true}) : platform(options) {
     platform.Attach(app.Rt());
     app.Start();
   }
@@ -22,7 +23,7 @@ class QtGameTest : public ::testing::Test {
     app.Rt().Run([this, n] { app.Form(n); });
     return platform.WindowOf(app.Form(n));
   }
-  QtPlatform platform{QtOptions{.answer_modals_at_once = true}};
+  QtPlatform platform;
   MemorySaveSlot slot;
   App app{platform, slot};
 };
