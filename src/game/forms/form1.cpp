@@ -188,8 +188,11 @@ void AddLabels(ui::Form& f) {
       .Fore(0x00FFC0FF)
       .TransparentBack()
       .Hidden();
-  f.Add(Kind::Label, "Label35").At(6240, 0, 2175, 375).WithFont(20.25).Fore(kRed).TransparentBack();
-  f.Add(Kind::Label, "Label36").At(8400, 120, 2415, 615).WithFont(32.25).Fore(kRed).TransparentBack();
+  // The date a little left of where the form had it and the time ending inside the
+  // window (it ran 90 twips past the edge): in every locale the two read as two texts,
+  // the widest of them set condensed clear of each other and of the edge.
+  f.Add(Kind::Label, "Label35").At(6000, 0, 2175, 375).WithFont(20.25).Fore(kRed).TransparentBack();
+  f.Add(Kind::Label, "Label36").At(8400, 120, 2235, 615).WithFont(32.25).Fore(kRed).TransparentBack();
   // The intro covers the right-hand column, so it lies over every other label.
   f.Add(Kind::Label, "Label25")
       .At(8040, 1200, 2535, 8415)
