@@ -202,6 +202,10 @@ void AddLabels(ui::Form& f) {
       .Hidden();
 }
 
+// The form leaves the STOP buttons at the default 9 pt, small on a button the player
+// hits in a hurry: large and bold, as BET and MAX are.
+constexpr double kStopPoints = 14.25;
+
 void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command5")
       .At(6000, 3480, 1695, 615)
@@ -226,6 +230,7 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command2")
       .At(1680, 6960, 1095, 855)
       .WithCaption("STOP")
+      .WithFont(kStopPoints, true)
       .Back(kRed)
       .GraphicalStyle()
       .WithAccessibleName("STOP（左）")
@@ -233,6 +238,7 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command3")
       .At(3120, 6960, 1095, 855)
       .WithCaption("STOP")
+      .WithFont(kStopPoints, true)
       .Back(kRed)
       .GraphicalStyle()
       .WithAccessibleName("STOP（中）")
@@ -240,6 +246,7 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command4")
       .At(4560, 6960, 1095, 855)
       .WithCaption("STOP")
+      .WithFont(kStopPoints, true)
       .Back(kRed)
       .GraphicalStyle()
       .WithAccessibleName("STOP（右）")
