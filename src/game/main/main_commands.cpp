@@ -53,6 +53,7 @@ void MainScreen::EndClick() {
     // The Japanese text says the loss with its minus sign; a translation may take the
     // amount lost instead, grouped ("lost about 148,905,000 yen").
     const std::int64_t yen = SatMul(money - kDebtAllowance, kYenPerDollar);
+    // TRANSLATORS: {2} is the amount lost, grouped, without a minus sign.
     game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円損しています。気を付けましょう"),
                                  {FormatPlain(yen), FormatGrouped(-yen)}));
   } else if (ZeroMoneyWarned == 0) {

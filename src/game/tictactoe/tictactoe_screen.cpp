@@ -56,6 +56,7 @@ void TicTacToeScreen::CellClick(int k) {
     cell = kCircle;
     Cell(k).SetCaption("○");
     Turn = 2;
+    // TRANSLATORS: {2} is the name, or the player's mark (○, ×) when none was given.
     turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName, OrMark(PlayerTwoName, "×")}));
   } else if (Turn == 2 && cell == 0) {
     cell = kCross;
