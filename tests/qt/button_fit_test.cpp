@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <memory>
+#include <string>
 #include <utility>
 
-#include "game/forms/forms.h"
+#include "game/main/main_form.h"
 #include "qt_fixture.h"
 #include "ui/palette.h"
 #include "ui/qt/button_view.h"
@@ -93,12 +95,14 @@ TEST_F(ButtonFit, AWordWiderThanItsButtonIsDrawnCondensedInside) {
 // The STOP buttons are hit in a hurry: their caption reads large, as BET's does, and
 // whole, at every scale.
 TEST_F(ButtonFit, TheStopCaptionsReadLargeAndWhole) {
-  Form& f = MakeForm(forms::DescribeForm1);
+  std::unique_ptr<MainForm> main;
+  Form& f = MakeForm([&main](Form& form) { main = std::make_unique<MainForm>(form); });
   Show(f);
-  for (const char* name : {"Command2", "Command3", "Command4"}) f[name].SetVisible(true);
+  for (Control& stop : main->stops) stop.SetVisible(true);
   platform.Flush();
-  for (const char* name : {"Command2", "Command3", "Command4"}) {
-    auto* b = dynamic_cast<qtview::ButtonView*>(W(f[name]));
+  for (Control& stop : main->stops) {
+    const std::string name = stop.QualifiedName();
+    auto* b = dynamic_cast<qtview::ButtonView*>(W(stop));
     ASSERT_NE(b, nullptr);
     const QImage img = b->grab().toImage();
     const qreal dpr = img.devicePixelRatio();

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <string>
 
+#include "game/gems/gems_form.h"
 #include "game_fixture.h"
 #include "ui/qt/label_view.h"
 #include "ui/qt/language.h"
@@ -45,13 +46,13 @@ class ExplorationFit : public QtGameTest, public ::testing::WithParamInterface<c
   }
   ~ExplorationFit() override { UseLanguage("ja"); }
 
-  Form& Exploration() {
-    QWidget* w = Window(9);
-    Form& f = app.Form(9);
-    app.Rt().Run([&f] { f.Show(); });
+  GemsForm& Exploration() {
+    QWidget* w = Window(Place::Gems);
+    GemsForm& gems = app.Ui<GemsForm>();
+    app.Rt().Run([&gems] { gems.form.Show(); });
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     platform.Flush();
-    return f;
+    return gems;
   }
 
   // The label's caption as the window shows it, against the same caption drawn in the
@@ -88,40 +89,38 @@ class ExplorationFit : public QtGameTest, public ::testing::WithParamInterface<c
 };
 
 TEST_P(ExplorationFit, EveryGemLabelShowsItsWholeCaption) {
-  Form& f = Exploration();
-  const char* stages[] = {"Label12", "Label15", "Label16", "Label17", "Label18"};
-  const char* names[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+  GemsForm& gems = Exploration();
   // Every stage of every column in turn, with the names and stars of finished gems.
-  for (int level = 0; level <= 5; ++level) {
+  for (std::size_t level = 0; level < GemsForm::kStages; ++level) {
+    const bool finished = level + 1 == GemsForm::kStages;
     app.Rt().Run([&] {
-      for (int g = 0; g < 5; ++g) {
-        for (int l = 0; l <= 5; ++l) f.Get(stages[g], l).SetVisible(l == level);
-        f.Get("Label6", g).SetVisible(true);
-        f.Get("Label13", g).SetVisible(level == 5);
-        f.Get(names[g], g == 0 ? 0 : -1).SetVisible(level == 5);
+      for (std::size_t g = 0; g < GemsForm::kGems; ++g) {
+        for (std::size_t l = 0; l < GemsForm::kStages; ++l) gems.stages[g][l].SetVisible(l == level);
+        gems.status[g].SetVisible(true);
+        gems.stars[g].SetVisible(finished);
+        gems.names[g].SetVisible(finished);
       }
     });
     platform.Flush();
-    QWidget* window = platform.WindowOf(f);
-    const QImage shot = window->grab().toImage();
+    const QImage shot = platform.WindowOf(gems.form)->grab().toImage();
     const qreal dpr = shot.devicePixelRatio();
-    for (int g = 0; g < 5; ++g) {
-      ExpectWhole(f.Get(stages[g], level), shot, dpr);
-      ExpectWhole(f.Get("Label6", g), shot, dpr);
-      if (level == 5) {
-        ExpectWhole(f.Get(names[g], g == 0 ? 0 : -1), shot, dpr);
-        ExpectWhole(f.Get("Label13", g), shot, dpr);
+    for (std::size_t g = 0; g < GemsForm::kGems; ++g) {
+      ExpectWhole(gems.stages[g][level], shot, dpr);
+      ExpectWhole(gems.status[g], shot, dpr);
+      if (finished) {
+        ExpectWhole(gems.names[g], shot, dpr);
+        ExpectWhole(gems.stars[g], shot, dpr);
       }
     }
   }
 }
 
 TEST_P(ExplorationFit, EveryLineOfTheHelpCanBeScrolledIntoView) {
-  Form& f = Exploration();
-  QTest::mouseClick(platform.WidgetOf(f["Command6"]), Qt::LeftButton);  // 説明
+  GemsForm& gems = Exploration();
+  QTest::mouseClick(platform.WidgetOf(gems.explain), Qt::LeftButton);  // 説明
   platform.Flush();
   QApplication::processEvents();
-  auto* area = qobject_cast<QPlainTextEdit*>(platform.WidgetOf(f["Text2"]));
+  auto* area = qobject_cast<QPlainTextEdit*>(platform.WidgetOf(gems.question));
   ASSERT_NE(area, nullptr);
   QScrollBar* bar = area->verticalScrollBar();
   QTextCursor end(area->document());

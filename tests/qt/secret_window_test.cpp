@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QScreen>
 
+#include "game/secret/secret_form.h"
+#include "game/title/title_form.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
 
@@ -14,11 +16,11 @@ using QtSecretWindow = QtGameTest;
 
 TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   // The title screen's off-window 設定 button.
-  ASSERT_TRUE(app.Rt().UserClick(app.Form(6)["Command3"]));
-  Form& form = app.Form(4);
+  ASSERT_TRUE(app.Rt().UserClick(app.Ui<TitleForm>().settings));
+  Form& form = app.Form(Place::Secret);
   QWidget* window = platform.WindowOf(form);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  EXPECT_FALSE(platform.WindowOf(app.Form(6))->isVisible());
+  EXPECT_FALSE(platform.WindowOf(app.Form(Place::Title))->isVisible());
 
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_LT(avail.right(), qtlook::Px(form.Left()));  // the placement lies off this screen
@@ -28,7 +30,7 @@ TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
   // Resizable: the credits to the right of the first visible area come into view.
-  QWidget* credits = platform.WidgetOf(form["Label2"]);
+  QWidget* credits = platform.WidgetOf(app.Ui<SecretForm>().credits);
   ASSERT_NE(credits, nullptr);
   EXPECT_GE(credits->x(), window->width());
   window->resize(credits->geometry().right() + 1, credits->geometry().bottom() + 1);
@@ -50,7 +52,7 @@ TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
     }
   }
   EXPECT_GT(inked, 1000);
-  EXPECT_EQ(at_edge, 0) << "\"" << form["Label2"].Caption() << "\" runs out at the right";
+  EXPECT_EQ(at_edge, 0) << "\"" << app.Ui<SecretForm>().credits.Caption() << "\" runs out at the right";
 }
 
 }  // namespace
