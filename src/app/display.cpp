@@ -49,7 +49,8 @@ void WhileOpen(QtMsgType type, const QMessageLogContext& context, const QString&
     SessionEnd::DisplayLost();
     return;
   }
-  QMetaObject::invokeMethod(app, [] { SessionEnd::DisplayLost(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      app, [] { SessionEnd::DisplayLost(); }, Qt::QueuedConnection);
   QThread::sleep(kSaveWaitSeconds);
 }
 
