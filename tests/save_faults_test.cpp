@@ -76,8 +76,8 @@ struct CopyFolder {
 };
 
 std::string Reachable(const char* built) {
-  static const CopyFolder copies;
-  const std::string& folder = copies.path;
+  static const CopyFolder kCopies;
+  const std::string& folder = kCopies.path;
   if (folder.empty()) return built;
   const std::string base = std::strrchr(built, '/') ? std::strrchr(built, '/') + 1 : built;
   const std::string copy = folder + "/" + base;

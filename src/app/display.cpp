@@ -45,12 +45,15 @@ void WhileOpen(QtMsgType type, const QMessageLogContext& context, const QString&
   if (type != QtWarningMsg || !message.startsWith(QLatin1String("The Wayland connection"))) return;
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr) return;
+  // A connection that broke is the session's end; a protocol error is the game's own
+  // fault, saved all the same but not reported as a clean end.
+  const int status = message.startsWith(QLatin1String("The Wayland connection broke")) ? 0 : 1;
   if (QThread::currentThread() == app->thread()) {
-    SessionEnd::DisplayLost();
+    SessionEnd::DisplayLost(status);
     return;
   }
   QMetaObject::invokeMethod(
-      app, [] { SessionEnd::DisplayLost(); }, Qt::QueuedConnection);
+      app, [status] { SessionEnd::DisplayLost(status); }, Qt::QueuedConnection);
   QThread::sleep(kSaveWaitSeconds);
 }
 

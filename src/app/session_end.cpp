@@ -92,12 +92,12 @@ void SessionEnd::OnSignal() {
   });
 }
 
-void SessionEnd::DisplayLost() {
+void SessionEnd::DisplayLost(int saved_status) {
   if (current == nullptr || current->rt_.Ended()) return;
   const bool saved = current->SaveAndTell();
   current = nullptr;  // once, whichever way out comes next
   std::fflush(stderr);
-  ::_exit(saved ? 0 : 1);
+  ::_exit(saved ? saved_status : 1);
 }
 
 // The display is gone (the X server ended with the session): saved, this is the end of

@@ -33,8 +33,9 @@ class SessionEnd {
   // 0, or 1 when the session's save failed (the reason is on stderr).
   int ExitStatus() const { return exit_status_; }
 
-  // Qt's own way out when the display is lost: saves as a signal does.
-  static void DisplayLost();
+  // Qt's own way out when the display is lost: saves as a signal does and ends the
+  // process, with saved_status when the save went well (1 when it failed).
+  static void DisplayLost(int saved_status = 0);
 
  private:
   void OnSignal();

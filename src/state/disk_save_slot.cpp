@@ -236,7 +236,8 @@ bool WriteInPlace(const std::string& target, std::string_view bytes) {
   if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       static_cast<rlim_t>(std::max(size, st.st_size)) > limit.rlim_cur)
     return false;
-  if (size > st.st_size && ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP)
+  if (size > st.st_size && ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS)
     return false;  // no room: nothing has changed
   std::string padded(bytes);
   if (padded.size() < old.size()) padded.append(old.size() - padded.size(), '\n');
