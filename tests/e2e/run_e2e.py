@@ -882,7 +882,8 @@ def case_a_file_size_limit_never_ends_the_game(t):
     def limited():
         signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (20, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
-    g = Game(t.d, t.binary, t.workdir, env={"QT_LOGGING_RULES": "*.debug=true"}, preexec=limited)
+    # Qt's platform lines at start, to be sure stderr passes the limit early.
+    g = Game(t.d, t.binary, t.workdir, env={"QT_LOGGING_RULES": "qt.qpa.*.debug=true"}, preexec=limited)
     t.games.append(g)
     g.window(TITLE)
     g.click(TITLE, "START")
