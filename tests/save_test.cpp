@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "economy_helpers.h"
+#include "game/main/main_form.h"
 #include "game/main/main_screen.h"
 #include "state/save_codec.h"
+#include "support/economy_helpers.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -23,46 +24,46 @@ class SaveTest : public ::testing::Test {
 };
 
 TEST_F(SaveTest, RightAfterTheStartWritesTheFreshLine) {
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.slot.Content(), kFreshLine);
   EXPECT_EQ(g.TakeMessages(), Msgs{"セーブしました"});
 }
 
 TEST_F(SaveTest, SavingTwiceLeavesTheSecondSaveAlone) {
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   g.S().Money = -8000;
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.slot.Content(), "0,-8000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n");
 }
 
 TEST_F(SaveTest, SavingShowsTheLoadButtonAgain) {
   g.slot.SetContent(kFreshLine);
-  g.Click(1, "Command18");
-  ASSERT_FALSE(g.Shown(1, "Command18"));
-  g.Click(1, "Command12");
-  EXPECT_TRUE(g.Shown(1, "Command18"));
+  g.Click(g.Ui<MainForm>().load);
+  ASSERT_FALSE(g.Ui<MainForm>().load.Visible());
+  g.Click(g.Ui<MainForm>().save);
+  EXPECT_TRUE(g.Ui<MainForm>().load.Visible());
 }
 
 TEST_F(SaveTest, DuringASpinStoresTheRunningBetWithItsStakeTaken) {
-  g.Click(1, "Command5");
-  g.Click(1, "Command5");
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(5);
-  ASSERT_TRUE(g.C(1, "Timer1").Enabled());
-  g.Click(1, "Command12");
+  ASSERT_TRUE(g.Ui<MainForm>().reel_timers[0].Enabled());
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.slot.Content(), "0,79800,0,0,7,0,0,0,0,0,0,0,0,2,100,0,0,0,0,0,0,0,0\r\n");
-  EXPECT_TRUE(g.C(1, "Timer1").Enabled());  // the reels go on
-  EXPECT_TRUE(g.Shown(1, "Command2"));
+  EXPECT_TRUE(g.Ui<MainForm>().reel_timers[0].Enabled());  // the reels go on
+  EXPECT_TRUE(g.Ui<MainForm>().stops[0].Visible());
 }
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndTheOldFileKept) {
   g.slot.SetContent(std::string("earlier"));
-  g.C(1, "Command18").SetVisible(false);
+  g.Ui<MainForm>().load.SetVisible(false);
   g.slot.SetFailWrites(true);
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.TakeMessages(), Msgs{"セーブに失敗しました"});
   EXPECT_EQ(g.slot.Content(), "earlier");
-  EXPECT_FALSE(g.Shown(1, "Command18"));
+  EXPECT_FALSE(g.Ui<MainForm>().load.Visible());
 }
 
 // A save nobody asked for (logout, a signal, the display lost) replaces only a file this
@@ -90,6 +91,7 @@ TEST_P(UnaskedSaveTest, ReplacesOnlyAFileOfThisRun) {
   c.play(g);
   const std::optional<std::string> before = g.slot.Content();
   g.S().Money = 4242;
+  g.TakeMessages();
   EXPECT_EQ(g.app.Nav().Get<MainScreen>().SaveForLogout(), c.outcome);
   if (c.outcome == Unasked::Saved) {
     EXPECT_EQ(g.slot.Content(), EncodeSave(g.S()));
@@ -97,8 +99,7 @@ TEST_P(UnaskedSaveTest, ReplacesOnlyAFileOfThisRun) {
   } else {
     EXPECT_EQ(g.slot.Content(), before);
   }
-  g.TakeMessages();  // no box either way: nobody is there to answer it
-  EXPECT_TRUE(g.TakeMessages().empty());
+  EXPECT_TRUE(g.TakeMessages().empty());  // no box either way: nobody is there to answer it
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnaskedSaveTest,
@@ -108,33 +109,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnaskedSaveTest,
                                            UnaskedCase{"ARefusedLoadKeepsTheFile", std::string("3,1,2\r\n"), false,
                                                        [](Game& g) {
                                                          InMain(g);
-                                                         g.Click(1, "Command18");
+                                                         g.Click(g.Ui<MainForm>().load);
                                                        },
                                                        Unasked::KeptOthers},
                                            UnaskedCase{"AnUnreadableFileIsKept", kEarlier, true,
                                                        [](Game& g) {
                                                          InMain(g);
-                                                         g.Click(1, "Command18");
+                                                         g.Click(g.Ui<MainForm>().load);
                                                        },
                                                        Unasked::KeptOthers},
                                            UnaskedCase{"AfterALoadSaves", kEarlier, false,
                                                        [](Game& g) {
                                                          InMain(g);
-                                                         g.Click(1, "Command18");
+                                                         g.Click(g.Ui<MainForm>().load);
                                                          g.S().Money = 80000;
                                                        },
                                                        Unasked::Saved},
                                            UnaskedCase{"AfterASaveSaves", kEarlier, false,
                                                        [](Game& g) {
                                                          InMain(g);
-                                                         g.Click(1, "Command12");
+                                                         g.Click(g.Ui<MainForm>().save);
                                                        },
                                                        Unasked::Saved},
                                            // Another game on the same folder saved after this one: its save stays.
                                            UnaskedCase{"AFileAnotherGameWroteSinceIsKept", kEarlier, false,
                                                        [](Game& g) {
                                                          InMain(g);
-                                                         g.Click(1, "Command18");
+                                                         g.Click(g.Ui<MainForm>().load);
                                                          g.slot.SetContent(kOtherGame);
                                                        },
                                                        Unasked::KeptOthers},
