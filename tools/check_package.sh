@@ -37,7 +37,7 @@ for f in /usr/share/doc/tarnivo/changelog.Debian.gz /usr/share/applications/io.g
          /usr/share/icons/hicolor/scalable/apps/io.github.tarnivo.Tarnivo.svg \
          /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml \
          /usr/share/doc/tarnivo/copyright /usr/share/doc/tarnivo/help.ja.txt.gz /usr/share/doc/tarnivo/help.en.txt.gz \
-         /usr/share/locale/en/LC_MESSAGES/tarnivo.mo; do
+         /usr/share/locale/en/LC_MESSAGES/tarnivo.mo /usr/share/tarnivo/screenshots/Form1.png; do
   [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 [ "$(man -w 6 tarnivo)" = /usr/share/man/man6/tarnivo.6.gz ] || { echo "man 6 tarnivo finds no page" >&2; exit 1; }
@@ -51,4 +51,8 @@ python3 tests/e2e/run_e2e.py /usr/games/tarnivo user_data_save english
 python3 tests/e2e/run_e2e.py /usr/games/tarnivo session_signals_save_the_game_of_the_moment \
   sigterm_while_a_box_is_open_saves_and_exits lost_display_saves_and_exits \
   file_size_limit_fails_the_save_and_the_game_goes_on save_on_a_full_disk_fails_and_keeps_the_old_save \
-  a_data_folder_that_is_a_file_fails_the_save_with_a_box
+  a_data_folder_that_is_a_file_fails_the_save_with_a_box session_end_leaves_a_save_this_run_did_not_load \
+  session_end_saves_a_game_loaded_or_saved_in_this_run signals_in_teardown_and_nohup \
+  a_file_size_limit_never_ends_the_game
+# Wayland: maximise on the fixed windows and a box, and the compositor killed under a game.
+python3 tests/e2e/wayland_smoke.py /usr/games/tarnivo

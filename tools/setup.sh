@@ -18,7 +18,7 @@ GAME_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev gettext qt6-qpa-plug
 PACKAGE_PACKAGES=(dpkg-dev file po4a lintian man-db groff-base appstream desktop-file-utils)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                xvfb xdotool x11-utils wmctrl openbox xfwm4 python3 python3-pyatspi at-spi2-core dbus-x11
-               clang clang-format clang-tidy libclang-rt-14-dev weston qt6-wayland)
+               clang clang-format clang-tidy libclang-rt-14-dev weston qt6-wayland scrot)
 WEB_PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli chromium
               fonts-ipafont-gothic fonts-ipafont-mincho cmake python3)
 
