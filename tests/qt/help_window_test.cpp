@@ -51,8 +51,8 @@ TEST_P(HelpWindow, FitsTheScreenAndLeadsToTheAboutBox) {
   app.SetHelpFacts({.version = "9.8.7", .save_file = "/home/player/SaveDate.txt"});
   Seen seen;
   // Read from inside the help's own loop, then About, then close both.
-  QTimer::singleShot(50, [&seen] {
-    auto* help = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  WhenBoxOpens([&seen](QWidget* box) {
+    auto* help = qobject_cast<QDialog*>(box);
     ASSERT_NE(help, nullptr);
     auto* text = help->findChild<QTextBrowser*>();
     ASSERT_NE(text, nullptr);
@@ -62,16 +62,16 @@ TEST_P(HelpWindow, FitsTheScreenAndLeadsToTheAboutBox) {
     seen.overflow = static_cast<int>(text->document()->size().width()) - text->viewport()->width();
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "the whole help in one screen: too small to read?";
-    QTimer::singleShot(50, [&seen, help] {
-      auto* about = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(about, nullptr);
-      seen.about = about->text();
-      about->accept();
-      QTimer::singleShot(0, help, &QDialog::reject);
+    WhenBoxOpens([&seen](QWidget* about) {
+      auto* box = qobject_cast<QMessageBox*>(about);
+      ASSERT_NE(box, nullptr);
+      seen.about = box->text();
+      box->accept();
     });
     for (QAbstractButton* b : help->findChildren<QAbstractButton*>()) {
       if (b->text() == QString::fromUtf8(i18n::Tr("Tarnivo について"))) b->click();
     }
+    help->reject();
   });
   app.Rt().Run([this] { app.Rt().on_help(); });
   ASSERT_TRUE(seen.open);
