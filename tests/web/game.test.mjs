@@ -303,9 +303,11 @@ it('boxes are modal ARIA dialogs and outcomes reach the live region', async (t) 
   assert.equal(await ctl(page, 'Form1', 'Command5').evaluate((e) => e.tagName), 'BUTTON');
   assert.equal(await ctl(page, 'Form1', 'Text1').getAttribute('aria-label'), 'コマンド入力');
   await ctl(page, 'Form1', 'Command12').click();
-  const box = page.locator('#modal-layer [role="dialog"]');
-  await box.waitFor();
-  assert.equal(await box.getAttribute('aria-modal'), 'true');
+  const box = page.locator('#modal-layer');
+  await box.locator('.box').waitFor();
+  // The browser's own modal dialog: the rest of the page is inert while it is open.
+  assert.deepEqual(await box.evaluate((e) => [e.tagName, e.matches(':modal')]), ['DIALOG', true]);
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#modal-layer') !== null), true);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
   await page.keyboard.press('Escape');
   await page.locator('#modal-layer').waitFor({ state: 'hidden' });
