@@ -192,6 +192,16 @@ void WebPlatform::FormVisibilityChanged(Form& form) {
   Flush();
   const auto it = form_ids_.find(&form);
   if (it == form_ids_.end()) return;
+  if (form.Visible()) {
+    for (auto held = held_.begin(); held != held_.end();) {
+      if (&(*held)->Owner() == &form) {
+        SendControl(**held, control_ids_[*held]);
+        held = held_.erase(held);
+      } else {
+        ++held;
+      }
+    }
+  }
   Page().call<void>("formState", it->second, FormStateOf(form));
   // A window that opens takes the focus to its first control in the game's order, as a
   // desktop window does.
@@ -237,7 +247,14 @@ void WebPlatform::SendControl(const Control& c, int id) {
 void WebPlatform::Flush() {
   for (Control* c : dirty_) {
     const auto it = control_ids_.find(c);
-    if (it != control_ids_.end()) SendControl(*c, it->second);
+    if (it == control_ids_.end()) continue;
+    // A hidden window's controls are sent as it shows: the title's lights go on changing
+    // behind the main screen, a message each a frame for nothing.
+    if (!c->Owner().Visible()) {
+      held_.insert(c);
+      continue;
+    }
+    SendControl(*c, it->second);
   }
   dirty_.clear();
   dirty_set_.clear();
@@ -254,8 +271,10 @@ void WebPlatform::FocusChanged(Control& control) {
 void WebPlatform::TimerChanged(Control& timer) {
   if (timer.Enabled()) {
     scheduler_.Enable(timer, scheduler_.GameTime(NowMicros()));
+    timers_.insert(&timer);
   } else {
     scheduler_.Disable(timer);
+    timers_.erase(&timer);
   }
 }
 
@@ -281,8 +300,16 @@ void WebPlatform::Frame() {
 double WebPlatform::UntilNextWake() const {
   if (!Live()) return -1;
   const TickScheduler::Micros now = NowMicros();
-  const std::optional<TickScheduler::Micros> next = scheduler_.NextWake(now);
-  return next ? static_cast<double>(std::max<TickScheduler::Micros>(0, *next - now)) / 1000.0 : -1;
+  std::optional<TickScheduler::Micros> next = scheduler_.NextWake(now);
+  if (!next) return -1;
+  // Ticks due a moment apart share a frame (the title's lights and its logo): the earlier
+  // waits for the later, still running at its own deadline in game time.
+  const TickScheduler::Micros first = *next;
+  for (const Control* t : timers_) {
+    const std::optional<TickScheduler::Micros> at = scheduler_.DeadlineOf(*t);
+    if (at && *at > *next && *at <= first + kGather) next = at;
+  }
+  return static_cast<double>(std::max<TickScheduler::Micros>(0, *next - now)) / 1000.0;
 }
 
 const double* WebPlatform::TickCounter(const std::string& form, const std::string& timer) {

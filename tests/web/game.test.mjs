@@ -111,6 +111,8 @@ it('a colour bought in the shop', async (t) => {
   assert.equal(await ctl(page, 'Form2', 'Check1').isVisible(), false);
   assert.equal(await ctl(page, 'Form2', 'Label9(0)').isVisible(), true);
   assert.equal(await caption(page, 'Form2', 'Label10'), '$75,500');
+  await ctl(page, 'Form2', 'Command2').click();  // 出る: the main screen shows the money left
+  await page.locator('#Form1').waitFor();
   assert.equal(await caption(page, 'Form1', 'Label5'), '$75,500');
 });
 

@@ -10,12 +10,17 @@ import { text } from './texts.js';
 const desk = document.getElementById('desk');
 const live = document.getElementById('live');
 
+// The formats made once: making one is most of what a clock's tick costs.
+const clockFormats = new Map();
 function clockText(date) {
-  const now = new Date();
   const locale = document.documentElement.lang === 'ja' ? 'ja-JP' : 'en-US';
-  return date
-    ? now.toLocaleDateString(locale, { year: 'numeric', month: '2-digit', day: '2-digit' })
-    : now.toLocaleTimeString(locale, { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: false });
+  const key = `${locale} ${date}`;
+  if (!clockFormats.has(key)) {
+    clockFormats.set(key, new Intl.DateTimeFormat(locale, date
+      ? { year: 'numeric', month: '2-digit', day: '2-digit' }
+      : { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: false }));
+  }
+  return clockFormats.get(key).format(new Date());
 }
 
 export function announce(s) {
