@@ -1,10 +1,10 @@
 // What the browser costs while the game waits and while it spins, as a share of one core:
 // the CPU time of every process the browser runs (read from /proc), over a window of
-// wall time, beside two reference pages (one that asks for nothing, one that asks for
-// every animation frame and does nothing in it).
+// wall time, beside three reference pages (one that asks for nothing, one that asks for
+// every animation frame and does nothing in it, one that shows a clock).
 //   node tests/web/idle.mjs [seconds]     (after tools/web.sh; npm ci in tests/web once)
-// Chromium is driven by playwright-core; Firefox ESR runs headless on its own, showing the
-// title, and through puppeteer-core (when installed) for the main screen.
+// Chromium is driven by playwright-core; Firefox ESR by the harness's driver where there is
+// one, else it runs headless on its own showing the title.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -51,6 +51,9 @@ async function share(seconds) {
 }
 
 export const kBlankPage = '<!doctype html><title>blank</title><p>nothing asked</p>';
+// A clock as the main screen shows one: a 43 px time that changes once a second.
+export const kClockPage = '<!doctype html><title>clock</title><p id="c" style="font: 43px sans-serif; color: red"></p>'
+  + '<script>setInterval(() => { c.textContent = new Date().toLocaleTimeString(); }, 1000);</script>';
 export const kFramesPage = '<!doctype html><title>frames</title><p>frames</p>'
   + '<script>const f = () => requestAnimationFrame(f); f();</script>';
 
@@ -79,6 +82,7 @@ async function chromiumRows(url, seconds, rows) {
   };
   await reference('blank page', kBlankPage);
   await reference('rAF page', kFramesPage);
+  await reference('clock page', kClockPage);
   for (const [state, reach] of Object.entries(kStates)) {
     const browser = await launch();
     const { page } = await openGame(browser, url, { lang: 'ja', save: kLateLine });
@@ -91,9 +95,60 @@ async function chromiumRows(url, seconds, rows) {
   }
 }
 
+// Firefox through the test harness's driver (tests/web/drivers.mjs, puppeteer-core over
+// WebDriver BiDi) where it is there: the title and the main screen. Without it, Firefox
+// runs headless on its own and shows the title only.
 async function firefoxRows(url, seconds, rows) {
   const firefox = process.env.FIREFOX || '/usr/bin/firefox-esr';
   if (!fs.existsSync(firefox)) return;
+  const dataUrl = (html) => `data:text/html,${encodeURIComponent(html)}`;
+  const drivers = await import('./drivers.mjs').catch(() => null);
+  if (drivers?.launchEngine) {
+    const run = async (state, address, reach) => {
+      const engine = await drivers.launchEngine('firefox');
+      try {
+        const page = await engine.newPage({ width: 1280, height: 900 });
+        await page.goto(address);
+        if (reach) await reach(page);
+        const f0 = reach ? await page.evaluate(() => [performance.now(), tarnivoPage.frames]) : null;
+        const cpu = await share(seconds);
+        const f1 = reach ? await page.evaluate(() => [performance.now(), tarnivoPage.frames]) : null;
+        rows.push({ engine: 'firefox', state, cpu, ...(f0 && { fps: ((f1[1] - f0[1]) * 1000) / (f1[0] - f0[0]) }) });
+      } finally {
+        await engine.close();
+      }
+    };
+    const clickOn = async (page, form, name) => {
+      const r = await page.evaluate((f, n) => {
+        const b = document.querySelector(`#${f} [data-name="${n}"]`)?.getBoundingClientRect();
+        return b && b.width ? [b.x + b.width / 2, b.y + b.height / 2] : null;
+      }, form, name);
+      if (!r) throw new Error(`${form} ${name} is not shown`);
+      await page.click(r[0], r[1]);
+    };
+    const waitFor = async (page, fn, ...args) => {
+      for (let i = 0; i < 100 && !(await page.evaluate(fn, ...args)); ++i) await sleep(100);
+    };
+    const shown = (f, n) => !!document.querySelector(`#${f} [data-name="${n}"]`)?.getClientRects().length;
+    const game = `${url}?lang=ja`;
+    await run('blank page', dataUrl(kBlankPage));
+    await run('rAF page', dataUrl(kFramesPage));
+    await run('clock page', dataUrl(kClockPage));
+    await run('title', game, (page) => waitFor(page, shown, 'Form6', 'Command1'));
+    await run('main', game, async (page) => {
+      await waitFor(page, shown, 'Form6', 'Command1');
+      await clickOn(page, 'Form6', 'Command1');
+      await waitFor(page, shown, 'Form1', 'Command5');
+    });
+    await run('spinning', game, async (page) => {
+      await waitFor(page, shown, 'Form6', 'Command1');
+      await clickOn(page, 'Form6', 'Command1');
+      await waitFor(page, shown, 'Form1', 'Command5');
+      await clickOn(page, 'Form1', 'Command5');
+      await clickOn(page, 'Form1', 'Command1');
+    });
+    return;
+  }
   // A page of ours, in a fresh profile, the browser's own background work turned off.
   const run = async (state, address) => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnivo-ff-'));
@@ -108,15 +163,15 @@ async function firefoxRows(url, seconds, rows) {
       'user_pref("browser.safebrowsing.update.enabled", false);',
     ].join('\n'));
     const child = spawn(firefox, ['--headless', '--no-remote', '--profile', profile, address], { stdio: 'ignore' });
-    await sleep(4000);  // started, the page loaded and shown
+    await sleep(8000);  // started, its first-run work done, the page loaded and shown
     rows.push({ engine: 'firefox', state, cpu: await share(seconds) });
     child.kill('SIGTERM');
     await new Promise((resolve) => child.once('exit', resolve));
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  const dataUrl = (html) => `data:text/html,${encodeURIComponent(html)}`;
   await run('blank page', dataUrl(kBlankPage));
   await run('rAF page', dataUrl(kFramesPage));
+  await run('clock page', dataUrl(kClockPage));
   await run('title', `${url}?lang=ja`);
 }
 
