@@ -34,16 +34,16 @@ constexpr const FaceSubstitute& SubstituteOf(std::string_view face) {
 }
 
 enum class SystemRole {
-  Window,         // a window's background
+  Window,  // a window's background
   WindowText,
   Highlight,
   HighlightText,
   ButtonFace,
   ButtonShadow,
-  GreyText,       // disabled text
+  GreyText,  // disabled text
   ButtonText,
-  Light3D,        // a raised edge's light side
-  InfoText,       // tool tips
+  Light3D,   // a raised edge's light side
+  InfoText,  // tool tips
   InfoBack,
 };
 
@@ -53,10 +53,10 @@ struct SystemColour {
 };
 
 inline constexpr SystemColour kSystemColours[] = {
-    {0x05, SystemRole::Window},       {0x08, SystemRole::WindowText},   {0x0D, SystemRole::Highlight},
-    {0x0E, SystemRole::HighlightText}, {0x0F, SystemRole::ButtonFace},  {0x10, SystemRole::ButtonShadow},
-    {0x11, SystemRole::GreyText},     {0x12, SystemRole::ButtonText},   {0x14, SystemRole::Light3D},
-    {0x17, SystemRole::InfoText},     {0x18, SystemRole::InfoBack},
+    {0x05, SystemRole::Window},        {0x08, SystemRole::WindowText}, {0x0D, SystemRole::Highlight},
+    {0x0E, SystemRole::HighlightText}, {0x0F, SystemRole::ButtonFace}, {0x10, SystemRole::ButtonShadow},
+    {0x11, SystemRole::GreyText},      {0x12, SystemRole::ButtonText}, {0x14, SystemRole::Light3D},
+    {0x17, SystemRole::InfoText},      {0x18, SystemRole::InfoBack},
 };
 
 // The role of a system colour; nothing for a plain colour or an index the table lacks.

@@ -87,7 +87,7 @@ class WebPlatform final : public Platform {
   std::unordered_set<const Form*> shown_;
   std::vector<Control*> dirty_;
   std::unordered_set<const Control*> dirty_set_;
-  std::unordered_set<Control*> held_;  // changed while their window was hidden
+  std::unordered_set<Control*> held_;          // changed while their window was hidden
   std::unordered_set<const Control*> timers_;  // enabled
   // How far apart two wakes may fall and still share one frame.
   static constexpr TickScheduler::Micros kGather = 20'000;

@@ -180,8 +180,10 @@ export async function measureIdle(seconds = 10) {
   const { server, url } = await serve();
   const rows = [];
   try {
-    await chromiumRows(url, seconds, rows);
-    await firefoxRows(url, seconds, rows);
+    // IDLE_ENGINES=firefox (say) measures one engine only.
+    const engines = (process.env.IDLE_ENGINES || 'chromium,firefox').split(',');
+    if (engines.includes('chromium')) await chromiumRows(url, seconds, rows);
+    if (engines.includes('firefox')) await firefoxRows(url, seconds, rows);
   } finally {
     server.close();
   }
