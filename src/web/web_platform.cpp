@@ -4,12 +4,10 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include "i18n/i18n.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/runtime.h"

@@ -93,9 +93,3 @@ export function focusControl(id) {
     target.focus({ preventScroll: true });
   }
 }
-
-// The control an element belongs to, if any.
-export function controlOf(el) {
-  const at = el?.closest?.('.ctl');
-  return at ? controls.find((c) => c && c.el === at) : undefined;
-}

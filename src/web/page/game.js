@@ -23,7 +23,7 @@ let busy = false;
 let ended = false;
 const afterCalls = [];
 
-export const stats = { frames: 0, wakes: 0 };
+export const stats = { frames: 0 };
 
 export function connect(module) {
   mod = module;
@@ -76,7 +76,7 @@ export function call(name, ...args) {
     busy = false;
     throw e;
   }
-  for (const fn2 of afterCalls) fn2();
+  for (const after of afterCalls) after();
   Promise.resolve(result).finally(finished);
   return true;
 }
@@ -133,7 +133,6 @@ export function planWake() {
   timeout = setTimeout(() => {
     timeout = 0;
     timeoutAt = Infinity;
-    ++stats.wakes;
     askFrame();
   }, ms);
 }

@@ -3,7 +3,7 @@
 // turns; it drags by its title bar and comes to the top when clicked. Tab moves in the
 // game's order; past a window's last control it goes on to the page's own buttons.
 import { call } from './game.js';
-import { px } from './look.js';
+import { px, kTwipsPerPx } from './look.js';
 import { createControl } from './controls.js';
 import { fitLabels } from './fit.js';
 
@@ -22,7 +22,7 @@ function home(form, w, h) {
   if (form.home) return form.home;
   const d = form.desc;
   if (d.centred) return { x: (desk.clientWidth - w) / 2, y: (desk.clientHeight - h) / 2 };
-  return { x: d.left / 15, y: d.top / 15 };
+  return { x: d.left / kTwipsPerPx, y: d.top / kTwipsPerPx };
 }
 
 // Scaled down only as far as the page needs, then moved as little as it takes to lie
