@@ -79,3 +79,20 @@ it("the secret settings' long title is cut, not widening the window past its con
   assert.ok(win - client <= 4, `window ${win} px around a client of ${client} px`);
   assert.ok(title[0] > title[1], 'the title is cut');
 });
+
+it('the page sleeps between the timers\' wakes: a few frames a second idle, every frame while the reels turn', async (t) => {
+  const page = await game(t);
+  const framesOver = async (ms) => {
+    const f0 = await page.evaluate(() => tarnivoPage.frames);
+    await page.waitForTimeout(ms);
+    return (await page.evaluate(() => tarnivoPage.frames)) - f0;
+  };
+  await ctl(page, 'Form6', 'Command1').waitFor();
+  // The title's lights change twice a second and its logo once.
+  assert.ok((await framesOver(2000)) <= 8, 'the title');
+  await toMain(page);
+  assert.ok((await framesOver(2000)) <= 4, 'the main screen: its clock once a second');
+  await ctl(page, 'Form1', 'Command5').click();
+  await ctl(page, 'Form1', 'Command1').click();
+  assert.ok((await framesOver(2000)) >= 90, 'spinning');
+});
