@@ -121,7 +121,10 @@ const label = {
   },
   caption(ctl, caption) {
     ctl.text.textContent = caption;
+    // Lines of a label of several broken as the desktop breaks them, where the page has
+    // the means (lines.js).
     if (ctl.oneLine) fitLater(ctl);
+    else if (!ctl.d.autoSize) globalThis.tarnivoLines?.wrap(ctl.el, ctl.text, caption);
   },
   appeared(ctl) { if (ctl.oneLine) fitLater(ctl); },
 };
