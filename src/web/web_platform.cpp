@@ -361,7 +361,11 @@ void WebPlatform::Tab(int form_id, TabMove move) {
   if (form_id < 0 || form_id >= static_cast<int>(forms_.size()) || !Live() || !CatchUp()) return;
   Form& form = *forms_[static_cast<std::size_t>(form_id)];
   const std::vector<Control*> order = Reachable(form);
-  if (order.empty()) return;
+  if (order.empty()) {
+    // Nothing to reach in the window: the focus goes round the page's own buttons.
+    Page().call<void>("tabOut", move == TabMove::Back || move == TabMove::Last);
+    return;
+  }
   switch (move) {
     case TabMove::First: rt_->SetFocus(*order.front()); break;
     case TabMove::Last: rt_->SetFocus(*order.back()); break;
