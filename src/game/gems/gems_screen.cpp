@@ -55,6 +55,10 @@ GemsScreen::GemsScreen(Services& game, ui::Form& form)
   complete_.on_click = [this] { CompleteClick(); };
   for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
   form_.on_load = [this] { Load(); };
+  // A polish button is heard with the stage shown above it.
+  for (std::size_t g = 0; g < kGems; ++g) {
+    for (ui::Control& stage : stages_[g]) polish_[g].DescribedBy(stage);
+  }
 }
 
 // --- Column controls ---
@@ -101,6 +105,25 @@ void GemsScreen::ShowFinished(int gem) {
 
 void GemsScreen::ShowPoints() { points_.SetCaption(FormatPoints(game_.State().Money)); }
 
+// What a listener hears after a search or a polish: the gem, its stage and how far its
+// polish has come (the bars a sighted player sees), and the points left.
+void GemsScreen::AnnounceGem(int gem) {
+  const auto g = static_cast<std::size_t>(gem);
+  const std::string& name = names_[g].Caption();
+  std::string said;
+  if (GemFound[g] == 0) {
+    said = i18n::Fill(i18n::Tr("{}、{}"), {name, points_.Caption()});
+  } else if (IsComplete(gem)) {
+    said = i18n::Fill(i18n::Tr("{}、{}、{}"), {name, stages_[g][kComplete].Caption(), points_.Caption()});
+  } else {
+    const int level = std::clamp<int>(Level(gem), 0, kComplete);
+    said = i18n::Fill(
+        i18n::Tr("{}、{}、研磨度 {}/10、{}"),
+        {name, stages_[g][static_cast<std::size_t>(level)].Caption(), FormatPlain(PolishCount[g]), points_.Caption()});
+  }
+  game_.Rt().Announce(said);
+}
+
 // --- Handlers ---
 
 void GemsScreen::Load() {
@@ -145,7 +168,10 @@ void GemsScreen::SearchClick() {
     GemHit[static_cast<std::size_t>(g)] = hit ? 1 : 0;
     any_hit = any_hit || hit;
   }
-  if (!any_hit) rt.MsgBox("何もありませんでした");
+  if (!any_hit) {
+    rt.MsgBox("何もありませんでした");
+    rt.Announce(points_.Caption());
+  }
 
   for (int g = 0; g < kGems; ++g) {
     const auto gi = static_cast<std::size_t>(g);
@@ -163,6 +189,7 @@ void GemsScreen::SearchClick() {
     } else {
       PolishStep(g);  // already paid for by the search
     }
+    AnnounceGem(g);
   }
 }
 
@@ -195,8 +222,8 @@ void GemsScreen::PolishClick(int gem) {
   }
   SatAdd(s.Money, -kPolishCost);
   ShowPoints();
-  if (IsComplete(gem)) return;  // the charge stands
-  PolishStep(gem);
+  if (!IsComplete(gem)) PolishStep(gem);  // else the charge stands
+  AnnounceGem(gem);
 }
 
 void GemsScreen::PolishStep(int gem) {

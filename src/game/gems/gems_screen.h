@@ -54,6 +54,7 @@ class GemsScreen final : public Screen {
   void HideBars(int gem);
   void ShowStage(int gem, int level);  // level outside 0..5: none
   void ShowFinished(int gem);
+  void AnnounceGem(int gem);
 
   // One column per gem: ruby, sapphire, emerald, sugilite, amethyst.
   ui::ControlArray<kGems> polish_;

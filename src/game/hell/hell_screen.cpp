@@ -9,6 +9,10 @@
 
 namespace tarnivo {
 
+namespace {
+constexpr std::int32_t kSpokenEveryTicks = 5000;  // 5 s of 1 ms ticks
+}  // namespace
+
 HellScreen::HellScreen(Services& game, ui::Form& form)
     : Screen(game, form),
       back_(form["Command1"]),
@@ -34,6 +38,7 @@ void HellScreen::BackClick() {
 void HellScreen::StartClick() {
   RunSpend = 0;
   timer_.SetEnabled(true);
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("{}、{}"), {i18n::Tr("回転"), Dollars(game_.State().Money)}));
 }
 
 void HellScreen::Tick() {
@@ -42,6 +47,10 @@ void HellScreen::Tick() {
   SatAdd(RunSpend, kTickCost);
   spend_.SetCaption(FormatPlain(RunSpend));
   ui::Runtime& rt = game_.Rt();
+  // The money drains every tick; a listener hears it every few seconds, not every tick.
+  if (RunSpend % (kTickCost * kSpokenEveryTicks) == 0) {
+    rt.Announce(i18n::Fill(i18n::Tr("使用額 {}、{}"), {FormatPlain(RunSpend), Dollars(game_.State().Money)}));
+  }
   rt.Reseed();
   for (int i = 0; i < kReels; ++i) {
     const int digit = std::clamp(static_cast<int>(rt.Rnd() * 9) + 1, 1, 9);

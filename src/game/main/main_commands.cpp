@@ -94,6 +94,8 @@ void MainScreen::IntroClick() {
   intro_.SetVisible(show);
   // The buttons of the right-hand column that the intro text covers.
   for (ui::Control* covered : {&shop_, &travel_, &save_, &load_, &settings_}) covered->SetVisible(!show);
+  // Read out as it is shown: a listener cannot see it appear.
+  if (show) game_.Rt().Announce(intro_.Caption());
   SatAdd(IntroClicks, 1);
   if (IntroClicks == kIntroClicksForCommand) {
     ShowCodeBox();

@@ -34,6 +34,11 @@ ShopScreen::ShopScreen(Services& game, ui::Form& form)
       hint_texts_(form, {"Label11", "Label12"}) {
   game_.Money().Attach(MoneyDisplay::Where::Shop, form["Label10"]);
   form_.on_load = [this] { Load(); };
+  // A listener hears with each control what is read beside it: a colour's price, the
+  // range of the reels' numbers and its price.
+  for (std::size_t k = 0; k < kColours.size(); ++k) ticks_[k].DescribedBy(prices_[k]);
+  reel_plus_.DescribedBy(form["Label15"]).DescribedBy(reel_range_);
+  reel_reset_.DescribedBy(reel_range_);
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
     ticks_[static_cast<std::size_t>(k)].on_click = [this, k] { TickToggle(k); };
   }
@@ -58,6 +63,10 @@ void ShopScreen::Load() {
 }
 
 void ShopScreen::RefreshMoney() { game_.Money().ShowEverywhere(); }
+
+void ShopScreen::AnnounceMoney() {
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("所持金 {}"), {Dollars(game_.State().Money)}));
+}
 
 void ShopScreen::ShowReelRange() {
   reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(game_.State().ReelMax)}));
@@ -114,6 +123,7 @@ void ShopScreen::PurchaseClick() {
     TickedCount = 0;
     if (shop::AllColoursOwned(s)) purchase_.SetVisible(false);
     if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
+    AnnounceMoney();
   } else if (TickedCount >= 1) {
     game_.Rt().MsgBox("金額が不足しています");
   } else {
@@ -154,6 +164,7 @@ void ShopScreen::BetLimitClick(int level) {
     game_.Rt().MsgBox(item.message);
     s.BetLimitLevel = level;
     if (level == 4) CountPurchase();
+    AnnounceMoney();
   }
   RefreshMoney();
 }
@@ -169,8 +180,14 @@ void ShopScreen::ReelPlusClick() {
     SatAdd(s.Money, -shop::kReelPrice);
     RefreshMoney();
     ShowReelRange();
+    AnnounceReelRange();
   }
   RefreshMoney();
+}
+
+void ShopScreen::AnnounceReelRange() {
+  game_.Rt().Announce(
+      i18n::Fill(i18n::Tr("スロットの目 {}、{}"), {reel_range_.Caption(), Dollars(game_.State().Money)}));
 }
 
 // Free, but only while the player holds the price of one number.
@@ -180,6 +197,7 @@ void ShopScreen::ReelResetClick() {
     s.ReelMax = shop::kReelMaxStart;
     RefreshMoney();
     ShowReelRange();
+    AnnounceReelRange();
   }
   RefreshMoney();
 }
@@ -196,6 +214,7 @@ void ShopScreen::TicTacToeClick() {
     s.TicTacToeOwned = 1;
     game_.Nav().Get<SettingsScreen>().OfferTicTacToe();
     tictactoe_.SetVisible(false);
+    AnnounceMoney();
   }
   RefreshMoney();
 }
@@ -215,12 +234,16 @@ void ShopScreen::HintBuyClick(int hint) {
   CountPurchase();
   ShowHintBought(hint);
   RefreshMoney();
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("{}を購入、{}"), {hint_reveals_[static_cast<std::size_t>(hint)].Caption(),
+                                                            i18n::Fill(i18n::Tr("所持金 {}"), {Dollars(s.Money)})}));
 }
 
 void ShopScreen::HintRevealClick(int hint) {
   ui::Control& text = hint_texts_[static_cast<std::size_t>(hint)];
   text.SetVisible(!text.Visible());
   RefreshMoney();
+  // The hint is read out as it is shown; the padding that lays it out on two lines is not.
+  if (text.Visible()) game_.Rt().Announce(text.Caption());
 }
 
 void ShopScreen::ShowLoaded() {

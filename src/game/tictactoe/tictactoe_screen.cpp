@@ -33,7 +33,11 @@ TicTacToeScreen::TicTacToeScreen(Services& game, ui::Form& form)
       rules_(form["Command6"]),
       name_one_(form["Label10"]),
       name_two_(form["Label11"]) {
-  for (int k = 1; k <= 9; ++k) Cell(k).on_click = [this, k] { CellClick(k); };
+  for (int k = 1; k <= 9; ++k) {
+    Cell(k).on_click = [this, k] { CellClick(k); };
+    // Whose turn it is, as the status below the board says, is heard on every cell.
+    Cell(k).DescribedBy(turn_);
+  }
   clear_.on_click = [this] { ClearClick(); };
   end_.on_click = [this] { EndClick(); };
   lots_.on_click = [this] { LotsClick(); };

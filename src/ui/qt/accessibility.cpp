@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <utility>
 
 #include "ui/qt/form_window.h"
 #include "ui/qt/label_view.h"
@@ -21,7 +22,10 @@ namespace {
 // out of its children, and whose reel cells are children of their own.
 class FormAccessible final : public QAccessibleWidget {
  public:
-  explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  // A window with nothing to focus is there to be read: a dialog, whose labels screen
+  // readers read out when it opens.
+  explicit FormAccessible(FormWindow* w)
+      : QAccessibleWidget(w, w->Model().TabOrder().empty() ? QAccessible::Dialog : QAccessible::Window) {}
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QAccessibleInterface*> kids = Children();
@@ -62,7 +66,7 @@ QAccessible::Role RoleOf(const Control& c, QAccessible::Role by_kind) {
 // A label reads its caption when asked, so that captions changing every frame cost no
 // stored name and no event while no screen reader listens. One that takes clicks can be
 // pressed; a reel cell tells its number as its value.
-class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class LabelAccessible final : public QAccessibleWidget, public ShownNumber {
  public:
   explicit LabelAccessible(LabelView* w)
       : QAccessibleWidget(w, RoleOf(w->Model(), QAccessible::StaticText)), label_(w) {}
@@ -85,9 +89,7 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueI
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface && label_->Model().AccessibleRole() == Role::ReelCell) {
-      return static_cast<QAccessibleValueInterface*>(this);
-    }
+    if (t == QAccessible::ValueInterface) return ValueFor(label_->Model());
     return QAccessibleWidget::interface_cast(t);
   }
 
@@ -112,18 +114,8 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueI
         Qt::QueuedConnection);
   }
 
-  // --- Value: the number shown ---
-  QVariant currentValue() const override {
-    bool ok = false;
-    const int n = label_->Caption().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
-  }
-  void setCurrentValue(const QVariant& /*value*/) override {}  // shown, never set
-  QVariant maximumValue() const override { return QVariant(); }
-  QVariant minimumValue() const override { return QVariant(); }
-  QVariant minimumStepSize() const override { return QVariant(); }
-
  private:
+  QString ShownCaption() const override { return label_->Caption(); }
   LabelView* label_;
 };
 
@@ -211,18 +203,58 @@ QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* objec
   return nullptr;
 }
 
+// What was announced while nothing had the focus.
+QString& Waiting() {
+  static QString text;
+  return text;
+}
+
+// An announcement is heard once, as it is made: the control that held the focus forgets it
+// when the focus leaves, so that coming back to it reads the control as it is now.
+void ForgetAnnouncement(QWidget* old) {
+  if (old == nullptr) return;
+  QObject* target = old;
+  if (dynamic_cast<PictureView*>(old) == nullptr) {
+    target = old->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    if (target == nullptr) return;
+  }
+  const QString said = AnnouncementOf(target);
+  if (said.isEmpty()) return;
+  target->setProperty(kAnnouncement, QString());
+  if (!QAccessible::isActive()) return;
+  QAccessibleTextRemoveEvent removed(target, 0, said);
+  QAccessible::updateAccessibility(&removed);
+  QAccessibleEvent renamed(target, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
 }  // namespace
+
+QVariant ShownNumber::currentValue() const {
+  bool ok = false;
+  const int n = ShownCaption().toInt(&ok);
+  return ok ? QVariant(n) : QVariant();
+}
 
 void InstallAccessibility() {
   static bool done = false;
   if (done) return;
   done = true;
   QAccessible::installFactory(AccessibleFor);
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+    ForgetAnnouncement(old);
+    // Said while no window had the focus (a box just closed): said where the focus returns.
+    if (now != nullptr && !Waiting().isEmpty()) Announce(std::exchange(Waiting(), QString()));
+  });
 }
 
 void Announce(const QString& text) {
+  if (text.isEmpty()) return;
   QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
-  if (focus == nullptr || text.isEmpty()) return;
+  if (focus == nullptr || !focus->isVisible()) {
+    Waiting() = Waiting().isEmpty() ? text : Waiting() + QLatin1Char(' ') + text;
+    return;
+  }
   QObject* target = focus;
   if (dynamic_cast<PictureView*>(focus) == nullptr) {
     // One child per control that had the focus: a moved child would keep its old parent

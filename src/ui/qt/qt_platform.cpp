@@ -439,7 +439,6 @@ void QtPlatform::ShowMessage(const std::string& text) {
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
-  box.setAccessibleDescription(box.text());
   // A message box sizes itself to its text and ignores a minimum width.
   HoldWideForTitle(box);
   ExecModal(box);
@@ -461,7 +460,6 @@ bool QtPlatform::AskYesNo(const std::string& question) {
   // いいえ is the safe answer: Return on the default, Escape and the close box give it.
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  box.setAccessibleDescription(box.text());
   HoldWideForTitle(box);
   ExecModal(box);
   return box.clickedButton() == box.button(QMessageBox::Yes);

@@ -1,5 +1,6 @@
 #include "ui/qt/text_views.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,6 +56,13 @@ void LineEditView::Apply() {
 }
 
 void LineEditView::focusInEvent(QFocusEvent* e) {
+  // Screen readers hear the box's focus before its caret: Qt tells the caret first, from
+  // within this event, and Orca, seeing a caret move in a control without the focus,
+  // then stays silent about the focus too.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+  }
   QLineEdit::focusInEvent(e);
   host_->FocusIn(*control_);
 }

@@ -24,6 +24,8 @@ void ControlView::Setup(QWidget* w) {
 }
 
 void ControlView::ApplyCommon(QWidget* w) {
+  const QString description = ToQ(control_->Description());
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
   w->setEnabled(control_->Enabled());
   w->setVisible(control_->Visible());
 }
