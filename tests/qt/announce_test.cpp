@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "game_fixture.h"
 #include "ui/qt/accessibility.h"
@@ -95,6 +96,64 @@ TEST_F(AnnounceQtTest, AReelCellTellsItsNumberAsItsValue) {
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(cell->valueInterface(), nullptr);
   EXPECT_EQ(cell->valueInterface()->currentValue().toInt(), 5);
+}
+
+// The hidden command's markers and the title are pressed as buttons, but the window's first
+// focus and its first Tab stop are elsewhere.
+TEST_F(AnnounceQtTest, TheTitleAndTheMarkersAreLastInTheFocusChain) {
+  Shown(1);
+  QWidget* title = platform.WidgetOf(app.Form(1)["Label12"]);
+  EXPECT_EQ(title->focusPolicy(), Qt::StrongFocus);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), title);
+  EXPECT_EQ(QApplication::focusWidget(), platform.WidgetOf(app.Form(1)["Command5"]));
+  // Back from the first stop, Tab's ring ends on the title.
+  QWidget* last = QApplication::focusWidget()->previousInFocusChain();
+  while (!(last->isVisible() && last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
+  EXPECT_EQ(last, title);
+}
+
+// What was announced on a control is not read as part of it when the player comes back:
+// a board cell is heard with the turn as it is now.
+TEST_F(AnnounceQtTest, AnAnnouncementIsForgottenWhenTheFocusLeaves) {
+  Shown(5);
+  QWidget* first = platform.WidgetOf(app.Form(5)["Label1"]);
+  QWidget* second = platform.WidgetOf(app.Form(5)["Label2"]);
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Space);
+  QObject* notice = AnnouncedOn(first);
+  ASSERT_NE(notice, first);
+  EXPECT_FALSE(TextOf(notice).first.isEmpty());
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Space);
+  first->setFocus();
+  EXPECT_EQ(TextOf(notice).first, QString());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), QString());
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(first);
+  EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8("マス（左上）、○"));
+  EXPECT_EQ(cell->text(QAccessible::Description), QString::fromUtf8("の順番です"));
+}
+
+// The rules are only read: the window is a dialog (its labels are read out as it opens)
+// and Escape closes it.
+TEST_F(AnnounceQtTest, TheRulesAreADialogThatEscapeCloses) {
+  QWidget* rules = Shown(7);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(rules)->role(), QAccessible::Dialog);
+  QTest::keyClick(rules, Qt::Key_Escape);
+  EXPECT_FALSE(app.Form(7).Visible());
+}
+
+// A message box's text is its label's alone: told again as its description, it is heard twice.
+TEST_F(AnnounceQtTest, ABoxTellsItsTextOnce) {
+  QtPlatform real;  // one that opens its boxes
+  real.Attach(app.Rt());
+  QTimer::singleShot(0, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), QString());
+    box->close();
+  });
+  real.ShowMessage("購入を完了しました");
 }
 
 }  // namespace

@@ -190,9 +190,23 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     // start-up: it follows the first window's first frame rather than holding it up.
     if (!icon_set_) w->after_first_paint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
+    FocusFirst(w);
     BringToFront(w);
   } else {
     w->hide();
+  }
+}
+
+void QtPlatform::FocusFirst(qtview::FormWindow* w) {
+  // Qt would give a window its first focus by the order its widgets were made in, which
+  // may put the hidden command's title first; the form's own Tab order decides.
+  if (w->focusWidget() != nullptr) return;
+  for (Control* c : w->Model().TabOrder()) {
+    QWidget* widget = control_views_.at(c)->Widget();
+    if (c->Visible() && c->Enabled()) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
   }
 }
 
