@@ -7,12 +7,14 @@ changed; the hidden command entered by keyboard alone; and noughts and crosses p
 win with Tab, Space and Return alone, and again through AT-SPI actions alone.
 
 With TARNIVO_E2E_ORCA=1 the real Orca listens too (its speech server off, its speech read
-from its debug log) and must say the same texts; each case then prints what Orca said.
+from its debug log) and must say the same texts; each case then prints what Orca said
+(TARNIVO_E2E_ORCA_LOGS=DIR keeps its debug logs there).
 
 Usage: heard_e2e.py PATH/TO/tarnivo [CASE-NAME...]
 """
 import json
 import os
+import shutil
 import sys
 import time
 
@@ -102,11 +104,22 @@ class Orca:
             json.dump({"general": {"speechServerFactory": "none", "speechFactoryModules": []}, "keybindings": {},
                        "pronunciations": {}, "profiles": {"default": {"profile": ["Default", "default"]}}}, f)
         self.path = os.path.join(d.root, name + ".orca.debug")
-        self.proc = d._spawn(["orca", "--user-prefs", prefs, "--debug-file", self.path], name + ".orca.log")
+        # Orca writes its debug log through a block buffer: opened line-buffered here, what
+        # it says is in the log as it says it.
+        boot = ("import builtins, runpy, sys\n"
+                "real_open, log = builtins.open, sys.argv[-1]\n"
+                "builtins.open = lambda f, m='r', *a, **k: real_open(f, m, 1) if f == log else real_open(f, m, *a, **k)\n"
+                "sys.argv[0] = '/usr/bin/orca'\n"
+                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+        self.proc = d._spawn(["/usr/bin/python3", "-c", boot, "--user-prefs", prefs, "--debug-file", self.path],
+                             name + ".orca.log")
         wait_for(lambda: "Screen reader on." in " ".join(self.said()), 30, "Orca to start")
 
     def close(self):
         _kill_group(self.proc)
+        keep = os.environ.get("TARNIVO_E2E_ORCA_LOGS")
+        if keep and os.path.exists(self.path):
+            shutil.copy(self.path, keep)
 
     def said(self):
         try:
@@ -442,14 +455,26 @@ def case_noughts_and_crosses_won_with_tab_space_and_return(t):
     g.keys(TICTACTOE, "Tab", "Tab")
     left = focus_is("マス（左）、×")
     check_eq(left.description(), "Benの順番です", "the revisited cell's description")
-    stale = [n.name for n in left.walk() if n is not left and n.name]
+    stale = [_text(n.acc) for n in left.walk() if n is not left and _text(n.acc)]
     check(not stale, f"the revisited cell still reads {stale}")
     if lst.orca is not None:
-        lst.orca.wait_said(lambda s: "マス（左）" in s and "Benの順番です" in s and "Aki" not in s)
+        def revisit_heard():
+            said = lst.orca.said()
+            return any(a.startswith("マス（左）、×") and "Aki" not in a and "Benの順番です" in b
+                       for a, b in zip(said, said[1:]))
+        wait_for(revisit_heard, 15, f"Orca to read the revisited cell with Ben's turn; it said {lst.orca.said()[-8:]}")
     g.keys(TICTACTOE, "Tab", "Return")  # × in the centre
     focus_is("マス（中央）、×")
     g.keys(TICTACTOE, "shift+Tab", "shift+Tab", "space")  # ○ top right: a row
     g.expect_box("「Aki」の勝ち!!")
+
+
+def _text(acc):
+    try:
+        t = acc.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return ""
 
 
 def _action(acc, name):

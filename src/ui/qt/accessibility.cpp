@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <utility>
 
 #include "ui/qt/form_window.h"
@@ -74,9 +75,14 @@ class LabelAccessible final : public QAccessibleWidget, public ShownNumber {
     const Control& c = label_->Model();
     if (t == QAccessible::Name) return SpokenName(c, label_->Caption());
     if (t == QAccessible::Description) {
-      if (!label_->accessibleDescription().isEmpty()) return label_->accessibleDescription();
-      // A label named for what it is (a reel cell) tells its caption as its description.
-      if (!c.AccessibleName().empty() && c.AccessibleRole() != Role::Cell) return label_->Caption();
+      // Read when asked: a board cell's turn changes with every move, and an event for it
+      // would be heard beside the move's announcement.
+      if (const std::string d = c.Description(); !d.empty()) return ToQ(d);
+      // A label named for what it is (a reel cell) tells its caption as its description; a
+      // board cell's name holds its mark, and a marker's "●" says nothing.
+      if (!c.AccessibleName().empty() && c.AccessibleRole() != Role::Cell && c.AccessibleRole() != Role::Button) {
+        return label_->Caption();
+      }
     }
     return QAccessibleWidget::text(t);
   }
@@ -171,8 +177,10 @@ class Announcement final : public QWidget {
 class AnnouncementAccessible final : public QAccessibleWidget, public AnnouncementText {
  public:
   explicit AnnouncementAccessible(Announcement* w) : QAccessibleWidget(w, QAccessible::Pane), AnnouncementText(w) {}
+  // No name: a screen reader reads a table cell by its children's names, and would read
+  // the announcement as the cell. The text is in the text interface, where it is inserted.
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? AnnouncementOf(object()) : QAccessibleWidget::text(t);
+    return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
   }
   using AnnouncementText::text;
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -218,14 +226,8 @@ void ForgetAnnouncement(QWidget* old) {
     target = old->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
     if (target == nullptr) return;
   }
-  const QString said = AnnouncementOf(target);
-  if (said.isEmpty()) return;
+  // Quietly: a removed text would be read out ("selection deleted").
   target->setProperty(kAnnouncement, QString());
-  if (!QAccessible::isActive()) return;
-  QAccessibleTextRemoveEvent removed(target, 0, said);
-  QAccessible::updateAccessibility(&removed);
-  QAccessibleEvent renamed(target, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&renamed);
 }
 
 }  // namespace
@@ -243,8 +245,14 @@ void InstallAccessibility() {
   QAccessible::installFactory(AccessibleFor);
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
     ForgetAnnouncement(old);
-    // Said while no window had the focus (a box just closed): said where the focus returns.
-    if (now != nullptr && !Waiting().isEmpty()) Announce(std::exchange(Waiting(), QString()));
+    // Said while no window had the focus (a box just closed): said where the focus returns,
+    // once the focus has been told (Qt tells it after this signal), or a screen reader
+    // takes it for a change elsewhere and stays silent.
+    if (now != nullptr && !Waiting().isEmpty()) {
+      QTimer::singleShot(0, now, [] {
+        if (!Waiting().isEmpty()) Announce(std::exchange(Waiting(), QString()));
+      });
+    }
   });
 }
 
