@@ -289,3 +289,8 @@ print("\nstart-up runs (map ms), game:    " + ", ".join(f"{r['startup_ms']:.1f}"
 print("start-up runs (map ms), minimal: " + ", ".join(f"{r['startup_ms']:.1f}" for r in min_l['all']))
 print(f"load average at the end: {open('/proc/loadavg').read().split()[0]}, nproc {__import__('os').cpu_count()}")
 PY
+
+# A screen reader's cost with the real Orca listening, on an X server and buses of its own.
+echo
+echo "== with the real Orca listening: bench/orca_cost.sh =="
+RUN_SECONDS=$RUN_SECONDS REPEATS=$REPEATS "$ROOT/bench/orca_cost.sh" "$B" || echo "orca_cost: not measured"

@@ -99,19 +99,8 @@ class Orca:
     def __init__(self, d, workdir):
         name = os.path.basename(workdir)
         prefs = os.path.join(d.root, name + ".orca-prefs")
-        os.makedirs(prefs)
-        with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
-            json.dump({"general": {"speechServerFactory": "none", "speechFactoryModules": []}, "keybindings": {},
-                       "pronunciations": {}, "profiles": {"default": {"profile": ["Default", "default"]}}}, f)
         self.path = os.path.join(d.root, name + ".orca.debug")
-        # Orca writes its debug log through a block buffer: opened line-buffered here, what
-        # it says is in the log as it says it.
-        boot = ("import builtins, runpy, sys\n"
-                "real_open, log = builtins.open, sys.argv[-1]\n"
-                "builtins.open = lambda f, m='r', *a, **k: real_open(f, m, 1) if f == log else real_open(f, m, *a, **k)\n"
-                "sys.argv[0] = '/usr/bin/orca'\n"
-                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
-        self.proc = d._spawn(["/usr/bin/python3", "-c", boot, "--user-prefs", prefs, "--debug-file", self.path],
+        self.proc = d._spawn(["/usr/bin/python3", os.path.join(HERE, "orca_private.py"), prefs, self.path],
                              name + ".orca.log")
         wait_for(lambda: "Screen reader on." in " ".join(self.said()), 30, "Orca to start")
 
@@ -394,7 +383,7 @@ def case_hidden_command_entered_by_keyboard_alone(t):
     box = _tab_to(g, MAIN, "コマンド入力")
     check_eq(box.role, "text", "the command box's role")
     if lst.orca is not None:
-        lst.orca.wait_said("コマンド入力")
+        lst.orca.wait_said(lambda s: s.startswith("コマンド入力"))
 
 
 def case_bet_spins_win_and_fever_are_heard(t):

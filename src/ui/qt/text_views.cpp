@@ -1,6 +1,5 @@
 #include "ui/qt/text_views.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -56,14 +55,11 @@ void LineEditView::Apply() {
 }
 
 void LineEditView::focusInEvent(QFocusEvent* e) {
-  // Screen readers hear the box's focus before its caret: Qt tells the caret first, from
-  // within this event, and Orca, seeing a caret move in a control without the focus,
-  // then stays silent about the focus too.
-  if (QAccessible::isActive()) {
-    QAccessibleEvent focused(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
-  }
-  QLineEdit::focusInEvent(e);
+  // Tab into a line edit selects its text, and Qt tells that selection and the caret before
+  // it tells the focus; Orca then moves its focus along with the caret, silently, and says
+  // nothing of the box. Taken as a focus of no particular reason, the box keeps its caret.
+  QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&plain);
   host_->FocusIn(*control_);
 }
 
