@@ -458,6 +458,26 @@ def case_noughts_and_crosses_won_with_tab_space_and_return(t):
     g.expect_box("「Aki」の勝ち!!")
 
 
+RULES = "遊び方とルール"
+
+
+def case_rules_are_read_as_they_open_and_escape_closes_them(t):
+    lst = _listen(t)
+    g = _to_tictactoe(t)
+    _tab_to(g, TICTACTOE, RULES, lst, node=False)
+    g.d.key("space")
+    # A window only to read: a dialog whose description is its text, read out as it opens.
+    g.wait_x_window(RULES)
+    rules = wait_for(lambda: next((w for w in g.tops() if w.name == RULES), None), 10, "the rules in the tree")
+    check_eq(rules.role, "dialog", "the rules window's role")
+    check("・交互に○と×を入れていき、先に３つ揃えた人が勝ちです。" in (rules.acc.description or ""),
+          f"the rules' text in their description: {rules.acc.description!r}")
+    if lst.orca is not None:
+        lst.orca.wait_said(lambda s: "先に３つ揃えた人が勝ちです" in s)
+    g.keys(RULES, "Escape")
+    wait_for(lambda: not any(w.name == RULES for w in g.tops()), 5, "the rules to close")
+
+
 def _text(acc):
     try:
         t = acc.queryText()
@@ -504,6 +524,7 @@ CASES = [
     case_bet_spins_win_and_fever_are_heard_in_english,
     case_noughts_and_crosses_won_with_tab_space_and_return,
     case_noughts_and_crosses_won_through_accessibility_actions,
+    case_rules_are_read_as_they_open_and_escape_closes_them,
 ]
 
 if __name__ == "__main__":

@@ -26,7 +26,18 @@ class FormAccessible final : public QAccessibleWidget {
   // A window with nothing to focus is there to be read: a dialog, whose labels screen
   // readers read out when it opens.
   explicit FormAccessible(FormWindow* w)
-      : QAccessibleWidget(w, w->Model().TabOrder().empty() ? QAccessible::Dialog : QAccessible::Window) {}
+      : QAccessibleWidget(w, w->Model().TabOrder().empty() ? QAccessible::Dialog : QAccessible::Window), form_(w) {}
+  // Such a window's text is its description: Orca reads a dialog's description as it opens.
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Description || role() != QAccessible::Dialog) return QAccessibleWidget::text(t);
+    QStringList lines;
+    for (const Control& c : form_->Model().Controls()) {
+      if (c.GetKind() == Kind::Label && c.Visible() && !c.IsDecorative() && !c.Caption().empty()) {
+        lines << ToQ(c.Caption());
+      }
+    }
+    return lines.join(QLatin1Char(' '));
+  }
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QAccessibleInterface*> kids = Children();
@@ -50,6 +61,7 @@ class FormAccessible final : public QAccessibleWidget {
     }
     return kids;
   }
+  FormWindow* form_;
 };
 
 QAccessible::Role RoleOf(const Control& c, QAccessible::Role by_kind) {
