@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "economy_helpers.h"
-#include "harness.h"
+#include "game/settings/settings_form.h"
+#include "game/shop/shop_form.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "i18n/i18n.h"
-#include "roles.h"
+#include "support/economy_helpers.h"
+#include "support/harness.h"
+#include "support/roles.h"
 #include "ui/keys.h"
 
 namespace tarnivo::testing {
@@ -80,7 +83,7 @@ TEST_F(HeardTest, TheSettingsSayTheChoiceAndItsMarkIsHeardOnItsButton) {
   InMain(g);
   g.S().BetLimitLevel = 1;
   main.Settings().Click();
-  g.app.Rt().Run([&] { g.F(3)["Command11"].SetVisible(true); });  // the 200 unit, as the shop offers it
+  g.app.Rt().Run([&] { settings.Unit(1).Get().SetVisible(true); });  // the 200 unit, as the shop offers it
   Take();
   EXPECT_EQ(settings.Unit(0).Get().Description(), "SET");
   EXPECT_EQ(settings.Unit(1).Get().Description(), "");
@@ -88,7 +91,7 @@ TEST_F(HeardTest, TheSettingsSayTheChoiceAndItsMarkIsHeardOnItsButton) {
   EXPECT_EQ(Take(), Said{"1BETあたり：200"});
   EXPECT_EQ(settings.Unit(0).Get().Description(), "");
   EXPECT_EQ(settings.Unit(1).Get().Description(), "SET");
-  g.Click(3, "Command4");  // 黒, always there
+  g.Click(g.Ui<SettingsForm>().themes[0]);  // 黒, always there
   EXPECT_EQ(Take(), Said{"背景色：黒"});
 }
 
@@ -124,14 +127,15 @@ TEST_F(HeardTest, TheIntroIsReadAsItIsShown) {
 
 TEST_F(HeardTest, ABoardCellIsHeardWithTheTurnAsItIsNow) {
   InMain(g);
-  g.F(5).Show();
-  ui::Control& left = g.C(5, "Label4");
-  g.Click(5, "Label1");
+  g.F(Place::TicTacToe).Show();
+  TicTacToeForm& board = g.Ui<TicTacToeForm>();
+  ui::Control& left = board.cells[3];
+  g.Click(board.cells[0]);
   EXPECT_EQ(left.Description(), "の順番です");
-  g.Click(5, "Label4");
+  g.Click(left);
   EXPECT_EQ(left.SpokenName(), "マス（左）、×");
   EXPECT_EQ(left.Description(), "の順番です");
-  g.Click(5, "Command1");  // 消去: no turn to tell
+  g.Click(board.clear);  // 消去: no turn to tell
   EXPECT_EQ(left.Description(), "");
 }
 
@@ -140,7 +144,7 @@ TEST_F(HeardTest, TheHiddenCommandIsEnteredByKeyboardAlone) {
   InMain(g);
   ui::Runtime& rt = g.app.Rt();
   const auto tab_to = [&](const ui::Control& target) {
-    for (int i = 0; i < 60 && rt.Focused() != &target; ++i) rt.UserTab(g.F(1));
+    for (int i = 0; i < 60 && rt.Focused() != &target; ++i) rt.UserTab(g.F(Place::Main));
     ASSERT_EQ(rt.Focused(), &target) << target.QualifiedName() << " is not reached by Tab";
   };
   for (int i = 0; i < 3; ++i) {
@@ -156,7 +160,7 @@ TEST_F(HeardTest, TheHiddenCommandIsEnteredByKeyboardAlone) {
   EXPECT_EQ(g.TakeMessages(), Said{"隠しコマンド入力画面解放"});
   EXPECT_TRUE(main.CodeBox().Shown());
   // The markers and the title come after every button in the Tab order.
-  const std::vector<ui::Control*> order = g.F(1).TabOrder();
+  const std::vector<ui::Control*> order = g.F(Place::Main).TabOrder();
   const auto at = [&](const ui::Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
   EXPECT_GT(at(main.Marker(0).Get()), at(main.Settings().Get()));
   EXPECT_GT(at(main.Title().Get()), at(main.Decide().Get()));
@@ -166,11 +170,12 @@ TEST_F(HeardTest, InEnglish) {
   ASSERT_TRUE(i18n::SetLanguage("en"));
   Game en;
   en.StartToMain();
-  en.Click(1, "Command8");
+  en.Click(en.Ui<MainForm>().shop);
   en.platform.announcements.clear();
-  en.Click(2, "Check2");
-  en.Click(2, "Command1");
-  en.Click(2, "Command13");
+  ShopForm& shop_en = en.Ui<ShopForm>();
+  en.Click(shop_en.ticks[1]);  // blue
+  en.Click(shop_en.purchase);
+  en.Click(shop_en.reel_plus);
   EXPECT_EQ(en.platform.announcements, (Said{"Money $75,500", "Reel numbers 1-8, $75,400"}));
   i18n::SetLanguage("ja");
 }
