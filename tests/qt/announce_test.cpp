@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "game/main/main_form.h"
 #include "game/tictactoe/tictactoe_form.h"
@@ -152,9 +151,7 @@ TEST_F(AnnounceQtTest, TheRulesAreADialogThatEscapeCloses) {
 TEST_F(AnnounceQtTest, ABoxTellsItsTextOnce) {
   QtPlatform real;  // one that opens its boxes
   real.Attach(app.Rt());
-  QTimer::singleShot(0, [] {
-    QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
+  WhenBoxOpens([](QWidget* box) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), QString());
     box->close();
   });
