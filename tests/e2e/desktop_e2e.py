@@ -97,10 +97,12 @@ def case_side_games_are_listed_with_the_icon(t):
     g = _to_main_with_tictactoe(t)
     open_window(g, MAIN, "設定", SETTINGS)
     check_listed(t.d, open_window(g, SETTINGS, "○×ゲーム", TICTACTOE), TICTACTOE)
-    rules = open_window(g, TICTACTOE, "遊び方とルール", RULES)
+    # The rules window is read out as a dialog: found by its X window.
+    g.click(TICTACTOE, "遊び方とルール")
+    rules = g.wait_x_window(RULES)[0]
     check_listed(t.d, rules, RULES)
     close_box(t.d, rules)
-    g.wait_gone(RULES)
+    wait_for(lambda: not t.d.windows(RULES), 5, "the rules window to close")
     check_listed(t.d, open_window(g, TICTACTOE, "終了", HELL), HELL)
 
 

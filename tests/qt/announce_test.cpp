@@ -108,9 +108,10 @@ TEST_F(AnnounceQtTest, TheTitleAndTheMarkersAreLastInTheFocusChain) {
   EXPECT_EQ(title->focusPolicy(), Qt::StrongFocus);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_NE(QApplication::focusWidget(), title);
-  EXPECT_EQ(QApplication::focusWidget(), platform.WidgetOf(app.Ui<MainForm>().bet));
-  // Back from the first stop, Tab's ring ends on the title.
-  QWidget* last = QApplication::focusWidget()->previousInFocusChain();
+  // The reels' keys work as the screen opens; Tab's ring starts at BET.
+  EXPECT_EQ(QApplication::focusWidget(), platform.WidgetOf(app.Ui<MainForm>().keys));
+  // Back from the ring's first stop, it ends on the title.
+  QWidget* last = platform.WidgetOf(app.Ui<MainForm>().bet)->previousInFocusChain();
   while (!(last->isVisible() && last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
   EXPECT_EQ(last, title);
 }

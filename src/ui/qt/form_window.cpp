@@ -152,16 +152,6 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   if (after_first_paint) QTimer::singleShot(0, this, std::exchange(after_first_paint, nullptr));
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* e) {
-  // What the focused control left: F1 opens the help from every form.
-  if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
-    e->accept();
-    host_->FormKey(*form_, qtlook::VirtualKey(e->key(), e->modifiers()));
-    return;
-  }
-  QWidget::keyPressEvent(e);
-}
-
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The game decides what a close request does; the window itself never closes.
   e->ignore();
@@ -172,9 +162,15 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 namespace tarnivo::ui::qtview {
 
-// A window there is only to read (nothing in it takes the focus) closes by Escape as by
-// its close box: a player without a mouse must get out of it too.
+// What the focused control left. F1 opens the help from every form. A window there is
+// only to read (nothing in it takes the focus) closes by Escape as by its close box: a
+// player without a mouse must get out of it too.
 void FormWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+    e->accept();
+    host_->FormKey(*form_, qtlook::VirtualKey(e->key(), e->modifiers()));
+    return;
+  }
   if (e->key() == Qt::Key_Escape && form_->CloseBox() && form_->TabOrder().empty()) {
     e->accept();
     host_->Close(*form_);
