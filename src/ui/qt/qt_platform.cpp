@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
@@ -75,8 +74,6 @@ QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilN
   QApplication::setQuitOnLastWindowClosed(false);
   // Message and input boxes in the Japanese system font's substitute.
   QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
-  // Room for every look of the reels and lights (see LabelView::paintEvent).
-  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
   can_raise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
   frame_period_us_ = FramePeriodUs();

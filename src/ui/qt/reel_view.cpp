@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "ui/qt/caption_cache.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
 
@@ -23,8 +24,6 @@ double ScaleOfForm(const QWidget* form) {
   const FormWindow* f = dynamic_cast<const FormWindow*>(form);
   return f == nullptr ? 1 : f->Scale();
 }
-
-constexpr qsizetype kMaxFits = 256;
 
 QRect PlaceOf(const Control& c, double s) {
   return {Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s)};
@@ -151,13 +150,7 @@ void ReelView::ApplyCell(std::size_t i) {
       c.caption = caption;
       const QRect text =
           m.HasBorder() ? QRect(QPoint(), c.rect.size()).adjusted(1, 1, -1, -1) : QRect(QPoint(), c.rect.size());
-      auto known = c.fits.constFind(caption);
-      if (known == c.fits.constEnd()) {
-        if (c.fits.size() >= kMaxFits) c.fits.clear();
-        known = c.fits.insert(caption, MeasureFit(c.font, caption, text, LabelFlags(m)));
-      }
-      c.fit = *known;
-      c.draw_font = FittedFont(c.font, c.fit);
+      c.draw_font = FittedFont(c.font, CaptionCache::Shared().FitOf(c.font, caption, text, LabelFlags(m)));
       if (QAccessible::isActive()) c.spoken.Changed();
       changed = true;
     }
@@ -168,7 +161,6 @@ void ReelView::ApplyCell(std::size_t i) {
     c.fore = fore;
     c.back = back;
     c.enabled = m.Enabled();
-    c.look_key.clear();
     changed = true;
   }
   if (m.Visible() != c.visible) {
@@ -217,11 +209,7 @@ void ReelView::paintEvent(QPaintEvent* e) {
     // clip directly, and goes row by row (on its thread pool) within the event's region.
     p.setClipRect(c->rect);
     if (OutlineSized(s.font, dpr)) {
-      if (c->look_key.isEmpty() || c->look_key_dpr != dpr) {
-        c->look_key = LookKeyOf(c->font, s, c->rect.size(), dpr);
-        c->look_key_dpr = dpr;
-      }
-      DrawLook(p, c->rect.topLeft(), LookOf(c->look_key, c->fit, s, c->rect.size(), dpr, c->caption));
+      DrawLook(p, c->rect.topLeft(), CaptionCache::Shared().LookOf(s, c->rect.size(), dpr, c->caption, window()));
     } else {
       p.save();
       p.translate(c->rect.topLeft());
