@@ -3,7 +3,7 @@
 // baseline window. Runs on the current X display.
 //
 //   tarnivo_perf MODE [--seconds S] [--warmup-ms MS] [--xserver-pid PID]
-//   MODE: spin | idle | hell | title | minimal-spin | minimal-idle | peer-spin
+//   MODE: spin | idle | hell | title | windows | minimal-spin | minimal-idle | peer-spin
 //
 // Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
@@ -14,6 +14,7 @@
 // refresh_hz (QScreen::refreshRate) and peak_kb.
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 #include <QScreen>
 #include <QTimer>
@@ -142,10 +143,10 @@ struct Options {
 };
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: tarnivo_perf spin|idle|hell|title|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
-      "[--xserver-pid PID]\n");
+  std::fprintf(stderr,
+               "usage: tarnivo_perf spin|idle|hell|title|windows|minimal-spin|minimal-idle|peer-spin [--seconds S] "
+               "[--warmup-ms MS] "
+               "[--xserver-pid PID]\n");
   return 2;
 }
 
@@ -212,6 +213,26 @@ int main(int argc, char** argv) {
     app->Start();
     counted.push_back({"lights", CountTicks(app->Form(6)["Timer2"])});
     counted.push_back({"logo", CountTicks(app->Form(6)["Timer1"])});
+  } else if (o.mode == "windows") {
+    // Every window in turn, each shown until it has painted, as a player visits them;
+    // then the main screen, idle. Peak memory is what this run is for.
+    platform = std::make_unique<tarnivo::ui::QtPlatform>();
+    app = std::make_unique<App>(*platform, slot);
+    platform->Attach(app->Rt());
+    app->Start();
+    if (!Click(*app, 6, "Command1")) return 1;  // title START: the main screen
+    int shown = 1;
+    for (const int next : {2, 3, 4, 5, 7, 8, 9, 1}) {
+      app->Rt().Run([&app, &shown, next] {
+        app->Form(next).Show();
+        app->Form(shown).Hide();
+      });
+      shown = next;
+      QEventLoop settle;
+      QTimer::singleShot(300, &settle, &QEventLoop::quit);
+      settle.exec();
+    }
+    counted.push_back({"clock", CountTicks(app->Form(1)["Timer9"])});
   } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
     platform = std::make_unique<tarnivo::ui::QtPlatform>();
     app = std::make_unique<App>(*platform, slot);

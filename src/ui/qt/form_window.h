@@ -27,6 +27,10 @@ class FormWindow final : public QWidget, public View {
   // Once shown, and again when the window manager has framed it, moves the window, frame
   // included, onto the available area where it would run off it, as far as needed.
   void KeepOnScreenAfterFirstShow();
+  // Hides the window and lets go of its pixels: its native window with its backing store
+  // (X shared memory, some MB at 200 %) and its captions' looks. Shown again, it is
+  // created and painted anew.
+  void HideAndRelease();
 
  protected:
   void paintEvent(QPaintEvent* e) override;

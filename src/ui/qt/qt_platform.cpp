@@ -189,7 +189,7 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     w->KeepOnScreenAfterFirstShow();
     BringToFront(w);
   } else {
-    w->hide();
+    w->HideAndRelease();
   }
 }
 
