@@ -15,6 +15,8 @@ class FormWindow final : public QWidget, public View {
   FormWindow(Form& form, Host& host, bool fit_to_screen = true);
   // The factor of every place, size, font and line of the form (1: as described).
   double Scale() const { return scale_; }
+  // The form's background colour.
+  const QColor& Back() const { return back_; }
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }

@@ -109,12 +109,24 @@ ReelView::ReelView(const std::vector<Control*>& cells, Host& host, QWidget* form
   setFocusPolicy(Qt::NoFocus);
   const double s = ScaleOfForm(form);
   QRect box;
+  bool decorative = true;
   for (Control* c : cells) {
-    if (c->GetKind() != Kind::Label || c->Transparent() || c->AutoSized()) {
-      throw std::logic_error("a reel cell is an opaque label of a fixed size: " + c->QualifiedName());
+    if (c->GetKind() != Kind::Label || c->AutoSized()) {
+      throw std::logic_error("a cell of a group is a label of a fixed size: " + c->QualifiedName());
     }
+    // A transparent cell (a light) shows the form's own background: nothing may lie
+    // beneath it, and whatever comes later lies above it.
+    for (const QObject* o : form->children()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      if (c->Transparent() && w != nullptr && w != this && !w->isWindow() && w->geometry().intersects(PlaceOf(*c, s))) {
+        throw std::logic_error("a light lies over another control: " + c->QualifiedName());
+      }
+    }
+    decorative = decorative && c->IsDecorative();
     box |= PlaceOf(*c, s);
   }
+  // Lights are left out of what screen readers see, as their labels would be.
+  if (decorative) setProperty(kDecorative, true);
   setGeometry(box);
   for (Control* c : cells) {
     auto cell = std::make_unique<Cell>(*c, host, *this, cells_.size());
@@ -192,7 +204,9 @@ CaptionStyle ReelView::StyleOf(const Cell& c) const {
   CaptionStyle s;
   s.font = c.draw_font;
   s.pen = c.enabled ? c.fore : palette().color(QPalette::Disabled, QPalette::WindowText);
-  s.back = c.back;
+  // A light is drawn opaque on the form's background, which is all that lies beneath it.
+  const auto* form = dynamic_cast<const FormWindow*>(parentWidget());
+  s.back = m.Transparent() && form != nullptr ? form->Back() : c.back;
   s.border = m.HasBorder();
   s.flags = LabelFlags(m);
   s.bold_face = qtlook::IsBoldFace(m.GetFont().face);
@@ -208,14 +222,9 @@ void ReelView::paintEvent(QPaintEvent* e) {
     // One cell at a time under a clip of its own: Qt copies a look within a rectangular
     // clip directly, and goes row by row (on its thread pool) within the event's region.
     p.setClipRect(c->rect);
-    if (OutlineSized(s.font, dpr)) {
-      DrawLook(p, c->rect.topLeft(), CaptionCache::Shared().LookOf(s, c->rect.size(), dpr, c->caption, window()));
-    } else {
-      p.save();
-      p.translate(c->rect.topLeft());
-      PaintCaption(p, c->rect.size(), s, c->caption);
-      p.restore();
-    }
+    // The cells of a group cycle through a few captions and colours: each look is
+    // rendered once, whatever the size of its glyphs.
+    DrawLook(p, c->rect.topLeft(), CaptionCache::Shared().LookOf(s, c->rect.size(), dpr, c->caption, window()));
   }
 }
 
