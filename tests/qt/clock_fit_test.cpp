@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QLocale>
 
-#include "game/forms/forms.h"
+#include <memory>
+
+#include "game/main/main_form.h"
 #include "qt_fixture.h"
 #include "ui/qt/look.h"
 #include "ui/qt/views.h"
@@ -38,7 +40,8 @@ class ClockFit : public QtTest, public ::testing::WithParamInterface<const char*
 
 TEST_P(ClockFit, WidestTimeAndDateShowWhole) {
   const QLocale locale(QString::fromLatin1(GetParam()));
-  Form& f = MakeForm(forms::DescribeForm1);
+  std::unique_ptr<MainForm> main;
+  Form& f = MakeForm([&main](Form& form) { main = std::make_unique<MainForm>(form); });
   Show(f);
   QStringList times;
   for (int h = 0; h < 24; ++h) {
@@ -46,10 +49,20 @@ TEST_P(ClockFit, WidestTimeAndDateShowWhole) {
   }
   QStringList dates;
   for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) dates << qtlook::ClockDate(locale, d);
-  Control& date = f["Label35"];
-  Control& time = f["Label36"];
+  Control& date = main->date;
+  Control& time = main->time;
   ExpectWhole(time, Widest(times, W(time)->font()));
   ExpectWhole(date, Widest(dates, W(date)->font()));
+  // Two texts, not one run: the widest date ends a space before the time begins, and
+  // the widest time a few pixels inside the window's edge.
+  auto right_end = [this](Control& label) {
+    auto* view = dynamic_cast<qtview::LabelView*>(W(label));
+    return view->x() + QFontMetrics(view->DrawFont()).horizontalAdvance(view->Caption());
+  };
+  const int gap = QFontMetrics(W(date)->font()).horizontalAdvance(QLatin1Char(' '));
+  EXPECT_LE(right_end(date) + gap, W(time)->x()) << "\"" << date.Caption() << "\" runs into the time";
+  EXPECT_LE(right_end(time) + 4, W(time)->parentWidget()->width())
+      << "\"" << time.Caption() << "\" runs against the window's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ClockFit,

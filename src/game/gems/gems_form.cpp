@@ -1,7 +1,8 @@
+#include "game/gems/gems_form.h"
+
 #include <array>
 #include <string>
 
-#include "game/forms/forms.h"
 #include "game/gems/gems_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
@@ -31,11 +32,13 @@ constexpr std::array<GemColumn, 5> kColumns = {{
      1920},
     {"Label2", -1, N_("サファイア"), 3480, 2055, 495, true, 0x00FF0000, "Command2", -1, "Label15", 3600, 1815, "Label8",
      3960},
-    {"Label3", -1, N_("エメラルド"), 5640, 1815, 375, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815,
+    // 495 high, as the ruby's and the sapphire's: the names' 20.25 pt line does not fit
+    // in 375, and Latin names ("Sugilite") would lose their descenders.
+    {"Label3", -1, N_("エメラルド"), 5640, 1815, 495, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815,
      "Label9", 6000},
-    {"Label4", -1, N_("スギライト"), 7680, 1815, 375, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815,
+    {"Label4", -1, N_("スギライト"), 7680, 1815, 495, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815,
      "Label10", 8040},
-    {"Label5", -1, N_("アメシスト"), 9720, 1815, 375, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800,
+    {"Label5", -1, N_("アメシスト"), 9720, 1815, 495, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800,
      "Label11", 10080},
 }};
 
@@ -88,9 +91,7 @@ std::string GemsListText() {
 }
 std::string GemsSighText() { return Lines<3>({N_("アッ....ア"), N_("ア....ア、"), N_("アアッ...")}); }
 
-}  // namespace
-
-void DescribeForm9(ui::Form& f) {
+ui::Form& Describe(ui::Form& f) {
   // The window's title; its button of the same Japanese word is the one search.
   f.WithCaption(i18n::TrC("window", "探索"))
       .WithBack(0x00C0C0C0)
@@ -162,9 +163,12 @@ void DescribeForm9(ui::Form& f) {
 
   // Windowed controls, above the labels.
   f.Add(ui::Kind::CommandButton, "Command6").At(120, 1080, 1095, 495).WithCaption("説明");
+  // The help runs past the bottom of the box (sixteen lines, more once wrapped): a scroll
+  // bar brings its last lines, the polish's price, into view.
   f.Add(ui::Kind::TextBox, "Text2")
       .At(120, 1920, 1095, 3015)
       .MultiLine()
+      .WithVerticalScrollBar()
       .Border(false)
       .Back(0x00E0E0E0)
       .WithAccessibleName("メッセージ欄");
@@ -201,6 +205,30 @@ void DescribeForm9(ui::Form& f) {
         .WithAccessibleName(i18n::Fill(i18n::Tr("研磨（{}）"), {i18n::Tr(c.name)}))
         .Hidden();
   }
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+GemsForm::GemsForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      polish({&f("Command7", 0), &f["Command2"], &f["Command3"], &f["Command4"], &f["Command5"]}),
+      status(f, "Label6"),
+      names({&f("Label1", 0), &f["Label2"], &f["Label3"], &f["Label4"], &f["Label5"]}),
+      stars(f, "Label13"),
+      stages{{{f, "Label12"}, {f, "Label15"}, {f, "Label16"}, {f, "Label17"}, {f, "Label18"}}},
+      bars{{{f, "Label7"}, {f, "Label8"}, {f, "Label9"}, {f, "Label10"}, {f, "Label11"}}},
+      points(f["Label14"]),
+      search(f["Command9"]),
+      exit(f["Command1"]),
+      complete(f["Label19"]),
+      explain(f["Command6"]),
+      question(f["Text2"]),
+      explanation(f["Text1"]),
+      gem_list(f["Text3"]),
+      sigh(f["Text4"]) {}
+
+}  // namespace tarnivo
