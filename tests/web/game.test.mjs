@@ -111,6 +111,8 @@ it('a colour bought in the shop', async (t) => {
   assert.equal(await ctl(page, 'Form2', 'Check1').isVisible(), false);
   assert.equal(await ctl(page, 'Form2', 'Label9(0)').isVisible(), true);
   assert.equal(await caption(page, 'Form2', 'Label10'), '$75,500');
+  await ctl(page, 'Form2', 'Command2').click();  // 出る: the main screen shows the money left
+  await page.locator('#Form1').waitFor();
   assert.equal(await caption(page, 'Form1', 'Label5'), '$75,500');
 });
 
@@ -303,9 +305,11 @@ it('boxes are modal ARIA dialogs and outcomes reach the live region', async (t) 
   assert.equal(await ctl(page, 'Form1', 'Command5').evaluate((e) => e.tagName), 'BUTTON');
   assert.equal(await ctl(page, 'Form1', 'Text1').getAttribute('aria-label'), 'コマンド入力');
   await ctl(page, 'Form1', 'Command12').click();
-  const box = page.locator('#modal-layer [role="dialog"]');
-  await box.waitFor();
-  assert.equal(await box.getAttribute('aria-modal'), 'true');
+  const box = page.locator('#modal-layer');
+  await box.locator('.box').waitFor();
+  // The browser's own modal dialog: the rest of the page is inert while it is open.
+  assert.deepEqual(await box.evaluate((e) => [e.tagName, e.matches(':modal')]), ['DIALOG', true]);
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#modal-layer') !== null), true);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
   await page.keyboard.press('Escape');
   await page.locator('#modal-layer').waitFor({ state: 'hidden' });
