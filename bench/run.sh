@@ -311,3 +311,8 @@ if [ "${BROWSER_BENCH:-1}" = 1 ]; then
     && TARNIVO_SITE="$ROOT/${WEB_BUILD_DIR:-build-web}/site" node tests/web/idle.mjs "$RUN_SECONDS") \
     || echo "browser rows not measured (see above)"
 fi
+
+# A screen reader's cost with the real Orca listening, on an X server and buses of its own.
+echo
+echo "== with the real Orca listening: bench/orca_cost.sh =="
+RUN_SECONDS=$RUN_SECONDS REPEATS=$REPEATS "$ROOT/bench/orca_cost.sh" "$B" || echo "orca_cost: not measured"

@@ -35,45 +35,52 @@ TEST_F(AnnounceTest, BetMaxAndClearSayTheStakeAndTheMoney) {
   EXPECT_EQ(Take(), Said{"賭けなし、$80,000"});
 }
 
-TEST_F(AnnounceTest, OnlyTheLastStopSpeaksAndItSaysRowsResultAndMoney) {
+// START says the reels spin; a column that stops says its numbers, top to bottom; the last
+// one says the whole spin. A STOP pressed again says nothing new.
+TEST_F(AnnounceTest, EachStopSaysItsColumnAndTheLastOneTheSpin) {
   Bet(1);
   Take();
-  g.Click(g.Ui<MainForm>().start);
+  main.Start().Click();
+  EXPECT_EQ(Take(), Said{"回転"});
   ScriptGrid({{{5, 7, 2}, {6, 6, 4}, {6, 7, 7}}});
   g.Advance(1);
-  g.Click(g.Ui<MainForm>().stops[0]);
-  g.Click(g.Ui<MainForm>().stops[1]);
-  EXPECT_TRUE(Take().empty()) << "spoken before the spin was judged";
-  g.Click(g.Ui<MainForm>().stops[2]);
-  EXPECT_EQ(Take(), Said{"５７２／６６４／６７７、はずれ、$79,900"});
+  main.Stop(1).Click();
+  EXPECT_EQ(Take(), Said{"中の列、7 6 7"});
+  main.Stop(1).Click();
+  main.Stop(0).Click();
+  EXPECT_EQ(Take(), Said{"左の列、5 6 6"});
+  main.Stop(2).Click();
+  EXPECT_EQ(Take(), Said{"5 7 2／6 6 4／6 7 7、はずれ、$79,900"});
 }
 
 TEST_F(AnnounceTest, AWinSaysTheGainAndAJackpotTheFeverWhichEndsAloud) {
   Bet(1);
   Take();
   SpinTo({{{1, 2, 3}, {3, 3, 3}, {2, 1, 4}}});
-  EXPECT_EQ(Take(), Said{"１２３／３３３／２１４、当たり!!、+600、$80,500"});
+  EXPECT_EQ(Take().back(), "1 2 3／3 3 3／2 1 4、当たり!!、+600、$80,500");
   Bet(1);
   Take();
   SpinTo({{{1, 2, 3}, {7, 7, 7}, {2, 1, 4}}});
-  EXPECT_EQ(Take(), Said{"１２３／７７７／２１４、大当たり!!、+700、$81,100、Fever!!!"});
+  EXPECT_EQ(Take().back(), "1 2 3／7 7 7／2 1 4、大当たり!!、+700、$81,100、Fever!!!");
   // A jackpot within the fever starts none.
   g.Advance(10);
   Bet(1);
   Take();
   SpinTo({{{7, 7, 7}, {7, 7, 7}, {7, 7, 7}}});  // the fever draws its own numbers; seven stays seven
-  EXPECT_EQ(Take(), Said{"７７７／７７７／７７７、大当たり!!、+700、$81,700"});
+  EXPECT_EQ(Take().back(), "7 7 7／7 7 7／7 7 7、大当たり!!、+700、$81,700");
   g.Advance(31'000);
-  EXPECT_EQ(Take(), Said{"Fever 終了"});
+  // Its box says it, and a listener hears a box's text once.
+  EXPECT_EQ(Take(), Said{});
   EXPECT_EQ(g.TakeMessages().back(), "Fever 終了");
 }
 
-TEST_F(AnnounceTest, NumbersOfTwoDigitsAreSpokenApart) {
+// Each number its own word in ASCII digits, whatever the widest number on the reels.
+TEST_F(AnnounceTest, NumbersOfTwoDigitsAreSpokenTheSameWay) {
   g.S().ReelMax = 12;
   Bet(1);
   Take();
   SpinTo({{{10, 2, 3}, {4, 12, 6}, {7, 8, 11}}});
-  EXPECT_EQ(Take(), Said{"１０ ２ ３／４ １２ ６／７ ８ １１、はずれ、$79,900"});
+  EXPECT_EQ(Take().back(), "10 2 3／4 12 6／7 8 11、はずれ、$79,900");
 }
 
 TEST_F(AnnounceTest, TheSpinThatEndsTheRunIsSpokenBeforeItsBox) {
@@ -81,7 +88,7 @@ TEST_F(AnnounceTest, TheSpinThatEndsTheRunIsSpokenBeforeItsBox) {
   Bet(1);
   Take();
   SpinTo(kMissGrid);
-  EXPECT_EQ(Take(), Said{"１２３／４５６／２３１、はずれ、$-8,000"});
+  EXPECT_EQ(Take().back(), "1 2 3／4 5 6／2 3 1、はずれ、$-8,000");
   EXPECT_TRUE(g.Ended());
 }
 
@@ -96,7 +103,8 @@ TEST_F(AnnounceTest, InEnglish) {
   for (int n : {5, 6, 6, 7, 6, 7, 2, 4, 7}) en.platform.randoms.push_back((n - 0.5) / 7);
   en.Advance(1);
   for (ui::Control& stop : en.Ui<MainForm>().stops) en.Click(stop);
-  EXPECT_EQ(en.platform.announcements, Said{"572 / 664 / 677, Miss, $79,900"});
+  EXPECT_EQ(en.platform.announcements,
+            (Said{"Spinning", "Left column, 5 6 6", "Middle column, 7 6 7", "5 7 2 / 6 6 4 / 6 7 7, Miss, $79,900"}));
   en.platform.announcements.clear();
   en.Click(en.Ui<MainForm>().bet);
   en.platform.announcements.clear();
@@ -104,7 +112,7 @@ TEST_F(AnnounceTest, InEnglish) {
   for (int n : {1, 7, 2, 2, 7, 1, 3, 7, 4}) en.platform.randoms.push_back((n - 0.5) / 7);
   en.Advance(1);
   for (ui::Control& stop : en.Ui<MainForm>().stops) en.Click(stop);
-  EXPECT_EQ(en.platform.announcements, Said{"123 / 777 / 214, Big win!!, +700, $80,500, Fever!!!"});
+  EXPECT_EQ(en.platform.announcements.back(), "1 2 3 / 7 7 7 / 2 1 4, Big win!!, +700, $80,500, Fever!!!");
 }
 
 TEST_F(AnnounceTest, PocketMoneySaysWhatItPaid) {
@@ -118,14 +126,22 @@ TEST_F(AnnounceTest, PocketMoneySaysWhatItPaid) {
   EXPECT_EQ(said, Said{"お小遣い +1,000、$81,000"});
 }
 
-TEST_F(AnnounceTest, TheHellLevelSaysItsReelsAndTheMoneyWhenStopped) {
+// START and the stop are heard with the money; the money draining meanwhile every five
+// seconds, not every tick.
+TEST_F(AnnounceTest, TheHellLevelSaysTheMoneyAtStartEveryFiveSecondsAndWhenStopped) {
   g.F(Place::Hell).Show();
   g.Click(g.Ui<HellForm>().start);
+  EXPECT_EQ(Take(), Said{"回転、$80,000"});
+  g.Advance(4999);
+  EXPECT_EQ(Take(), Said{});
+  g.Advance(1);
+  EXPECT_EQ(Take(), Said{"使用額 5000000、$-4,920,000"});
+  g.Advance(5000);
+  EXPECT_EQ(Take(), Said{"使用額 10000000、$-9,920,000"});
   for (int i = 0; i < 12; ++i) g.platform.randoms.push_back((i % 9 + 0.5) / 9);
   g.Advance(1);
-  Take();
   g.Click(g.Ui<HellForm>().stop);
-  EXPECT_EQ(Take(), Said{"1 2 3 4 5 6 7 8 9 1 2 3、$79,000"});
+  EXPECT_EQ(Take(), Said{"1 2 3 4 5 6 7 8 9 1 2 3、$-9,921,000"});
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ Control::Control(Form& owner, Kind kind, std::string name, int index)
 std::string Control::QualifiedName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 Runtime& Control::Rt() const { return owner_->Rt(); }
-void Control::Touched() { Rt().GetPlatform().ControlChanged(*this); }
+void Control::Touched() {
+  Platform& p = Rt().GetPlatform();
+  p.ControlChanged(*this);
+  for (Control* d : describes_) p.ControlChanged(*d);
+}
 
 void Control::SetCaption(const char* msgid) { SetCaption(std::string(i18n::Tr(msgid))); }
 
@@ -187,6 +191,21 @@ std::string Control::SpokenName() const {
   if (accessible_name_.empty()) return caption_;
   if (AccessibleRole() != Role::Cell) return accessible_name_;
   return i18n::Fill(i18n::Tr("{}、{}"), {accessible_name_, caption_.empty() ? i18n::Tr("空き") : caption_});
+}
+
+Control& Control::DescribedBy(Control& beside) {
+  described_by_.push_back(&beside);
+  beside.describes_.push_back(this);
+  return *this;
+}
+
+std::string Control::Description() const {
+  std::string d;
+  for (const Control* c : described_by_) {
+    if (!c->Visible() || c->Caption().empty()) continue;
+    d = d.empty() ? c->Caption() : i18n::Fill(i18n::Tr("{}、{}"), {d, c->Caption()});
+  }
+  return d;
 }
 
 Role Control::AccessibleRole() const {

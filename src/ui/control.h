@@ -3,6 +3,7 @@
 // properties; a view (the Qt backend) is told of every change and renders from them.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/color.h"
 
@@ -91,6 +92,9 @@ class Control {
   // adds what it holds ("マス（中央）、○").
   std::string SpokenName() const;
   Role AccessibleRole() const;
+  // What a sighted player reads beside the control (its price, the mark of the current
+  // choice, a level): the captions of the shown controls it is described by, in order.
+  std::string Description() const;
   // A label that takes clicks: it takes the keyboard focus, Space and Return click it.
   bool Pressable() const { return pressable_; }
   // Reachable by Tab: the windowed controls and the pressable labels.
@@ -129,6 +133,9 @@ class Control {
   // A label the player clicks; it is a button to a screen reader unless a role is given.
   Control& TakesClicks();
   Control& Decorative();
+  // beside's caption, while beside is shown, is part of this control's description;
+  // a change of it is a change of this control.
+  Control& DescribedBy(Control& beside);
 
   // --- Events: the behaviour classes set these ---
   std::function<void()> on_click;
@@ -174,6 +181,8 @@ class Control {
   Role role_ = Role::Default;
   bool pressable_ = false;
   bool decorative_ = false;
+  std::vector<Control*> described_by_;
+  std::vector<Control*> describes_;
 };
 
 }  // namespace tarnivo::ui

@@ -59,12 +59,20 @@ Control& Form::Add(Kind kind, const std::string& name, int index) {
 }
 
 std::vector<Control*> Form::TabOrder() {
+  // Board cells first, then the windowed controls, then the labels that are pressed as
+  // buttons (the hidden command's markers: reachable, but out of the way).
+  const auto label_button = [](const Control& c) {
+    return c.GetKind() == Kind::Label && c.AccessibleRole() == Role::Button;
+  };
   std::vector<Control*> order;
   for (Control& c : controls_) {
-    if (c.GetKind() == Kind::Label && c.Focusable()) order.push_back(&c);
+    if (c.GetKind() == Kind::Label && c.Focusable() && !label_button(c)) order.push_back(&c);
   }
   for (Control& c : controls_) {
     if (c.GetKind() != Kind::Label && c.Focusable()) order.push_back(&c);
+  }
+  for (Control& c : controls_) {
+    if (label_button(c) && c.Focusable()) order.push_back(&c);
   }
   return order;
 }

@@ -1,6 +1,7 @@
 #include "ui/runtime.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ui/keys.h"
@@ -63,8 +64,44 @@ void Runtime::End() {
   throw EndOfRun{};
 }
 
+namespace {
+
+// Text as a speech engine can say it: full-width digits (which espeak-ng says nothing
+// for) as ASCII ones, and the spaces, ideographic spaces and line breaks that lay a caption
+// out as one space each.
+std::string Speakable(const std::string& text) {
+  std::string out;
+  bool space = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    // U+3000 is E3 80 80; U+FF10..U+FF19 are EF BC 90..99.
+    const bool ideographic_space = b == 0xE3 && text.compare(i, 3, "\xE3\x80\x80") == 0;
+    if (b == ' ' || b == '\r' || b == '\n' || b == '\t' || ideographic_space) {
+      space = !out.empty();
+      i += ideographic_space ? 3 : 1;
+      continue;
+    }
+    if (space) out += ' ';
+    space = false;
+    if (b == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC) {
+      const auto d = static_cast<unsigned char>(text[i + 2]);
+      if (d >= 0x90 && d <= 0x99) {
+        out += static_cast<char>('0' + (d - 0x90));
+        i += 3;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+}  // namespace
+
 void Runtime::Announce(const std::string& text) {
-  if (!ended_ && !text.empty()) platform_->Announce(text);
+  if (ended_) return;
+  const std::string spoken = Speakable(text);
+  if (!spoken.empty()) platform_->Announce(spoken);
 }
 
 void Runtime::SetFocus(Control& c) {

@@ -31,11 +31,14 @@ int Count(const std::vector<Node>& nodes, const QString& name) {
 
 class Accessibility : public QtGameTest, public ::testing::WithParamInterface<Place> {};
 
-// Every form: a frame, and every control a player can use has a name; nothing
-// decorative (lines and the title's lights are drawn without a name) is listed.
+// Every form: a frame (a dialog, whose labels are read out, when nothing in it takes the
+// focus), and every control a player can use has a name; nothing decorative (lines and the
+// title's lights are drawn without a name) is listed.
 TEST_P(Accessibility, FormsAreFramesWithNamedControls) {
   QWidget* w = Window(GetParam());
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
+  const bool only_to_read = app.Form(GetParam()).TabOrder().empty();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->role(), only_to_read ? QAccessible::Dialog : QAccessible::Window);
+  EXPECT_EQ(only_to_read, GetParam() == Place::Rules) << "a window to read that is not the rules";
   for (const Node& n : ChildrenOf(w)) {
     const bool usable = n.role == QAccessible::Button || n.role == QAccessible::CheckBox ||
                         n.role == QAccessible::EditableText || n.role == QAccessible::Client;

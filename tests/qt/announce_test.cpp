@@ -100,5 +100,63 @@ TEST_F(AnnounceQtTest, AReelCellTellsItsNumberAsItsValue) {
   EXPECT_EQ(cell->valueInterface()->currentValue().toInt(), 5);
 }
 
+// The hidden command's markers and the title are pressed as buttons, but the window's first
+// focus and its first Tab stop are elsewhere.
+TEST_F(AnnounceQtTest, TheTitleAndTheMarkersAreLastInTheFocusChain) {
+  Shown(Place::Main);
+  QWidget* title = platform.WidgetOf(app.Ui<MainForm>().title);
+  EXPECT_EQ(title->focusPolicy(), Qt::StrongFocus);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), title);
+  EXPECT_EQ(QApplication::focusWidget(), platform.WidgetOf(app.Ui<MainForm>().bet));
+  // Back from the first stop, Tab's ring ends on the title.
+  QWidget* last = QApplication::focusWidget()->previousInFocusChain();
+  while (!(last->isVisible() && last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
+  EXPECT_EQ(last, title);
+}
+
+// What was announced on a control is not read as part of it when the player comes back:
+// a board cell is heard with the turn as it is now.
+TEST_F(AnnounceQtTest, AnAnnouncementIsForgottenWhenTheFocusLeaves) {
+  Shown(Place::TicTacToe);
+  QWidget* first = platform.WidgetOf(app.Ui<TicTacToeForm>().cells[0]);
+  QWidget* second = platform.WidgetOf(app.Ui<TicTacToeForm>().cells[1]);
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Space);
+  QObject* notice = AnnouncedOn(first);
+  ASSERT_NE(notice, first);
+  EXPECT_FALSE(TextOf(notice).first.isEmpty());
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Space);
+  first->setFocus();
+  EXPECT_EQ(TextOf(notice).first, QString());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), QString());
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(first);
+  EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8("マス（左上）、○"));
+  EXPECT_EQ(cell->text(QAccessible::Description), QString::fromUtf8("の順番です"));
+}
+
+// The rules are only read: the window is a dialog (its labels are read out as it opens)
+// and Escape closes it.
+TEST_F(AnnounceQtTest, TheRulesAreADialogThatEscapeCloses) {
+  QWidget* rules = Shown(Place::Rules);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(rules);
+  EXPECT_EQ(window->role(), QAccessible::Dialog);
+  EXPECT_TRUE(window->text(QAccessible::Description).contains(QString::fromUtf8("先に３つ揃えた人が勝ちです")));
+  QTest::keyClick(rules, Qt::Key_Escape);
+  EXPECT_FALSE(app.Form(Place::Rules).Visible());
+}
+
+// A message box's text is its label's alone: told again as its description, it is heard twice.
+TEST_F(AnnounceQtTest, ABoxTellsItsTextOnce) {
+  QtPlatform real;  // one that opens its boxes
+  real.Attach(app.Rt());
+  WhenBoxOpens([](QWidget* box) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), QString());
+    box->close();
+  });
+  real.ShowMessage("購入を完了しました");
+}
+
 }  // namespace
 }  // namespace tarnivo::ui::testing

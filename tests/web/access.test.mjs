@@ -11,7 +11,6 @@ const game = pages();
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? null);
 const live = (page) => page.locator('#live').textContent();
-const halfWidth = (s) => s.replace(/[０-９]/g, (ch) => String.fromCharCode(ch.charCodeAt(0) - 0xfee0));
 
 // The nodes of the browser's own accessibility tree, as a screen reader gets them.
 async function axNodes(page) {
@@ -35,14 +34,14 @@ for (const [lang, separator] of [['ja', '／'], ['en', ' / ']]) {
     for (const row of kReels) {
       const cells = [];
       for (const name of row) cells.push(await caption(page, 'Form1', name));
-      rows.push(cells.join(''));
+      rows.push(cells.join(' '));  // each number its own word
     }
     const result = await caption(page, 'Form1', 'Label4');
     const after = await caption(page, 'Form1', 'Label5');
     const comma = lang === 'ja' ? '、' : ', ';
     const head = `${rows.join(separator)}${comma}${result}${comma}`;
     await page.waitForFunction((h) => document.getElementById('live').textContent.length >= h.length, head);
-    const heard = halfWidth(await live(page));
+    const heard = await live(page);
     assert.ok(heard.startsWith(head), `heard "${heard}", expected it to start "${head}"`);
     assert.ok(heard.includes(after), `heard "${heard}" names the money ${after}`);
     if (result === 'はずれ' || result === 'Miss') assert.equal(heard, `${head}${after}`);

@@ -39,6 +39,10 @@ GemsScreen::GemsScreen(Services& game, GemsForm& ui) : Screen(game, ui.form), ui
   ui_.complete.on_click = [this] { CompleteClick(); };
   for (int g = 0; g < kGems; ++g) ui_.polish[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
   form_.on_load = [this] { Load(); };
+  // A polish button is heard with the stage shown above it.
+  for (std::size_t g = 0; g < kGems; ++g) {
+    for (ui::Control& stage : ui_.stages[g]) ui_.polish[g].DescribedBy(stage);
+  }
 }
 
 // --- Column controls ---
@@ -85,6 +89,25 @@ void GemsScreen::ShowFinished(int gem) {
 
 void GemsScreen::ShowPoints() { ui_.points.SetCaption(FormatPoints(game_.State().Money)); }
 
+// What a listener hears after a search or a polish: the gem, its stage and how far its
+// polish has come (the bars a sighted player sees), and the points left.
+void GemsScreen::AnnounceGem(int gem) {
+  const auto g = static_cast<std::size_t>(gem);
+  const std::string& name = ui_.names[g].Caption();
+  std::string said;
+  if (GemFound[g] == 0) {
+    said = i18n::Fill(i18n::Tr("{}、{}"), {name, ui_.points.Caption()});
+  } else if (IsComplete(gem)) {
+    said = i18n::Fill(i18n::Tr("{}、{}、{}"), {name, ui_.stages[g][kComplete].Caption(), ui_.points.Caption()});
+  } else {
+    const int level = std::clamp<int>(Level(gem), 0, kComplete);
+    said = i18n::Fill(i18n::Tr("{}、{}、研磨度 {}/10、{}"),
+                      {name, ui_.stages[g][static_cast<std::size_t>(level)].Caption(), FormatPlain(PolishCount[g]),
+                       ui_.points.Caption()});
+  }
+  game_.Rt().Announce(said);
+}
+
 // --- Handlers ---
 
 void GemsScreen::Load() {
@@ -129,7 +152,10 @@ void GemsScreen::SearchClick() {
     GemHit[static_cast<std::size_t>(g)] = hit ? 1 : 0;
     any_hit = any_hit || hit;
   }
-  if (!any_hit) rt.MsgBox("何もありませんでした");
+  if (!any_hit) {
+    rt.MsgBox("何もありませんでした");
+    rt.Announce(ui_.points.Caption());
+  }
 
   for (int g = 0; g < kGems; ++g) {
     const auto gi = static_cast<std::size_t>(g);
@@ -147,6 +173,7 @@ void GemsScreen::SearchClick() {
     } else {
       PolishStep(g);  // already paid for by the search
     }
+    AnnounceGem(g);
   }
 }
 
@@ -179,8 +206,8 @@ void GemsScreen::PolishClick(int gem) {
   }
   SatAdd(s.Money, -kPolishCost);
   ShowPoints();
-  if (IsComplete(gem)) return;  // the charge stands
-  PolishStep(gem);
+  if (!IsComplete(gem)) PolishStep(gem);  // else the charge stands
+  AnnounceGem(gem);
 }
 
 void GemsScreen::PolishStep(int gem) {

@@ -52,6 +52,7 @@ class GemsScreen final : public Screen {
   void HideBars(int gem);
   void ShowStage(int gem, int level);  // level outside 0..5: none
   void ShowFinished(int gem);
+  void AnnounceGem(int gem);
 
   GemsForm& ui_;  // its window's controls
 };

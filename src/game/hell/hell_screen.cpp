@@ -9,6 +9,10 @@
 
 namespace tarnivo {
 
+namespace {
+constexpr std::int32_t kSpokenEveryTicks = 5000;  // 5 s of 1 ms ticks
+}  // namespace
+
 HellScreen::HellScreen(Services& game, HellForm& ui) : Screen(game, ui.form), ui_(ui) {
   ui_.back.on_click = [this] { BackClick(); };
   ui_.start.on_click = [this] { StartClick(); };
@@ -27,6 +31,7 @@ void HellScreen::BackClick() {
 void HellScreen::StartClick() {
   RunSpend = 0;
   ui_.timer.SetEnabled(true);
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("{}、{}"), {i18n::Tr("回転"), Dollars(game_.State().Money)}));
 }
 
 void HellScreen::Tick() {
@@ -35,6 +40,10 @@ void HellScreen::Tick() {
   SatAdd(RunSpend, kTickCost);
   ui_.spend.SetCaption(FormatPlain(RunSpend));
   ui::Runtime& rt = game_.Rt();
+  // The money drains every tick; a listener hears it every few seconds, not every tick.
+  if (RunSpend % (kTickCost * kSpokenEveryTicks) == 0) {
+    rt.Announce(i18n::Fill(i18n::Tr("使用額 {}、{}"), {FormatPlain(RunSpend), Dollars(game_.State().Money)}));
+  }
   rt.Reseed();
   for (int i = 0; i < kReels; ++i) {
     const int digit = std::clamp(static_cast<int>(rt.Rnd() * 9) + 1, 1, 9);

@@ -109,6 +109,8 @@ void MainScreen::IntroClick() {
   ui_.intro.SetVisible(show);
   // The buttons of the right-hand column that the intro text covers.
   for (ui::Control* covered : {&ui_.shop, &ui_.travel, &ui_.save, &ui_.load, &ui_.settings}) covered->SetVisible(!show);
+  // Read out as it is shown: a listener cannot see it appear.
+  if (show) game_.Rt().Announce(ui_.intro.Caption());
   SatAdd(IntroClicks, 1);
   if (IntroClicks == kIntroClicksForCommand) {
     ShowCodeBox();

@@ -158,6 +158,7 @@ void AddDirectionMarks(ui::Form& f) {
         .TransparentBack()
         .Centered()
         .WithAccessibleName(d.spoken)
+        .TakesClicks()  // the hidden command's steps, from the keyboard too
         .Hidden();
   }
 }
@@ -169,7 +170,8 @@ void AddLabels(ui::Form& f) {
       .Face("HGP明朝B")
       .WithFont(48, false, true)
       .Fore(kWhite)
-      .TransparentBack();
+      .TransparentBack()
+      .TakesClicks();
   f.Add(Kind::Label, "Label5").At(6120, 7320, 4935, 495).WithFont(24).Fore(kRed).TransparentBack();
   f.Add(Kind::Label, "Label4").At(6120, 7920, 1935, 495).WithFont(24).Fore(kRed).TransparentBack();
   f.Add(Kind::Label, "Label37").At(6120, 6720, 1815, 495).WithFont(20.25).Fore(kBlack).TransparentBack();

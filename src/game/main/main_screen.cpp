@@ -1,6 +1,7 @@
 #include "game/main/main_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -54,21 +55,11 @@ std::int32_t HundredsHalfEven(std::int32_t money) {
   return q;
 }
 
-// A number as a listener hears it, in the digits the language writes ("５" in Japanese).
-std::string SpokenNumber(std::int32_t n) {
-  const std::string plain = FormatPlain(n);
-  const std::string digits = i18n::Tr(N_("０１２３４５６７８９"));
-  if (digits.empty() || digits.size() % 10 != 0) return plain;
-  const std::size_t width = digits.size() / 10;
-  std::string spoken;
-  for (char ch : plain) {
-    if (ch >= '0' && ch <= '9') {
-      spoken += digits.substr(static_cast<std::size_t>(ch - '0') * width, width);
-    } else {
-      spoken += ch;
-    }
-  }
-  return spoken;
+// Numbers as a listener hears them: each its own word in ASCII digits, which every speech
+// engine says in every language (full-width digits run together are said as nothing or as
+// one long number).
+std::string SpokenNumbers(const std::array<std::int32_t, 3>& numbers) {
+  return FormatPlain(numbers[0]) + ' ' + FormatPlain(numbers[1]) + ' ' + FormatPlain(numbers[2]);
 }
 
 }  // namespace
@@ -163,6 +154,7 @@ void MainScreen::StartClick() {
   ui_.max.SetVisible(false);
   ui_.clear.SetVisible(false);
   game_.Rt().SetFocus(ui_.keys);
+  game_.Rt().Announce(i18n::Tr("回転"));
 }
 
 void MainScreen::ReelTick(int column) {
@@ -187,7 +179,18 @@ void MainScreen::ReelTick(int column) {
 }
 
 void MainScreen::StopClick(int column) {
-  ui_.reel_timers[static_cast<std::size_t>(column)].SetEnabled(false);
+  ui::Control& timer = ui_.reel_timers[static_cast<std::size_t>(column)];
+  const bool stops = timer.Enabled();
+  timer.SetEnabled(false);
+  // A column that stops while others spin says its numbers; the last one the whole spin.
+  bool others_spin = false;
+  for (const ui::Control& t : ui_.reel_timers) others_spin = others_spin || t.Enabled();
+  if (stops && others_spin) {
+    static constexpr const char* kColumns[3] = {N_("左の列、{}"), N_("中の列、{}"), N_("右の列、{}")};
+    std::array<std::int32_t, 3> numbers{};
+    for (std::size_t row = 0; row < 3; ++row) numbers[row] = ReelValue[row][static_cast<std::size_t>(column)];
+    game_.Rt().Announce(i18n::Fill(i18n::Tr(kColumns[column]), {SpokenNumbers(numbers)}));
+  }
   JudgeSpin();
 }
 
@@ -299,18 +302,8 @@ void MainScreen::JudgeSpin() {
 
 void MainScreen::AnnounceSpin(bool won, bool fever_starts) {
   const PlayerState& s = game_.State();
-  bool wide = false;
-  for (const auto& row : ReelValue) {
-    for (std::int32_t n : row) wide = wide || n < 0 || n > 9;
-  }
-  // Rows of one-digit numbers read as one word each ("５７２"); wider numbers apart.
   std::string rows[3];
-  for (std::size_t r = 0; r < 3; ++r) {
-    for (std::size_t c = 0; c < 3; ++c) {
-      if (wide && c > 0) rows[r] += ' ';
-      rows[r] += SpokenNumber(ReelValue[r][c]);
-    }
-  }
+  for (std::size_t r = 0; r < 3; ++r) rows[r] = SpokenNumbers(ReelValue[r]);
   const std::string money = Dollars(s.Money);
   std::string text =
       won ? i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}、{}"),
@@ -372,7 +365,7 @@ void MainScreen::FeverTick() {
 
 void MainScreen::FeverEndTick() {
   ui_.fever_timer.SetEnabled(false);
-  game_.Rt().Announce(i18n::Tr("Fever 終了"));
+  // The box says it: a listener hears a box's text once.
   game_.Rt().MsgBox("Fever 終了");
   ui_.fever_sign.SetVisible(false);
   ui_.fever_end_timer.SetEnabled(false);

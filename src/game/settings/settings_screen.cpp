@@ -5,6 +5,8 @@
 
 #include "game/main/main_screen.h"
 #include "game/shop/shop_items.h"
+#include "i18n/i18n.h"
+#include "state/money_format.h"
 #include "ui/palette.h"
 
 namespace tarnivo {
@@ -30,8 +32,8 @@ constexpr std::array<Scheme, 8> kSchemes = {{
     {&PlayerState::BgWhite, {kWhite, kDarkGrey, kDarkGrey, kDarkGrey, kDarkGrey, kAqua, kRed, kDarkGrey, kDarkGreen}},
 }};
 
-constexpr int kUnitMarks = 0;
-constexpr int kThemeMarks = 5;
+constexpr std::size_t kUnitMarks = 0;
+constexpr std::size_t kThemeMarks = 5;
 
 }  // namespace
 
@@ -45,6 +47,9 @@ SettingsScreen::SettingsScreen(Services& game, SettingsForm& ui) : Screen(game, 
   ui_.back.on_click = [this] { BackClick(); };
   ui_.shop.on_click = [this] { ShopClick(); };
   ui_.tictactoe.on_click = [this] { TicTacToeClick(); };
+  // The SET mark beside the current choice is heard with its button.
+  for (std::size_t t = 0; t < kSchemes.size(); ++t) ui_.themes[t].DescribedBy(ui_.marks[kThemeMarks + t]);
+  for (std::size_t u = 0; u < shop::kUnits.size(); ++u) ui_.units[u].DescribedBy(ui_.marks[kUnitMarks + u]);
 }
 
 void SettingsScreen::Mark(int first, int count, int chosen) {
@@ -58,14 +63,16 @@ void SettingsScreen::ThemeClick(int theme) {
   if (scheme.owned == nullptr || game_.State().*scheme.owned == kBgOwned) {
     game_.Nav().Get<MainScreen>().ApplyTheme(scheme.theme);
   }
-  Mark(kThemeMarks, static_cast<int>(kSchemes.size()), theme);
+  Mark(static_cast<int>(kThemeMarks), static_cast<int>(kSchemes.size()), theme);
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("背景色：{}"), {ui_.themes[static_cast<std::size_t>(theme)].Caption()}));
 }
 
 void SettingsScreen::UnitClick(int unit) {
   const std::int32_t value = shop::kUnits[static_cast<std::size_t>(unit)];
   game_.State().BetUnit = value;
   game_.Nav().Get<MainScreen>().ShowBetUnit(value);
-  Mark(kUnitMarks, static_cast<int>(shop::kUnits.size()), unit);
+  Mark(static_cast<int>(kUnitMarks), static_cast<int>(shop::kUnits.size()), unit);
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("1BETあたり：{}"), {FormatPlain(value)}));
 }
 
 void SettingsScreen::BackClick() {

@@ -13,6 +13,11 @@ using shop::kColours;
 ShopScreen::ShopScreen(Services& game, ShopForm& ui) : Screen(game, ui.form), ui_(ui) {
   game_.Money().Attach(MoneyDisplay::Where::Shop, ui_.money);
   form_.on_load = [this] { Load(); };
+  // A listener hears with each control what is read beside it: a colour's price, the
+  // range of the reels' numbers and its price.
+  for (std::size_t k = 0; k < kColours.size(); ++k) ui_.ticks[k].DescribedBy(ui_.prices[k]);
+  ui_.reel_plus.DescribedBy(ui_.reel_price).DescribedBy(ui_.reel_range);
+  ui_.reel_reset.DescribedBy(ui_.reel_range);
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
     ui_.ticks[static_cast<std::size_t>(k)].on_click = [this, k] { TickToggle(k); };
   }
@@ -37,6 +42,10 @@ void ShopScreen::Load() {
 }
 
 void ShopScreen::RefreshMoney() { game_.Money().ShowEverywhere(); }
+
+void ShopScreen::AnnounceMoney() {
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("所持金 {}"), {Dollars(game_.State().Money)}));
+}
 
 void ShopScreen::ShowReelRange() {
   ui_.reel_range.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(game_.State().ReelMax)}));
@@ -93,6 +102,7 @@ void ShopScreen::PurchaseClick() {
     TickedCount = 0;
     if (shop::AllColoursOwned(s)) ui_.purchase.SetVisible(false);
     if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
+    AnnounceMoney();
   } else if (TickedCount >= 1) {
     game_.Rt().MsgBox("金額が不足しています");
   } else {
@@ -133,6 +143,7 @@ void ShopScreen::BetLimitClick(int level) {
     game_.Rt().MsgBox(item.message);
     s.BetLimitLevel = level;
     if (level == 4) CountPurchase();
+    AnnounceMoney();
   }
   RefreshMoney();
 }
@@ -148,8 +159,14 @@ void ShopScreen::ReelPlusClick() {
     SatAdd(s.Money, -shop::kReelPrice);
     RefreshMoney();
     ShowReelRange();
+    AnnounceReelRange();
   }
   RefreshMoney();
+}
+
+void ShopScreen::AnnounceReelRange() {
+  game_.Rt().Announce(
+      i18n::Fill(i18n::Tr("スロットの目 {}、{}"), {ui_.reel_range.Caption(), Dollars(game_.State().Money)}));
 }
 
 // Free, but only while the player holds the price of one number.
@@ -159,6 +176,7 @@ void ShopScreen::ReelResetClick() {
     s.ReelMax = shop::kReelMaxStart;
     RefreshMoney();
     ShowReelRange();
+    AnnounceReelRange();
   }
   RefreshMoney();
 }
@@ -175,6 +193,7 @@ void ShopScreen::TicTacToeClick() {
     s.TicTacToeOwned = 1;
     game_.Nav().Get<SettingsScreen>().OfferTicTacToe();
     ui_.tictactoe.SetVisible(false);
+    AnnounceMoney();
   }
   RefreshMoney();
 }
@@ -194,12 +213,16 @@ void ShopScreen::HintBuyClick(int hint) {
   CountPurchase();
   ShowHintBought(hint);
   RefreshMoney();
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("{}を購入、{}"), {ui_.hint_reveals[static_cast<std::size_t>(hint)].Caption(),
+                                                            i18n::Fill(i18n::Tr("所持金 {}"), {Dollars(s.Money)})}));
 }
 
 void ShopScreen::HintRevealClick(int hint) {
   ui::Control& text = ui_.hint_texts[static_cast<std::size_t>(hint)];
   text.SetVisible(!text.Visible());
   RefreshMoney();
+  // The hint is read out as it is shown; the padding that lays it out on two lines is not.
+  if (text.Visible()) game_.Rt().Announce(text.Caption());
 }
 
 void ShopScreen::ShowLoaded() {

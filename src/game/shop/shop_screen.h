@@ -37,6 +37,9 @@ class ShopScreen final : public Screen {
   void RefreshMoney();
   // "1～" and ReelMax.
   void ShowReelRange();
+  // What a listener hears after a purchase: the money left; after ＋ and リセット the range too.
+  void AnnounceMoney();
+  void AnnounceReelRange();
   friend struct testing::Probe;
 
   // Colours ticked and not yet paid for (codes 1).

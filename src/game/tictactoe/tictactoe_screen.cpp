@@ -27,7 +27,11 @@ std::string OrMark(const std::string& name, const char* mark) { return name.empt
 }  // namespace
 
 TicTacToeScreen::TicTacToeScreen(Services& game, TicTacToeForm& ui) : Screen(game, ui.form), ui_(ui) {
-  for (int k = 1; k <= 9; ++k) Cell(k).on_click = [this, k] { CellClick(k); };
+  for (int k = 1; k <= 9; ++k) {
+    Cell(k).on_click = [this, k] { CellClick(k); };
+    // Whose turn it is, as the status below the board says, is heard on every cell.
+    Cell(k).DescribedBy(ui_.turn);
+  }
   ui_.clear.on_click = [this] { ClearClick(); };
   ui_.end.on_click = [this] { EndClick(); };
   ui_.lots.on_click = [this] { LotsClick(); };

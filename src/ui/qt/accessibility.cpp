@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <utility>
 
 #include "ui/qt/form_window.h"
 #include "ui/qt/label_view.h"
@@ -21,7 +23,21 @@ namespace {
 // out of its children, and whose reel cells are children of their own.
 class FormAccessible final : public QAccessibleWidget {
  public:
-  explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  // A window with nothing to focus is there to be read: a dialog, whose labels screen
+  // readers read out when it opens.
+  explicit FormAccessible(FormWindow* w)
+      : QAccessibleWidget(w, w->Model().TabOrder().empty() ? QAccessible::Dialog : QAccessible::Window), form_(w) {}
+  // Such a window's text is its description: Orca reads a dialog's description as it opens.
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Description || role() != QAccessible::Dialog) return QAccessibleWidget::text(t);
+    QStringList lines;
+    for (const Control& c : form_->Model().Controls()) {
+      if (c.GetKind() == Kind::Label && c.Visible() && !c.IsDecorative() && !c.Caption().empty()) {
+        lines << ToQ(c.Caption());
+      }
+    }
+    return lines.join(QLatin1Char(' '));
+  }
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QAccessibleInterface*> kids = Children();
@@ -45,6 +61,7 @@ class FormAccessible final : public QAccessibleWidget {
     }
     return kids;
   }
+  FormWindow* form_;
 };
 
 QAccessible::Role RoleOf(const Control& c, QAccessible::Role by_kind) {
@@ -62,7 +79,7 @@ QAccessible::Role RoleOf(const Control& c, QAccessible::Role by_kind) {
 // A label reads its caption when asked, so that captions changing every frame cost no
 // stored name and no event while no screen reader listens. One that takes clicks can be
 // pressed; a reel cell tells its number as its value.
-class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class LabelAccessible final : public QAccessibleWidget, public ShownNumber {
  public:
   explicit LabelAccessible(LabelView* w)
       : QAccessibleWidget(w, RoleOf(w->Model(), QAccessible::StaticText)), label_(w) {}
@@ -70,9 +87,14 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueI
     const Control& c = label_->Model();
     if (t == QAccessible::Name) return SpokenName(c, label_->Caption());
     if (t == QAccessible::Description) {
-      if (!label_->accessibleDescription().isEmpty()) return label_->accessibleDescription();
-      // A label named for what it is (a reel cell) tells its caption as its description.
-      if (!c.AccessibleName().empty() && c.AccessibleRole() != Role::Cell) return label_->Caption();
+      // Read when asked: a board cell's turn changes with every move, and an event for it
+      // would be heard beside the move's announcement.
+      if (const std::string d = c.Description(); !d.empty()) return ToQ(d);
+      // A label named for what it is (a reel cell) tells its caption as its description; a
+      // board cell's name holds its mark, and a marker's "●" says nothing.
+      if (!c.AccessibleName().empty() && c.AccessibleRole() != Role::Cell && c.AccessibleRole() != Role::Button) {
+        return label_->Caption();
+      }
     }
     return QAccessibleWidget::text(t);
   }
@@ -85,9 +107,7 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueI
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface && label_->Model().AccessibleRole() == Role::ReelCell) {
-      return static_cast<QAccessibleValueInterface*>(this);
-    }
+    if (t == QAccessible::ValueInterface) return ValueFor(label_->Model());
     return QAccessibleWidget::interface_cast(t);
   }
 
@@ -112,18 +132,8 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleValueI
         Qt::QueuedConnection);
   }
 
-  // --- Value: the number shown ---
-  QVariant currentValue() const override {
-    bool ok = false;
-    const int n = label_->Caption().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
-  }
-  void setCurrentValue(const QVariant& /*value*/) override {}  // shown, never set
-  QVariant maximumValue() const override { return QVariant(); }
-  QVariant minimumValue() const override { return QVariant(); }
-  QVariant minimumStepSize() const override { return QVariant(); }
-
  private:
+  QString ShownCaption() const override { return label_->Caption(); }
   LabelView* label_;
 };
 
@@ -179,8 +189,10 @@ class Announcement final : public QWidget {
 class AnnouncementAccessible final : public QAccessibleWidget, public AnnouncementText {
  public:
   explicit AnnouncementAccessible(Announcement* w) : QAccessibleWidget(w, QAccessible::Pane), AnnouncementText(w) {}
+  // No name: a screen reader reads a table cell by its children's names, and would read
+  // the announcement as the cell. The text is in the text interface, where it is inserted.
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? AnnouncementOf(object()) : QAccessibleWidget::text(t);
+    return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
   }
   using AnnouncementText::text;
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -211,18 +223,58 @@ QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* objec
   return nullptr;
 }
 
+// What was announced while nothing had the focus.
+QString& Waiting() {
+  static QString text;
+  return text;
+}
+
+// An announcement is heard once, as it is made: the control that held the focus forgets it
+// when the focus leaves, so that coming back to it reads the control as it is now.
+void ForgetAnnouncement(QWidget* old) {
+  if (old == nullptr) return;
+  QObject* target = old;
+  if (dynamic_cast<PictureView*>(old) == nullptr) {
+    target = old->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    if (target == nullptr) return;
+  }
+  // Quietly: a removed text would be read out ("selection deleted").
+  target->setProperty(kAnnouncement, QString());
+}
+
 }  // namespace
+
+QVariant ShownNumber::currentValue() const {
+  bool ok = false;
+  const int n = ShownCaption().toInt(&ok);
+  return ok ? QVariant(n) : QVariant();
+}
 
 void InstallAccessibility() {
   static bool done = false;
   if (done) return;
   done = true;
   QAccessible::installFactory(AccessibleFor);
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+    ForgetAnnouncement(old);
+    // Said while no window had the focus (a box just closed): said where the focus returns,
+    // once the focus has been told (Qt tells it after this signal), or a screen reader
+    // takes it for a change elsewhere and stays silent.
+    if (now != nullptr && !Waiting().isEmpty()) {
+      QTimer::singleShot(0, now, [] {
+        if (!Waiting().isEmpty()) Announce(std::exchange(Waiting(), QString()));
+      });
+    }
+  });
 }
 
 void Announce(const QString& text) {
+  if (text.isEmpty()) return;
   QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
-  if (focus == nullptr || text.isEmpty()) return;
+  if (focus == nullptr || !focus->isVisible()) {
+    Waiting() = Waiting().isEmpty() ? text : Waiting() + QLatin1Char(' ') + text;
+    return;
+  }
   QObject* target = focus;
   if (dynamic_cast<PictureView*>(focus) == nullptr) {
     // One child per control that had the focus: a moved child would keep its old parent

@@ -40,6 +40,7 @@ void ButtonView::Apply() {
       update();
     }
   }
+  ApplyDescription(this);
   ApplyCommon(this);
   // A hidden button gets no resize event until shown: fitted to its size here.
   Refit();
@@ -145,6 +146,7 @@ void CheckView::Apply() {
   pal.setColor(QPalette::Window, ToQColor(c.BackColor(), base.color(QPalette::Button), base));
   pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor(), base.color(QPalette::WindowText), base));
   if (pal != palette()) setPalette(pal);
+  ApplyDescription(this);
   ApplyCommon(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -176,6 +177,21 @@ void FormWindow::closeEvent(QCloseEvent* e) {
   // The game decides what a close request does; the window itself never closes.
   e->ignore();
   host_->Close(*form_);
+}
+
+}  // namespace tarnivo::ui::qtview
+
+namespace tarnivo::ui::qtview {
+
+// A window there is only to read (nothing in it takes the focus) closes by Escape as by
+// its close box: a player without a mouse must get out of it too.
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && form_->CloseBox() && form_->TabOrder().empty()) {
+    e->accept();
+    host_->Close(*form_);
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 }  // namespace tarnivo::ui::qtview

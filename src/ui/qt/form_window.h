@@ -38,6 +38,7 @@ class FormWindow final : public QWidget, public View {
   void paintEvent(QPaintEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   // Where the frame's top-left corner goes for a frame of these margins: the form's

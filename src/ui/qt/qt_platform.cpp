@@ -190,9 +190,23 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     // start-up: it follows the first window's first frame rather than holding it up.
     if (!icon_set_) w->after_first_paint = [this] { SetIcon(); };
     w->KeepOnScreenAfterFirstShow();
+    FocusFirst(w);
     BringToFront(w);
   } else {
     w->HideAndRelease();
+  }
+}
+
+void QtPlatform::FocusFirst(qtview::FormWindow* w) {
+  // Qt would give a window its first focus by the order its widgets were made in, which
+  // may put the hidden command's title first; the form's own Tab order decides.
+  if (w->focusWidget() != nullptr) return;
+  for (Control* c : w->Model().TabOrder()) {
+    QWidget* widget = control_views_.at(c)->Widget();
+    if (c->Visible() && c->Enabled()) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
   }
 }
 
@@ -439,7 +453,6 @@ void QtPlatform::ShowMessage(const std::string& text) {
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
-  box.setAccessibleDescription(box.text());
   // A message box sizes itself to its text and ignores a minimum width.
   HoldWideForTitle(box);
   ExecModal(box);
@@ -461,7 +474,6 @@ bool QtPlatform::AskYesNo(const std::string& question) {
   // いいえ is the safe answer: Return on the default, Escape and the close box give it.
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  box.setAccessibleDescription(box.text());
   HoldWideForTitle(box);
   ExecModal(box);
   return box.clickedButton() == box.button(QMessageBox::Yes);

@@ -82,6 +82,8 @@ class QtPlatform final : public Platform, private qtview::Host {
 
   void BuildViews(const Form& form);
   void BringToFront(QWidget* window);
+  // Gives a window shown without a focus the first control of its Tab order that is shown.
+  void FocusFirst(qtview::FormWindow* w);
   void MarkDirty(qtview::View* v);
   // Runs the ticks due now; false when one of them opened a box.
   bool RunBatch();

@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
+#include "ui/qt/accessibility.h"
 #include "ui/qt/caption_cache.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
@@ -33,7 +35,7 @@ QRect PlaceOf(const Control& c, double s) {
 
 // A cell as screen readers see it: a static text of the form's frame, with no widget of
 // its own (as the cells of Qt's item views), that tells its number as its value.
-class ReelCellAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
+class ReelCellAccessible final : public QAccessibleInterface, public ShownNumber {
  public:
   ReelCellAccessible(ReelView* reel, std::size_t index) : reel_(reel), index_(index) {}
   bool isValid() const override { return !reel_.isNull(); }
@@ -73,38 +75,22 @@ class ReelCellAccessible final : public QAccessibleInterface, public QAccessible
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface && reel_ && reel_->CellControl(index_).AccessibleRole() == Role::ReelCell) {
-      return static_cast<QAccessibleValueInterface*>(this);
-    }
+    if (t == QAccessible::ValueInterface && reel_) return ValueFor(reel_->CellControl(index_));
     return nullptr;
   }
 
-  // --- Value: the number shown ---
-  QVariant currentValue() const override {
-    bool ok = false;
-    const int n = reel_ ? reel_->CellCaption(index_).toInt(&ok) : 0;
-    return ok ? QVariant(n) : QVariant();
-  }
-  void setCurrentValue(const QVariant& /*value*/) override {}  // shown, never set
-  QVariant maximumValue() const override { return QVariant(); }
-  QVariant minimumValue() const override { return QVariant(); }
-  QVariant minimumStepSize() const override { return QVariant(); }
-
  private:
+  QString ShownCaption() const override { return reel_ ? reel_->CellCaption(index_) : QString(); }
   QPointer<ReelView> reel_;
   std::size_t index_;
 };
 
 ReelView::Cell::Cell(Control& c, Host& host, ReelView& reel, std::size_t index)
-    : control(&c), view(c, host, reel, index), spoken(&reel, [&reel, index] {
-        QAccessibleInterface* cell = reel.CellAccessible(index);
-        QAccessibleEvent changed(cell, reel.CellControl(index).AccessibleName().empty()
-                                           ? QAccessible::NameChanged
-                                           : QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-      }) {}
+    : control(&c), view(c, host, reel, index) {}
 
 ReelView::ReelView(const std::vector<Control*>& cells, Host& host, QWidget* form) : QWidget(form), host_(&host) {
+  steady_.setSingleShot(true);
+  connect(&steady_, &QTimer::timeout, this, [this] { TellSteadyCells(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   const double s = ScaleOfForm(form);
@@ -163,7 +149,11 @@ void ReelView::ApplyCell(std::size_t i) {
       const QRect text =
           m.HasBorder() ? QRect(QPoint(), c.rect.size()).adjusted(1, 1, -1, -1) : QRect(QPoint(), c.rect.size());
       c.draw_font = FittedFont(c.font, CaptionCache::Shared().FitOf(c.font, caption, text, LabelFlags(m)));
-      if (QAccessible::isActive()) c.spoken.Changed();
+      if (QAccessible::isActive()) {
+        c.untold = true;
+        c.changed.start();
+        if (!steady_.isActive()) steady_.start(kSteadyMs);
+      }
       changed = true;
     }
   }
@@ -181,6 +171,26 @@ void ReelView::ApplyCell(std::size_t i) {
   } else if (changed && c.visible) {
     update(c.rect);
   }
+}
+
+void ReelView::TellSteadyCells() {
+  qint64 wait = kSteadyMs;
+  bool waiting = false;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    Cell& c = *cells_[i];
+    if (!c.untold) continue;
+    const qint64 held = c.changed.elapsed();
+    if (held < kSteadyMs) {
+      wait = std::min(wait, kSteadyMs - held);
+      waiting = true;
+      continue;
+    }
+    c.untold = false;
+    QAccessibleEvent told(CellAccessible(i), c.control->AccessibleName().empty() ? QAccessible::NameChanged
+                                                                                 : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
+  }
+  if (waiting) steady_.start(static_cast<int>(wait));
 }
 
 void ReelView::ApplyShown() {

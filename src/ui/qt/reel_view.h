@@ -5,9 +5,11 @@
 // control of the model: it is clicked, and heard by screen readers, on its own.
 #include <QAccessible>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstddef>
 #include <memory>
@@ -43,6 +45,10 @@ class ReelView final : public QWidget {
   bool CellShown(std::size_t i) const { return cells_[i]->visible; }
   // The cell as screen readers see it: a child of the form's frame.
   QAccessibleInterface* CellAccessible(std::size_t i);
+  // A cell's new number reaches screen readers once it has held for kSteadyMs: a spinning
+  // column changes every frame and is told when it stops, not sixty times a second (the
+  // game itself says that a spin started and what each column stopped on).
+  static constexpr int kSteadyMs = 250;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -76,11 +82,14 @@ class ReelView final : public QWidget {
     QColor fore, back;
     bool visible = true;
     bool enabled = true;
-    QuietChanges spoken;
+    bool untold = false;    // a changed number screen readers have not been told of
+    QElapsedTimer changed;  // since the number last changed
     QAccessible::Id accessible = 0;
   };
 
   void ApplyCell(std::size_t i);
+  // Tells screen readers the numbers that have held long enough; waits for the others.
+  void TellSteadyCells();
   // Shows the cells that are visible, and what lies beneath the others.
   void ApplyShown();
   CaptionStyle StyleOf(const Cell& c) const;
@@ -89,6 +98,7 @@ class ReelView final : public QWidget {
   Host* host_;
   std::vector<std::unique_ptr<Cell>> cells_;
   int pressed_ = -1;
+  QTimer steady_;
 };
 
 }  // namespace tarnivo::ui::qtview

@@ -55,7 +55,11 @@ void LineEditView::Apply() {
 }
 
 void LineEditView::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
+  // Tab into a line edit selects its text, and Qt tells that selection and the caret before
+  // it tells the focus; Orca then moves its focus along with the caret, silently, and says
+  // nothing of the box. Taken as a focus of no particular reason, the box keeps its caret.
+  QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&plain);
   host_->FocusIn(*control_);
 }
 

@@ -23,6 +23,11 @@ void ControlView::Setup(QWidget* w) {
   ApplyCommon(w);
 }
 
+void ControlView::ApplyDescription(QWidget* w) {
+  const QString description = ToQ(control_->Description());
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
 void ControlView::ApplyCommon(QWidget* w) {
   w->setEnabled(control_->Enabled());
   w->setVisible(control_->Visible());

@@ -42,6 +42,9 @@ class ControlView : public View {
   // The scale of the form window the control lies on.
   static double ScaleOf(const QWidget* w);
   void ApplyCommon(QWidget* w);  // visible, enabled
+  // What is read beside the control, as its description: a changed one is told to screen
+  // readers (a button whose SET mark moved). Labels read theirs from the model when asked.
+  void ApplyDescription(QWidget* w);
   Control* control_;
   Host* host_;
 };
