@@ -252,7 +252,7 @@ for scale in ('', '@1.5', '@2'):
     kb, peer_kb = perf('windows' + scale, 'peak_kb'), perf('peer-spin' + scale, 'peak_kb')
     rows.append((f"peak memory, every window visited, {label}, MiB", kb / 1024, nan, peer_kb / 1024,
                  f"<= {1.35 * peer_kb / 1024:.1f} (1.35x peer)", kb <= 1.35 * peer_kb))
-# A screen reader's cost with Orca comes here (the browser's rows follow the table).
+# The browser's rows and the real Orca's cost follow the table.
 title_cpu, title_wake = perf('title', 'cpu_pct'), perf('title', 'wakeups_main_per_s')
 rows.append(("CPU % of a core, title screen idle", title_cpu, perf('minimal-idle', 'cpu_pct'), nan, "<= 0.15",
              title_cpu <= 0.15))
