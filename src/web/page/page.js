@@ -362,7 +362,7 @@
         ctl.text.textContent = caption;
       } else if (d.kind === 'label') {
         ctl.text.textContent = caption;
-        if (ctl.oneLine) fitLater(ctl);
+        if (ctl.oneLine) fitLater(ctl); else if (!d.autoSize) globalThis.tarnivoLines?.wrap(el, ctl.text, caption);
       } else if (d.kind !== 'picture') {
         el.textContent = caption;
       }

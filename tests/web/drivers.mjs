@@ -1,0 +1,249 @@
+// The three engines behind one small interface, so each test runs on all of them:
+//   const engine = await launchEngine('chromium' | 'firefox' | 'webkit');
+//   const page = await engine.newPage({ width, height, touch });
+//   page.goto(url), page.evaluate(fn, ...args), page.click(x, y), page.key('Shift+Tab'),
+//   page.type(text), page.drag(x, y, dx, dy), page.screenshot(file), page.viewport(w, h),
+//   page.close(); page.errors holds the console errors the engine reports itself.
+// Chromium: playwright-core (touch by its emulation); Firefox ESR: puppeteer-core over
+// WebDriver BiDi; WebKitGTK: WebKitWebDriver driving MiniBrowser under Xvfb, through
+// selenium-webdriver. Only installed browsers are used; none is downloaded.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import net from 'node:net';
+import { spawn } from 'node:child_process';
+
+export const kEngines = ['chromium', 'firefox', 'webkit'];
+
+// A function and its arguments as one expression each engine can run.
+const asScript = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
+
+// ------------------------------------------------------------------ Chromium
+
+async function chromium() {
+  const { chromium: pw } = await import('playwright-core');
+  const args = ['--disable-gpu', '--disable-dev-shm-usage', '--disable-background-networking',
+    '--disable-component-update', '--no-first-run'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await pw.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+  return {
+    name: 'chromium',
+    browser,
+    async newPage({ width, height, touch = false }) {
+      const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+      const p = await context.newPage();
+      const errors = [];
+      p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      p.on('pageerror', (e) => errors.push(String(e)));
+      return {
+        engine: 'chromium', native: p, context, errors, touch,
+        goto: (url) => p.goto(url),
+        evaluate: (fn, ...args) => p.evaluate(asScript(fn, args)),
+        click: (x, y) => (touch ? p.touchscreen.tap(x, y) : p.mouse.click(x, y)),
+        key: (key) => p.keyboard.press(key),
+        type: (text) => p.keyboard.type(text),
+        async drag(x, y, dx, dy) {
+          await p.mouse.move(x, y);
+          await p.mouse.down();
+          await p.mouse.move(x + dx, y + dy, { steps: 5 });
+          await p.mouse.up();
+        },
+        screenshot: (file) => p.screenshot({ path: file }),
+        viewport: (w, h) => p.setViewportSize({ width: w, height: h }),
+        setOffline: (offline) => context.setOffline(offline),
+        close: () => context.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
+
+// ------------------------------------------------------------------ Firefox
+
+// Puppeteer names modified keys one at a time.
+function splitKey(key) {
+  const parts = key.split('+');
+  return { mods: parts.slice(0, -1), key: parts.at(-1) || '+' };
+}
+
+async function firefox() {
+  const { default: puppeteer } = await import('puppeteer-core');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnivo-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', headless: true, userDataDir: profile,
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    // No update checks, telemetry or other connections the closed network would refuse.
+    extraPrefsFirefox: { 'network.dns.disableIPv6': true, 'dom.serviceWorkers.testing.enabled': true },
+  });
+  return {
+    name: 'firefox',
+    browser,
+    async newPage({ width, height }) {
+      const context = await browser.createBrowserContext();
+      const p = await context.newPage();
+      await p.setViewport({ width, height });
+      const errors = [];
+      p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      p.on('pageerror', (e) => errors.push(String(e)));
+      return {
+        engine: 'firefox', native: p, context, errors, touch: false,
+        goto: (url) => p.goto(url),
+        evaluate: (fn, ...args) => p.evaluate(asScript(fn, args)),
+        click: (x, y) => p.mouse.click(x, y),
+        async key(k) {
+          const { mods, key } = splitKey(k);
+          for (const m of mods) await p.keyboard.down(m);
+          await p.keyboard.press(key === 'Space' ? ' ' : key);
+          for (const m of mods.reverse()) await p.keyboard.up(m);
+        },
+        type: (text) => p.keyboard.type(text),
+        async drag(x, y, dx, dy) {
+          await p.mouse.move(x, y);
+          await p.mouse.down();
+          await p.mouse.move(x + dx, y + dy, { steps: 5 });
+          await p.mouse.up();
+        },
+        screenshot: (file) => p.screenshot({ path: file }),
+        viewport: (w, h) => p.setViewport({ width: w, height: h }),
+        setOffline: (offline) => p.setOfflineMode(offline),
+        close: () => context.close(),
+      };
+    },
+    async close() {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// ------------------------------------------------------------------ WebKitGTK
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.on('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+// An X server of its own on a display it picks itself, so parallel runs never collide.
+async function xvfb() {
+  const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((resolve, reject) => {
+    let s = '';
+    proc.on('exit', (code) => reject(new Error(`Xvfb exited ${code}`)));
+    proc.stdio[3].on('data', (d) => {
+      s += d;
+      if (s.includes('\n')) resolve(`:${s.trim()}`);
+    });
+  });
+  return { proc, display };
+}
+
+async function waitForPort(port, ms = 10000) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const ok = await new Promise((resolve) => {
+      const c = net.connect(port, '127.0.0.1', () => { c.end(); resolve(true); });
+      c.on('error', () => resolve(false));
+    });
+    if (ok) return;
+    if (Date.now() > until) throw new Error(`nothing listens on ${port}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+const kWebKitKeys = {
+  Tab: 'TAB', Enter: 'ENTER', Escape: 'ESCAPE', Space: 'SPACE', ' ': 'SPACE', ArrowLeft: 'ARROW_LEFT',
+  ArrowRight: 'ARROW_RIGHT', ArrowUp: 'ARROW_UP', ArrowDown: 'ARROW_DOWN', Shift: 'SHIFT', Control: 'CONTROL',
+  Backspace: 'BACK_SPACE', Alt: 'ALT',
+};
+
+async function webkit() {
+  const { Builder, Key, Origin } = await import('selenium-webdriver');
+  const x = await xvfb();
+  const port = await freePort();
+  const env = { ...process.env, DISPLAY: x.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+  const driverProc = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+  await waitForPort(port);
+  const binary = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+  const keyOf = (k) => (kWebKitKeys[k] ? Key[kWebKitKeys[k]] : k);
+  return {
+    name: 'webkit',
+    // One session a page: WebKitWebDriver holds one at a time, and each starts clean.
+    async newPage({ width, height }) {
+      const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+        browserName: 'MiniBrowser',
+        pageLoadStrategy: 'none',  // see goto
+        'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+      }).build();
+      await driver.manage().setTimeouts({ script: 3000 });
+      const page = {
+        engine: 'webkit', native: driver, errors: [], touch: false,
+        // WebKitWebDriver's wait for a page's load can outlast the load and stall the
+        // session; the page is awaited here instead.
+        async goto(url) {
+          await driver.get(url);
+          const want = new URL(url).href;
+          await driver.wait(() => driver.executeScript('return document.readyState === "complete" && location.href === arguments[0]', want), 15000);
+        },
+        evaluate: (fn, ...args) => { if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `eval ${String(fn).slice(0, 50)}\n`); return driver.executeScript(`return ${asScript(fn, args)}`).then((v) => { if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `-> ${JSON.stringify(v)?.slice(0, 40)}\n`); return v; }); },
+        // The element drawn at the point takes WebDriver's own click (its pointer actions
+        // stall now and then once a window has been replaced under the pointer).
+        async click(x0, y0) {
+          const el = await driver.executeScript('return document.elementFromPoint(arguments[0], arguments[1])', x0, y0);
+          if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `at ${x0},${y0} ${el}\n`);
+          await el.click();
+          if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `clicked\n`);
+        },
+        async key(k) {
+          const { mods, key } = splitKey(k);
+          let a = driver.actions();
+          for (const m of mods) a = a.keyDown(keyOf(m));
+          a = a.keyDown(keyOf(key)).keyUp(keyOf(key));
+          for (const m of mods.reverse()) a = a.keyUp(keyOf(m));
+          await a.perform();
+        },
+        type: (text) => driver.actions().sendKeys(text).perform(),
+        async drag(x0, y0, dx, dy) {
+          const at = (px, py) => ({ x: Math.round(px), y: Math.round(py), origin: Origin.VIEWPORT });
+          let a = driver.actions().move(at(x0, y0)).press();
+          for (let i = 1; i <= 5; ++i) a = a.move(at(x0 + (dx * i) / 5, y0 + (dy * i) / 5));
+          await a.release().perform();
+        },
+        // WebKit's own snapshot sometimes never comes (a page at rest, a window just
+        // replaced): then the X server's pixels of the whole screen are taken instead.
+        async screenshot(file) {
+          const png = await Promise.race([driver.takeScreenshot(), new Promise((r) => setTimeout(r, 4000))]);
+          if (png) fs.writeFileSync(file, Buffer.from(png, 'base64'));
+          else await new Promise((resolve) => spawn('scrot', ['-o', file], { env, stdio: 'ignore' }).on('exit', resolve));
+        },
+        // The window holds MiniBrowser's own bar too: sized by what the page gets.
+        async viewport(w, h) {
+          await driver.manage().window().setRect({ width: w, height: h });
+          const [iw, ih] = await driver.executeScript('return [innerWidth, innerHeight]');
+          if (iw !== w || ih !== h) await driver.manage().window().setRect({ width: 2 * w - iw, height: 2 * h - ih });
+        },
+        setOffline: null,
+        close: () => driver.quit(),
+      };
+      await page.viewport(width, height);
+      return page;
+    },
+    async close() {
+      driverProc.kill();
+      x.proc.kill();
+    },
+  };
+}
+
+export function launchEngine(name) {
+  if (name === 'chromium') return chromium();
+  if (name === 'firefox') return firefox();
+  if (name === 'webkit') return webkit();
+  throw new Error(`no engine ${name}`);
+}
