@@ -20,12 +20,12 @@ const asScript = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
 
 // ------------------------------------------------------------------ Chromium
 
-async function chromium() {
+async function chromium({ env } = {}) {
   const { chromium: pw } = await import('playwright-core');
   const args = ['--disable-gpu', '--disable-dev-shm-usage', '--disable-background-networking',
     '--disable-component-update', '--no-first-run'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await pw.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+  const browser = await pw.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args, env: { ...process.env, ...env } });
   return {
     name: 'chromium',
     browser,
@@ -66,13 +66,14 @@ function splitKey(key) {
   return { mods: parts.slice(0, -1), key: parts.at(-1) || '+' };
 }
 
-async function firefox() {
+async function firefox({ env } = {}) {
   const { default: puppeteer } = await import('puppeteer-core');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnivo-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', headless: true, userDataDir: profile,
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     // No update checks, telemetry or other connections the closed network would refuse.
+    env: { ...process.env, ...env },
     extraPrefsFirefox: { 'network.dns.disableIPv6': true, 'dom.serviceWorkers.testing.enabled': true },
   });
   return {
@@ -163,11 +164,11 @@ const kWebKitKeys = {
   Backspace: 'BACK_SPACE', Alt: 'ALT',
 };
 
-async function webkit() {
+async function webkit({ env: extra } = {}) {
   const { Builder, Key, Origin } = await import('selenium-webdriver');
   const x = await xvfb();
   const port = await freePort();
-  const env = { ...process.env, DISPLAY: x.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+  const env = { ...process.env, ...extra, DISPLAY: x.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
   const driverProc = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
   await waitForPort(port);
   const binary = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -241,9 +242,10 @@ async function webkit() {
   };
 }
 
-export function launchEngine(name) {
-  if (name === 'chromium') return chromium();
-  if (name === 'firefox') return firefox();
-  if (name === 'webkit') return webkit();
+// options.env: more of the browser's environment (a fontconfig file, say).
+export function launchEngine(name, options = {}) {
+  if (name === 'chromium') return chromium(options);
+  if (name === 'firefox') return firefox(options);
+  if (name === 'webkit') return webkit(options);
   throw new Error(`no engine ${name}`);
 }

@@ -181,15 +181,15 @@ export const it = (name, fn, { engines } = {}) => test(name, {
   skip: engines && !engines.includes(engineName) ? `needs ${engines.join(' or ')}` : false,
 }, fn);
 
-// One server and one engine for a file's tests. The function it returns opens a fresh
-// page of the game (Japanese unless asked), a save stored first where one is given;
-// each test's errors are checked when it ends.
-export function pages() {
+// One server and one engine for a file's tests (options.env: more of the browser's
+// environment). The function it returns opens a fresh page of the game (Japanese unless
+// asked), a save stored first where one is given; each test's errors are checked when it ends.
+export function pages(options = {}) {
   let host;
   let engine;
   before(async () => {
     host = await serve();
-    engine = await launchEngine(engineName);
+    engine = await launchEngine(engineName, options);
     fs.mkdirSync(kShots, { recursive: true });
   });
   after(async () => {
@@ -230,6 +230,20 @@ export function pages() {
   open.host = () => host;
   open.engine = () => engine;
   return open;
+}
+
+// A fontconfig of the system's fonts less every one that has Japanese: a browser on a
+// system with no Japanese font.
+export function noJapaneseFonts() {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tarnivo-fonts-')), 'fonts.conf');
+  fs.writeFileSync(file, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern><patelt name="lang"><string>ja</string></patelt></pattern></rejectfont></selectfont>
+</fontconfig>
+`);
+  return { FONTCONFIG_FILE: file };
 }
 
 export async function toMain(page) {

@@ -5,7 +5,28 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, openGame, ctl, closeBox, siteDir } from './harness.mjs';
+import { chromium } from 'playwright-core';
+import { serve, siteDir } from './harness.mjs';
+
+async function launch() {
+  const args = ['--disable-gpu', '--disable-dev-shm-usage'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+}
+
+async function openGame(browser, url, { save = null, lang = null } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 657 } });
+  const page = await context.newPage();
+  if (save !== null) await page.addInitScript((bytes) => localStorage.setItem('tarnivo.SaveDate.txt', bytes), save);
+  await page.goto(url + (lang ? `?lang=${lang}` : ''));
+  return { context, page };
+}
+
+const ctl = (page, form, name) => page.locator(`#${form} [data-name="${name}"]`);
+async function closeBox(page) {
+  await page.locator('#modal-layer .box-buttons button', { hasText: 'OK' }).click();
+  await page.locator('#modal-layer').waitFor({ state: 'hidden' });
+}
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const results = [];
@@ -45,6 +66,7 @@ try {
 
   // --- Load to the title shown, its fonts in place: from the navigation's start.
   const loads = [];
+  let titleBytes = 0;
   for (let i = 0; i < 5; ++i) {
     const { context, page } = await openGame(browser, url, { lang: 'ja' });
     await page.locator('#Form6').waitFor();
@@ -58,9 +80,13 @@ try {
       return Math.max(0, ...e.map((r) => r.responseEnd));
     });
     loads.push(Math.max(ms, fontsAt));
+    // What the title made the browser fetch, as sent (compressed), its fonts' slices included.
+    titleBytes = await page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+      .reduce((n, r) => n + (r.encodedBodySize || 0), 0));
     await context.close();
   }
   const load = median(loads);
+  report('bytes fetched for the title', `${(titleBytes / 1e6).toFixed(3)} MB`, '<= 0.25 MB', titleBytes <= 0.25e6);
   report('local load to the title', `${load.toFixed(0)} ms (median of 5)`, '<= 1000 ms', load <= 1000);
 
   // --- The display's frame rate, from an empty page's requestAnimationFrame.
