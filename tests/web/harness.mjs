@@ -39,7 +39,7 @@ const kErrorRecorder = `<script>(() => {
 // A static host as a player meets one: gzip where the browser accepts it, as such hosts
 // compress, except for the fonts, which WOFF2 has compressed already. /blank is an empty
 // page of the same origin, where a test stores a save before the game starts.
-export function serve(root = siteDir) {
+export function serve(root = siteDir, port = 0) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://x');
@@ -78,7 +78,7 @@ export function serve(root = siteDir) {
     for (const s of sockets) s.destroy();
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, stop, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, '127.0.0.1', () => resolve({ server, stop, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }
 
@@ -205,7 +205,7 @@ export function pages(options = {}) {
     await page.close();
     return errors;
   };
-  const open = async (t, { save = null, lang = 'ja', viewport = kViewport, clock = false, query = '' } = {}) => {
+  const open = async (t, { save = null, lang = 'ja', viewport = kViewport, clock = false, query = '', base = null } = {}) => {
     // WebKitWebDriver holds one session at a time: a test's second page takes the first's place.
     if (engineName === 'webkit') for (const p of current) p.errorsAtClose = await finish(p);
     const page = await engine.newPage({ ...viewport, touch: kPhone && viewport === kViewport });
@@ -219,12 +219,13 @@ export function pages(options = {}) {
       });
     }
     if (clock) await page.native.clock.install();
+    const url = base || host.url;
     if (save !== null) {
-      await page.goto(`${host.url}blank`);
+      await page.goto(`${url}blank`);
       await page.evaluate((bytes) => localStorage.setItem('tarnivo.SaveDate.txt', bytes), save);
     }
-    await page.goto(host.url + (lang ? `?lang=${lang}${query}` : ''));
-    page.url = host.url;
+    await page.goto(url + (lang ? `?lang=${lang}${query}` : ''));
+    page.url = url;
     return page;
   };
   open.host = () => host;
