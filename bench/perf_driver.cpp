@@ -36,6 +36,9 @@
 
 #include "app/app.h"
 #include "careful_peer.h"
+#include "game/hell/hell_form.h"
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "minimal_window.h"
 #include "state/save_slot.h"
 #include "ui/qt/qt_platform.h"
@@ -149,10 +152,9 @@ int Usage() {
   return 2;
 }
 
-bool Click(App& app, int form, const char* name) {
-  Control* c = app.Form(form).Find(name);
-  if (c == nullptr || !app.Rt().UserClick(*c)) {
-    std::fprintf(stderr, "could not click Form%d.%s\n", form, name);
+bool Click(App& app, Control& c) {
+  if (!app.Rt().UserClick(c)) {
+    std::fprintf(stderr, "could not click %s\n", c.QualifiedName().c_str());
     return false;
   }
   return true;
@@ -210,29 +212,29 @@ int main(int argc, char** argv) {
     app = std::make_unique<App>(*platform, slot);
     platform->Attach(app->Rt());
     app->Start();
-    counted.push_back({"lights", CountTicks(app->Form(6)["Timer2"])});
-    counted.push_back({"logo", CountTicks(app->Form(6)["Timer1"])});
+    counted.push_back({"lights", CountTicks(app->Ui<tarnivo::TitleForm>().lights_timer)});
+    counted.push_back({"logo", CountTicks(app->Ui<tarnivo::TitleForm>().logo_timer)});
   } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
     platform = std::make_unique<tarnivo::ui::QtPlatform>();
     app = std::make_unique<App>(*platform, slot);
     platform->Attach(app->Rt());
     app->Start();
-    tarnivo::ui::Form& f1 = app->Form(1);
-    if (!Click(*app, 6, "Command1")) return 1;  // title START: the main screen
+    tarnivo::MainForm& main = app->Ui<tarnivo::MainForm>();
+    if (!Click(*app, app->Ui<tarnivo::TitleForm>().start)) return 1;  // the main screen
     if (o.mode == "hell") {
       app->Rt().Run([&app] {
-        app->Form(1).Hide();
-        app->Form(8).Show();
+        app->Form(tarnivo::Place::Main).Hide();
+        app->Form(tarnivo::Place::Hell).Show();
       });
-      counted.push_back({"hell", CountTicks(app->Form(8)["Timer1"])});
-      if (!Click(*app, 8, "Command2")) return 1;  // START
+      counted.push_back({"hell", CountTicks(app->Ui<tarnivo::HellForm>().timer)});
+      if (!Click(*app, app->Ui<tarnivo::HellForm>().start)) return 1;
     } else {
-      for (int col = 1; col <= 3; ++col) {
-        counted.push_back({"col" + std::to_string(col), CountTicks(f1["Timer" + std::to_string(col)])});
+      for (std::size_t col = 0; col < 3; ++col) {
+        counted.push_back({"col" + std::to_string(col + 1), CountTicks(main.reel_timers[col])});
       }
-      if (o.mode == "spin" && (!Click(*app, 1, "Command5") || !Click(*app, 1, "Command1"))) return 1;  // BET, START
+      if (o.mode == "spin" && (!Click(*app, main.bet) || !Click(*app, main.start))) return 1;
     }
-    counted.push_back({"clock", CountTicks(f1["Timer9"])});
+    counted.push_back({"clock", CountTicks(main.clock_timer)});
   } else {
     return Usage();
   }

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "game/hell/hell_form.h"
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "state/money_format.h"
 #include "state/save_slot.h"
 #include "support/headless_platform.h"
@@ -18,11 +21,10 @@ struct HeadlessGame {
     platform.Attach(app.Rt());
     app.Start();
   }
-  // Clicks as a player would; false when the control is missing or not clickable.
-  bool Click(int form, const char* name) {
-    ui::Control* c = app.Form(form).Find(name);
-    return c != nullptr && app.Rt().UserClick(*c);
-  }
+  // Clicks as a player would; false when the control is not clickable.
+  bool Click(ui::Control& c) { return app.Rt().UserClick(c); }
+  MainForm& Main() { return app.Ui<MainForm>(); }
+  bool StartSpin() { return Click(app.Ui<TitleForm>().start) && Click(Main().bet) && Click(Main().start); }
   ui::HeadlessPlatform platform;
   MemorySaveSlot slot;
   App app;
@@ -40,42 +42,41 @@ void TickLoop(benchmark::State& state, HeadlessGame& g, ui::Control* timer) {
 
 void BmReelTick(benchmark::State& state) {
   HeadlessGame g;
-  if (!g.Click(6, "Command1") || !g.Click(1, "Command5") || !g.Click(1, "Command1")) {
+  if (!g.StartSpin()) {
     state.SkipWithError("could not start a spin (title START, BET, START)");
     return;
   }
-  TickLoop(state, g, g.app.Form(1).Find("Timer" + std::to_string(state.range(0) + 1)));
+  TickLoop(state, g, &g.Main().reel_timers[static_cast<std::size_t>(state.range(0))]);
 }
 BENCHMARK(BmReelTick)->DenseRange(0, 2);
 
 void BmReelTickFever(benchmark::State& state) {
   HeadlessGame g;
   g.app.State().ReelMax = 99;
-  if (!g.Click(6, "Command1") || !g.Click(1, "Command5") || !g.Click(1, "Command1")) {
+  if (!g.StartSpin()) {
     state.SkipWithError("could not start a spin (title START, BET, START)");
     return;
   }
-  ui::Control* fever = g.app.Form(1).Find("Timer4");
-  if (fever != nullptr) fever->SetEnabled(true);
-  TickLoop(state, g, g.app.Form(1).Find("Timer1"));
+  g.Main().fever_timer.SetEnabled(true);
+  TickLoop(state, g, &g.Main().reel_timers[0]);
 }
 BENCHMARK(BmReelTickFever);
 
 void BmClockTick(benchmark::State& state) {
   HeadlessGame g;
-  g.Click(6, "Command1");
-  TickLoop(state, g, g.app.Form(1).Find("Timer9"));
+  g.Click(g.app.Ui<TitleForm>().start);
+  TickLoop(state, g, &g.Main().clock_timer);
 }
 BENCHMARK(BmClockTick);
 
 void BmHellTick(benchmark::State& state) {
   HeadlessGame g;
-  g.app.Rt().Run([&g] { g.app.Form(8).Show(); });
-  if (!g.Click(8, "Command2")) {
-    state.SkipWithError("could not start the hell reels (Form8 START)");
+  g.app.Rt().Run([&g] { g.app.Form(Place::Hell).Show(); });
+  if (!g.Click(g.app.Ui<HellForm>().start)) {
+    state.SkipWithError("could not start the hell reels (START)");
     return;
   }
-  TickLoop(state, g, g.app.Form(8).Find("Timer1"));
+  TickLoop(state, g, &g.app.Ui<HellForm>().timer);
 }
 BENCHMARK(BmHellTick);
 

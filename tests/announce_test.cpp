@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/hell/hell_form.h"
+#include "game/main/main_form.h"
 #include "game/main/main_screen.h"
-#include "harness.h"
 #include "i18n/i18n.h"
-#include "main_fixture.h"
+#include "support/harness.h"
+#include "support/main_fixture.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -27,22 +29,22 @@ class AnnounceTest : public MainTest {
 TEST_F(AnnounceTest, BetMaxAndClearSayTheStakeAndTheMoney) {
   Bet(1);
   EXPECT_EQ(Take(), Said{"1方向に賭け、100、$79,900"});
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(Take(), Said{"8方向に賭け、800、$79,200"});
-  g.Click(1, "Command14");
+  g.Click(g.Ui<MainForm>().clear);
   EXPECT_EQ(Take(), Said{"賭けなし、$80,000"});
 }
 
 TEST_F(AnnounceTest, OnlyTheLastStopSpeaksAndItSaysRowsResultAndMoney) {
   Bet(1);
   Take();
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   ScriptGrid({{{5, 7, 2}, {6, 6, 4}, {6, 7, 7}}});
   g.Advance(1);
-  g.Click(1, "Command2");
-  g.Click(1, "Command3");
+  g.Click(g.Ui<MainForm>().stops[0]);
+  g.Click(g.Ui<MainForm>().stops[1]);
   EXPECT_TRUE(Take().empty()) << "spoken before the spin was judged";
-  g.Click(1, "Command4");
+  g.Click(g.Ui<MainForm>().stops[2]);
   EXPECT_EQ(Take(), Said{"５７２／６６４／６７７、はずれ、$79,900"});
 }
 
@@ -87,21 +89,21 @@ TEST_F(AnnounceTest, InEnglish) {
   ASSERT_TRUE(i18n::SetLanguage("en"));
   Game en;
   en.StartToMain();
-  en.Click(1, "Command5");
+  en.Click(en.Ui<MainForm>().bet);
   EXPECT_EQ(en.platform.announcements, Said{"Lines bet: 1, stake 100, $79,900"});
   en.platform.announcements.clear();
-  en.Click(1, "Command1");
+  en.Click(en.Ui<MainForm>().start);
   for (int n : {5, 6, 6, 7, 6, 7, 2, 4, 7}) en.platform.randoms.push_back((n - 0.5) / 7);
   en.Advance(1);
-  for (const char* stop : {"Command2", "Command3", "Command4"}) en.Click(1, stop);
+  for (ui::Control& stop : en.Ui<MainForm>().stops) en.Click(stop);
   EXPECT_EQ(en.platform.announcements, Said{"572 / 664 / 677, Miss, $79,900"});
   en.platform.announcements.clear();
-  en.Click(1, "Command5");
+  en.Click(en.Ui<MainForm>().bet);
   en.platform.announcements.clear();
-  en.Click(1, "Command1");
+  en.Click(en.Ui<MainForm>().start);
   for (int n : {1, 7, 2, 2, 7, 1, 3, 7, 4}) en.platform.randoms.push_back((n - 0.5) / 7);
   en.Advance(1);
-  for (const char* stop : {"Command2", "Command3", "Command4"}) en.Click(1, stop);
+  for (ui::Control& stop : en.Ui<MainForm>().stops) en.Click(stop);
   EXPECT_EQ(en.platform.announcements, Said{"123 / 777 / 214, Big win!!, +700, $80,500, Fever!!!"});
 }
 
@@ -117,12 +119,12 @@ TEST_F(AnnounceTest, PocketMoneySaysWhatItPaid) {
 }
 
 TEST_F(AnnounceTest, TheHellLevelSaysItsReelsAndTheMoneyWhenStopped) {
-  g.F(8).Show();
-  g.Click(8, "Command2");
+  g.F(Place::Hell).Show();
+  g.Click(g.Ui<HellForm>().start);
   for (int i = 0; i < 12; ++i) g.platform.randoms.push_back((i % 9 + 0.5) / 9);
   g.Advance(1);
   Take();
-  g.Click(8, "Command3");
+  g.Click(g.Ui<HellForm>().stop);
   EXPECT_EQ(Take(), Said{"1 2 3 4 5 6 7 8 9 1 2 3、$79,000"});
 }
 

@@ -4,32 +4,33 @@
 #include <stdexcept>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 
 namespace tarnivo::testing {
 namespace {
 
 TEST(AppTest, FirstReferenceCreatesAFormAndRunsLoadOnce) {
   Game g;
-  EXPECT_FALSE(g.app.Exists(1));
+  EXPECT_FALSE(g.app.Exists(Place::Main));
   g.Start();
-  EXPECT_TRUE(g.app.Exists(1));
+  EXPECT_TRUE(g.app.Exists(Place::Main));
   g.S().Money = 5;
-  g.app.Form(1);  // a second reference does not run Load again
+  g.app.Form(Place::Main);  // a second reference does not run Load again
   EXPECT_EQ(g.S().Money, 5);
 }
 
-// Two entries under one number would hide one of the screens.
+// Two rows for one place or under one name would hide one of the screens.
 TEST(AppTest, EachFormIsRegisteredOnceUnderItsOwnNameAndOthersAreRefused) {
   Game g;
   g.Start();
-  std::set<int> numbers;
+  std::set<Place> places;
+  std::set<std::string> ids;
   for (const FormEntry& e : FormTable()) {
-    EXPECT_TRUE(numbers.insert(e.number).second) << "Form" << e.number << " registered twice";
-    EXPECT_EQ(g.app.Form(e.number).Name(), "Form" + std::to_string(e.number));
+    EXPECT_TRUE(places.insert(e.place).second) << e.id << " registered twice";
+    EXPECT_TRUE(ids.insert(e.id).second) << e.id << " registered twice";
+    EXPECT_EQ(g.app.Form(e.place).Name(), e.id);
   }
-  EXPECT_THROW(g.app.Form(0), std::logic_error);
-  EXPECT_THROW(g.app.Form(*numbers.rbegin() + 1), std::logic_error);
+  EXPECT_THROW(g.app.Form(static_cast<Place>(FormTable().size())), std::logic_error);
 }
 
 }  // namespace

@@ -10,14 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "game/hell/hell_form.h"
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
+#include "support/harness.h"
 
 namespace tarnivo::testing {
 namespace {
 
 constexpr std::int64_t kFrameUs = 16'667;  // 60 Hz
 
-// Every tick of every timer of the started game, as "FormN.TimerM@game time in µs".
+// A timer as the record names it: its form's and its own name ("Form8.Timer1").
+std::string IdOf(const ui::Control& timer) { return timer.Owner().Name() + "." + timer.Name(); }
+
+// Every tick of every timer of the started game, as "<IdOf>@game time in µs".
 struct Recorded {
   std::vector<std::string> ticks;
   std::vector<std::string> messages;
@@ -37,12 +43,11 @@ Recorded Play(const Scenario& s, bool in_frames) {
   g.Start();
   Recorded r;
   for (const FormEntry& e : FormTable()) {
-    const int n = e.number;
-    for (ui::Control& c : g.F(n).Controls()) {
+    for (ui::Control& c : g.F(e.place).Controls()) {
       if (c.GetKind() != ui::Kind::Timer) continue;
       std::function<void()> inner = c.on_timer;
-      c.on_timer = [&r, &g, &c, n, inner] {
-        r.ticks.push_back("Form" + std::to_string(n) + "." + c.Name() + "@" + std::to_string(g.platform.GameTimeUs()));
+      c.on_timer = [&r, &g, &c, inner] {
+        r.ticks.push_back(IdOf(c) + "@" + std::to_string(g.platform.GameTimeUs()));
         if (inner) inner();
       };
     }
@@ -78,30 +83,30 @@ TEST_P(Batches, DeliverTheTicksOfEachDeadlineInOrderAtTheirGameTimes) {
 INSTANTIATE_TEST_SUITE_P(Game, Batches,
                          ::testing::Values(Scenario{"ThreeColumns",
                                                     [](Game& g) {
-                                                      g.Click(6, "Command1");
-                                                      g.Click(1, "Command5");  // BET
-                                                      g.Click(1, "Command1");  // START
+                                                      g.Click(g.Ui<TitleForm>().start);
+                                                      g.Click(g.Ui<MainForm>().bet);    // BET
+                                                      g.Click(g.Ui<MainForm>().start);  // START
                                                     },
                                                     700},
                                            Scenario{"HellLevel",
                                                     [](Game& g) {
                                                       g.S().Money = 80000;
-                                                      g.F(8).Show();
-                                                      g.Click(8, "Command2");
+                                                      g.F(Place::Hell).Show();
+                                                      g.Click(g.Ui<HellForm>().start);
                                                     },
                                                     900},
                                            // The fever's 30 s start at its first 1 ms tick; its end opens a box.
                                            Scenario{"FeverToItsEnd",
                                                     [](Game& g) {
-                                                      g.Click(6, "Command1");
-                                                      g.C(1, "Timer4").SetEnabled(true);
+                                                      g.Click(g.Ui<TitleForm>().start);
+                                                      g.Ui<MainForm>().fever_timer.SetEnabled(true);
                                                     },
                                                     30'050},
                                            Scenario{"PocketMoney",
                                                     [](Game& g) {
-                                                      g.Click(6, "Command1");
+                                                      g.Click(g.Ui<TitleForm>().start);
                                                       g.S().PocketMoney = 1;
-                                                      g.C(1, "Timer8").SetEnabled(true);
+                                                      g.Ui<MainForm>().pocket_start_timer.SetEnabled(true);
                                                     },
                                                     12'600}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -110,29 +115,33 @@ TEST(BatchMoney, TheHellLevelChargesExactlyItsTicks) {
   const Recorded r = Play(Scenario{"",
                                    [](Game& g) {
                                      g.S().Money = 80000;
-                                     g.F(8).Show();
-                                     g.Click(8, "Command2");
+                                     g.F(Place::Hell).Show();
+                                     g.Click(g.Ui<HellForm>().start);
                                    },
                                    20},
                           true);
-  EXPECT_EQ(Count(r, "Form8.Timer1"), 20);
+  Game ids;
+  EXPECT_EQ(Count(r, IdOf(ids.Ui<HellForm>().timer)), 20);
   EXPECT_EQ(r.money, 80000 - 20 * 1000);
 }
 
 TEST(BatchFever, EndsThirtySecondsAfterItsFirstTickToTheMillisecond) {
   const Recorded r = Play(Scenario{"",
                                    [](Game& g) {
-                                     g.Click(6, "Command1");
-                                     g.C(1, "Timer4").SetEnabled(true);
+                                     g.Click(g.Ui<TitleForm>().start);
+                                     g.Ui<MainForm>().fever_timer.SetEnabled(true);
                                    },
                                    30'050},
                           true);
-  const auto first = std::find_if(r.ticks.begin(), r.ticks.end(),
-                                  [](const std::string& t) { return t.rfind("Form1.Timer4@", 0) == 0; });
+  Game ids;
+  const std::string fever = IdOf(ids.Ui<MainForm>().fever_timer) + "@";
+  const std::string fever_end = IdOf(ids.Ui<MainForm>().fever_end_timer);
+  const auto first =
+      std::find_if(r.ticks.begin(), r.ticks.end(), [&fever](const std::string& t) { return t.rfind(fever, 0) == 0; });
   ASSERT_NE(first, r.ticks.end());
   const std::int64_t start = std::stoll(first->substr(first->find('@') + 1));
-  EXPECT_EQ(Count(r, "Form1.Timer5"), 1);
-  EXPECT_NE(std::find(r.ticks.begin(), r.ticks.end(), "Form1.Timer5@" + std::to_string(start + 30'000'000)),
+  EXPECT_EQ(Count(r, fever_end), 1);
+  EXPECT_NE(std::find(r.ticks.begin(), r.ticks.end(), fever_end + "@" + std::to_string(start + 30'000'000)),
             r.ticks.end());
   EXPECT_EQ(r.messages, std::vector<std::string>{"Fever 終了"});
 }

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "economy_helpers.h"
+#include "game/gems/gems_form.h"
+#include "game/main/main_form.h"
 #include "game/main/main_screen.h"
-#include "probe.h"
+#include "game/settings/settings_form.h"
+#include "game/shop/shop_form.h"
+#include "support/economy_helpers.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -33,7 +37,7 @@ TEST_P(EndTest, SumsUpInYenSavesAndEnds) {
   g.S().Money = GetParam().money;
   std::string saved_while_open = "unset";
   g.platform.on_message = [&](const std::string&) { saved_while_open = g.slot.Content().value_or(""); };
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_EQ(g.TakeMessages(), Msgs{GetParam().message});
   EXPECT_EQ(saved_while_open, "");  // the save comes after the message is closed
   ASSERT_TRUE(g.slot.Content());
@@ -56,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandsTest, EndAtZeroFirstWarnsThenSaysGoodbye) {
   g.S().Money = 0;
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_EQ(g.TakeMessages(), Msgs{"まだ続けることができますよ?"});
   EXPECT_FALSE(g.Ended());
   EXPECT_FALSE(g.slot.Content());
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_EQ(g.TakeMessages(), Msgs{"ぜひまたプレイしてください!"});
   EXPECT_TRUE(g.Ended());
   EXPECT_TRUE(g.slot.Content());
@@ -81,7 +85,7 @@ TEST_P(FailedEndTest, AsksWhetherToLeaveWithoutSaving) {
   g.slot.SetFailWrites(true);
   g.platform.yes_no_answers = GetParam().answers;
   const std::int32_t money = g.S().Money;
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_EQ(g.TakeMessages(), (Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!",
                                     "セーブに失敗しました", "セーブせずに終了しますか？"}));
   EXPECT_EQ(g.Ended(), GetParam().ended);
@@ -89,9 +93,9 @@ TEST_P(FailedEndTest, AsksWhetherToLeaveWithoutSaving) {
   EXPECT_EQ(g.slot.Content(), "earlier");
   EXPECT_EQ(g.S().Money, money);
   if (GetParam().ended) return;
-  EXPECT_TRUE(g.F(1).Visible());
+  EXPECT_TRUE(g.F(Place::Main).Visible());
   g.slot.SetFailWrites(false);  // room on the disk again
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_EQ(g.TakeMessages(), Msgs{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!"});
   EXPECT_TRUE(g.Ended());
 }
@@ -104,16 +108,16 @@ INSTANTIATE_TEST_SUITE_P(Answers, FailedEndTest,
 TEST_F(CommandsTest, TheCloseBoxAsksTooAfterAFailedSave) {
   g.slot.SetFailWrites(true);
   g.platform.yes_no_answers = {true};
-  g.app.Rt().UserClose(g.F(1));
+  g.app.Rt().UserClose(g.F(Place::Main));
   EXPECT_EQ(g.TakeMessages().back(), "セーブせずに終了しますか？");
   EXPECT_TRUE(g.Ended());
 }
 
 TEST_F(CommandsTest, EndDuringASpinEndsWithoutJudging) {
-  g.Click(1, "Command5");
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(2);
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_TRUE(g.Ended());
   EXPECT_EQ(g.slot.Content(), "0,79900,0,0,7,0,0,0,0,0,0,0,0,1,100,0,0,0,0,0,0,0,0\r\n");
   g.Advance(100);  // nothing runs after the end
@@ -121,76 +125,77 @@ TEST_F(CommandsTest, EndDuringASpinEndsWithoutJudging) {
 }
 
 TEST_F(CommandsTest, ShopShowsTheCurrentMoneyEachTimeItIsEntered) {
-  g.Click(1, "Command8");
-  EXPECT_TRUE(g.F(2).Visible());
-  EXPECT_FALSE(g.F(1).Visible());
-  g.Click(2, "Command2");
+  g.Click(g.Ui<MainForm>().shop);
+  EXPECT_TRUE(g.F(Place::Shop).Visible());
+  EXPECT_FALSE(g.F(Place::Main).Visible());
+  g.Click(g.Ui<ShopForm>().leave);
   g.S().Money = -8000;
-  g.Click(1, "Command8");
-  EXPECT_EQ(g.Caption(2, "Label10"), "$-8,000");
+  g.Click(g.Ui<MainForm>().shop);
+  EXPECT_EQ(g.Ui<ShopForm>().money.Caption(), "$-8,000");
 }
 
 TEST_F(CommandsTest, SettingsSwapsTheScreens) {
-  g.Click(1, "Command9");
-  EXPECT_TRUE(g.F(3).Visible());
-  EXPECT_FALSE(g.F(1).Visible());
+  g.Click(g.Ui<MainForm>().settings);
+  EXPECT_TRUE(g.F(Place::Settings).Visible());
+  EXPECT_FALSE(g.F(Place::Main).Visible());
 }
 
 TEST_F(CommandsTest, TravelShowsTheMoneyAsPoints) {
   for (auto [money, points] : {std::pair{80000, "800pt"}, {250, "3pt"}, {-250, "-3pt"}}) {
     g.S().Money = money;
-    g.Click(1, "Command13");
-    EXPECT_TRUE(g.F(9).Visible());
-    EXPECT_FALSE(g.F(1).Visible());
-    EXPECT_EQ(g.Caption(9, "Label14"), points);
-    g.F(9).Hide();
-    g.F(1).Show();
+    g.Click(g.Ui<MainForm>().travel);
+    EXPECT_TRUE(g.F(Place::Gems).Visible());
+    EXPECT_FALSE(g.F(Place::Main).Visible());
+    EXPECT_EQ(g.Ui<GemsForm>().points.Caption(), points);
+    g.F(Place::Gems).Hide();
+    g.F(Place::Main).Show();
   }
 }
 
 TEST_F(CommandsTest, TheIntroCoversTheRightColumnAndGivesBackLoad) {
-  const char* covered[] = {"Command8", "Command13", "Command12", "Command18", "Command9"};
+  MainForm& m = g.Ui<MainForm>();
+  ui::Control* covered[] = {&m.shop, &m.travel, &m.save, &m.load, &m.settings};
   g.slot.SetContent(std::string("0,80000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n"));
-  g.Click(1, "Command18");
-  ASSERT_FALSE(g.Shown(1, "Command18"));
-  g.Click(1, "Command10");
-  EXPECT_TRUE(g.Shown(1, "Label25"));
-  for (const char* n : covered) EXPECT_FALSE(g.Shown(1, n)) << n;
-  g.Click(1, "Command10");
-  EXPECT_FALSE(g.Shown(1, "Label25"));
-  for (const char* n : covered) EXPECT_TRUE(g.Shown(1, n)) << n;
+  g.Click(g.Ui<MainForm>().load);
+  ASSERT_FALSE(g.Ui<MainForm>().load.Visible());
+  g.Click(g.Ui<MainForm>().intro_button);
+  EXPECT_TRUE(g.Ui<MainForm>().intro.Visible());
+  for (ui::Control* c : covered) EXPECT_FALSE(c->Visible()) << c->QualifiedName();
+  g.Click(g.Ui<MainForm>().intro_button);
+  EXPECT_FALSE(g.Ui<MainForm>().intro.Visible());
+  for (ui::Control* c : covered) EXPECT_TRUE(c->Visible()) << c->QualifiedName();
 }
 
 TEST_F(CommandsTest, TheTwentiethIntroClickAloneRevealsTheHiddenCommand) {
   g.TakeMessages();
-  for (int i = 1; i <= 19; ++i) g.Click(1, "Command10");
+  for (int i = 1; i <= 19; ++i) g.Click(g.Ui<MainForm>().intro_button);
   EXPECT_TRUE(g.TakeMessages().empty());
-  EXPECT_FALSE(g.Shown(1, "Text1"));
+  EXPECT_FALSE(g.Ui<MainForm>().code_box.Visible());
   bool intro_shown_on_twentieth = false;
-  g.platform.on_message = [&](const std::string&) { intro_shown_on_twentieth = g.Shown(1, "Label25"); };
-  g.Click(1, "Command10");  // the twentieth hides the intro again
+  g.platform.on_message = [&](const std::string&) { intro_shown_on_twentieth = g.Ui<MainForm>().intro.Visible(); };
+  g.Click(g.Ui<MainForm>().intro_button);  // the twentieth hides the intro again
   EXPECT_EQ(g.TakeMessages(), Msgs{"Shooting Star"});
   EXPECT_FALSE(intro_shown_on_twentieth);
-  EXPECT_TRUE(g.Shown(1, "Text1"));
-  EXPECT_TRUE(g.Shown(1, "Command11"));
-  g.Click(1, "Command10");
+  EXPECT_TRUE(g.Ui<MainForm>().code_box.Visible());
+  EXPECT_TRUE(g.Ui<MainForm>().decide.Visible());
+  g.Click(g.Ui<MainForm>().intro_button);
   EXPECT_TRUE(g.TakeMessages().empty());
   EXPECT_EQ(Probe::IntroClicks(g.app.Get<MainScreen>()), 21);
 }
 
 TEST_F(CommandsTest, TheCommandsStayUsableDuringASpin) {
-  g.Click(1, "Command5");
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(2);
-  g.Click(1, "Command10");
-  g.Click(1, "Command10");
-  g.Click(1, "Command12");
-  g.Click(1, "Command8");
-  g.Click(2, "Command2");
-  g.Click(1, "Command9");
-  g.Click(3, "Command1");
-  EXPECT_TRUE(g.C(1, "Timer3").Enabled());
-  EXPECT_TRUE(g.Shown(1, "Command4"));
+  g.Click(g.Ui<MainForm>().intro_button);
+  g.Click(g.Ui<MainForm>().intro_button);
+  g.Click(g.Ui<MainForm>().save);
+  g.Click(g.Ui<MainForm>().shop);
+  g.Click(g.Ui<ShopForm>().leave);
+  g.Click(g.Ui<MainForm>().settings);
+  g.Click(g.Ui<SettingsForm>().back);
+  EXPECT_TRUE(g.Ui<MainForm>().reel_timers[2].Enabled());
+  EXPECT_TRUE(g.Ui<MainForm>().stops[2].Visible());
 }
 
 }  // namespace

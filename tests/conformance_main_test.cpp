@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "main_fixture.h"
-#include "probe.h"
+#include "game/main/main_form.h"
+#include "support/main_fixture.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -40,7 +41,6 @@ class OpenBoxTest : public MainTest, public ::testing::WithParamInterface<OpenBo
   using MainTest::M;
   using MainTest::main;
   using MainTest::SpinTo;
-  using MainTest::Timer;
 };
 
 // The click sequence up to its last marker: MAX three times, the title, seven markers.
@@ -59,7 +59,7 @@ void ArmPassword(OpenBoxTest& t) {
 }
 
 std::string RewardLook(OpenBoxTest& t) {
-  return Cap("money", t.main.Money()) + " fever=" + (t.Timer(4).Enabled() ? "on" : "off") +
+  return Cap("money", t.main.Money()) + " fever=" + (t.g.Ui<MainForm>().fever_timer.Enabled() ? "on" : "off") +
          " text=" + t.main.CodeBox().Get().Text();
 }
 

@@ -6,20 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "game/gems/gems_form.h"
 #include "game/gems/gems_screen.h"
-#include "harness.h"
-#include "probe.h"
+#include "game/main/main_form.h"
+#include "support/harness.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
 
 using Messages = std::vector<std::string>;
-
-// Controls of each column, by gem index.
-const char* const kStage[] = {"Label12", "Label15", "Label16", "Label17", "Label18"};
-const char* const kBar[] = {"Label7", "Label8", "Label9", "Label10", "Label11"};
-const char* const kPolish[] = {"Command7", "Command2", "Command3", "Command4", "Command5"};
-const int kPolishIndex[] = {0, -1, -1, -1, -1};
 
 class GemsTest : public ::testing::Test {
  protected:
@@ -34,22 +30,25 @@ class GemsTest : public ::testing::Test {
     s.EmeraldLevel = levels[2];
     s.SugiliteLevel = levels[3];
     s.AmethystLevel = levels[4];
-    g.F(1).Hide();
-    g.F(9).Show();
+    g.F(Place::Main).Hide();
+    g.F(Place::Gems).Show();
     G().ShowPoints();
   }
   GemsScreen& G() { return g.app.Get<GemsScreen>(); }
   // A search whose draw Int(r × 100 + 1) gives n.
   Messages Search(int n) {
     g.platform.randoms.push_back((n - 0.5) / 100.0);
-    g.Click(9, "Command9");
+    g.Click(g.Ui<GemsForm>().search);
     return g.TakeMessages();
   }
   Messages Polish(int gem) {
-    g.Click(9, kPolish[gem], kPolishIndex[gem]);
+    g.Click(U().polish[static_cast<std::size_t>(gem)]);
     return g.TakeMessages();
   }
-  bool StageShown(int gem, int level) { return g.Shown(9, kStage[gem], level); }
+  GemsForm& U() { return g.Ui<GemsForm>(); }
+  bool StageShown(int gem, int level) {
+    return U().stages[static_cast<std::size_t>(gem)][static_cast<std::size_t>(level)].Visible();
+  }
   // Stage labels shown in the column, lowest first.
   std::vector<int> StagesShown(int gem) {
     std::vector<int> out;
@@ -60,14 +59,14 @@ class GemsTest : public ::testing::Test {
   }
   int BarsShown(int gem) {
     int n = 0;
-    for (int i = 0; i < 10; ++i) n += g.Shown(9, kBar[gem], i) ? 1 : 0;
+    for (const ui::Control& bar : U().bars[static_cast<std::size_t>(gem)]) n += bar.Visible() ? 1 : 0;
     return n;
   }
-  bool PolishShown(int gem) { return g.Shown(9, kPolish[gem], kPolishIndex[gem]); }
-  bool StatusShown(int gem) { return g.Shown(9, "Label6", gem); }
+  bool PolishShown(int gem) { return U().polish[static_cast<std::size_t>(gem)].Visible(); }
+  bool StatusShown(int gem) { return g.Ui<GemsForm>().status[gem].Visible(); }
   bool Finished(int gem) {
     return StatusShown(gem) && !PolishShown(gem) && StagesShown(gem) == std::vector<int>{5} &&
-           g.Shown(9, "Label13", gem);
+           g.Ui<GemsForm>().stars[gem].Visible();
   }
   // Polishes a found stone nine times by button (Money must cover them).
   void NinePolishes(int gem) {
@@ -94,7 +93,7 @@ TEST_P(GemsSearchTest, TheNumberDecidesWhatIsFound) {
   Open(80000, {static_cast<std::int16_t>(c.ruby_complete ? 5 : 0), 0, 0, 0, 0});
   EXPECT_EQ(Search(c.number), c.messages);
   EXPECT_EQ(g.S().Money, 79000);
-  EXPECT_EQ(g.Caption(9, "Label14"), "790pt");
+  EXPECT_EQ(g.Ui<GemsForm>().points.Caption(), "790pt");
   EXPECT_EQ(g.S().RubyLevel, c.ruby_complete ? 5 : 0);
   for (int gem = 0; gem < 5; ++gem) {
     if (gem == c.opens) {
@@ -147,7 +146,7 @@ TEST_P(GemsSearchMoneyTest, ASearchNeedsAThousand) {
     EXPECT_EQ(g.S().Money, GetParam().money);
     EXPECT_EQ(g.platform.randoms.size(), 1U);  // nothing drawn
   }
-  EXPECT_EQ(g.Caption(9, "Label14"), GetParam().points);
+  EXPECT_EQ(g.Ui<GemsForm>().points.Caption(), GetParam().points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, GemsSearchMoneyTest,
@@ -162,17 +161,17 @@ TEST_F(GemsTest, AllFiveCompleteRefusesTheSearchWithoutCharging) {
 
 TEST_F(GemsTest, LoadRebuildsTheColumnsFromTheSavedLevels) {
   Open(80000, {2, 5, 0, 4, 1});
-  EXPECT_EQ(g.Caption(9, "Label14"), "800pt");
+  EXPECT_EQ(g.Ui<GemsForm>().points.Caption(), "800pt");
   EXPECT_TRUE(PolishShown(0) && StatusShown(0));
   EXPECT_EQ(StagesShown(0), std::vector<int>{2});
-  EXPECT_EQ(g.Caption(9, "Label12", 2), "Lv.2 原石");
+  EXPECT_EQ(g.Ui<GemsForm>().stages[0][2].Caption(), "Lv.2 原石");
   EXPECT_TRUE(Finished(1));
-  EXPECT_TRUE(g.Shown(9, "Label2"));
+  EXPECT_TRUE(g.Ui<GemsForm>().names[1].Visible());
   EXPECT_FALSE(StatusShown(2));
   EXPECT_FALSE(PolishShown(2));
   EXPECT_EQ(StagesShown(3), std::vector<int>{4});
   EXPECT_EQ(StagesShown(4), std::vector<int>{1});
-  EXPECT_FALSE(g.Shown(9, "Label19"));
+  EXPECT_FALSE(g.Ui<GemsForm>().complete.Visible());
   // A restored gem is found: a hit on it is a polish.
   EXPECT_EQ(Search(10), Messages{"Lv.2 原石の研磨度が上がった！"});
   EXPECT_EQ(BarsShown(0), 1);
@@ -209,8 +208,8 @@ TEST_F(GemsTest, LevelsAboveFiveDoNotCompleteTheSet) {
   EXPECT_EQ(Search(1), kNothing);  // charged: the set is not complete
   EXPECT_EQ(g.S().Money, 79000);
   EXPECT_EQ(Search(66), kNothing);  // a complete gem's first number finds nothing
-  g.Click(9, "Command1");
-  EXPECT_FALSE(g.Shown(9, "Label19"));
+  g.Click(g.Ui<GemsForm>().exit);
+  EXPECT_FALSE(g.Ui<GemsForm>().complete.Visible());
 }
 
 // --- Polishing ---
@@ -225,7 +224,7 @@ TEST_F(GemsTest, APolishNeedsTwoThousand) {
   g.S().Money = 2000;
   EXPECT_EQ(Polish(2), Messages{"石ころの研磨度が上がった！"});
   EXPECT_EQ(g.S().Money, 0);
-  EXPECT_EQ(g.Caption(9, "Label14"), "0pt");
+  EXPECT_EQ(g.Ui<GemsForm>().points.Caption(), "0pt");
 }
 
 TEST_F(GemsTest, NinePolishesRaiseTheBarsBottomUp) {
@@ -233,7 +232,7 @@ TEST_F(GemsTest, NinePolishesRaiseTheBarsBottomUp) {
   Search(28);
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(Polish(3), Messages{"石ころの研磨度が上がった！"});
-    for (int b = 0; b < 10; ++b) EXPECT_EQ(g.Shown(9, "Label10", b), b <= i) << i << " " << b;
+    for (int b = 0; b < 10; ++b) EXPECT_EQ(g.Ui<GemsForm>().bars[3][b].Visible(), b <= i) << i << " " << b;
   }
   EXPECT_EQ(g.S().Money, 80000 - 1000 - 9 * 2000);
 }
@@ -262,7 +261,7 @@ TEST_P(GemsStoneDrawTest, TheTenthPolishOfAStoneDrawsStoneOrGem) {
   if (c.rough) {
     EXPECT_EQ(g.S().SapphireLevel, 1);
     EXPECT_EQ(StagesShown(1), std::vector<int>{1});
-    EXPECT_EQ(g.Caption(9, "Label15", 1), "Lv.1 原石");
+    EXPECT_EQ(g.Ui<GemsForm>().stages[1][1].Caption(), "Lv.1 原石");
     EXPECT_TRUE(PolishShown(1) && StatusShown(1));
     EXPECT_EQ(Polish(1), Messages{"Lv.1 原石の研磨度が上がった！"});
   } else {
@@ -286,10 +285,10 @@ TEST_F(GemsTest, ASearchHitOnANinthPolishMakesTheDrawWithoutThePolishCharge) {
   const std::int32_t before = g.S().Money;
   g.platform.randoms.push_back((30 - 0.5) / 100.0);  // the search number
   g.platform.randoms.push_back(0.99);                // the stone draw
-  g.Click(9, "Command9");
+  g.Click(g.Ui<GemsForm>().search);
   EXPECT_EQ(g.TakeMessages(), (Messages{"なにかの原石のようだ", "状態変化"}));
   EXPECT_EQ(g.S().Money, before - 1000);
-  EXPECT_EQ(g.Caption(9, "Label12", 1), "Lｖ.1 原石");  // the ruby's own spelling
+  EXPECT_EQ(g.Ui<GemsForm>().stages[0][1].Caption(), "Lｖ.1 原石");  // the ruby's own spelling
   EXPECT_EQ(StagesShown(0), std::vector<int>{1});
 }
 
@@ -304,10 +303,10 @@ TEST_F(GemsTest, GradeUpsAndTheFinishedGem) {
   EXPECT_EQ(Polish(2), Messages{"完成した"});
   EXPECT_EQ(g.S().EmeraldLevel, 5);
   EXPECT_TRUE(Finished(2));
-  EXPECT_TRUE(g.Shown(9, "Label3"));
+  EXPECT_TRUE(g.Ui<GemsForm>().names[2].Visible());
   EXPECT_EQ(BarsShown(2), 0);
   // The top bar never showed; a finished gem's other numbers leave it alone.
-  EXPECT_FALSE(g.Shown(9, "Label9", 9));
+  EXPECT_FALSE(g.Ui<GemsForm>().bars[2][9].Visible());
   EXPECT_EQ(Search(77), Messages{});
   EXPECT_EQ(g.S().EmeraldLevel, 5);
 }
@@ -339,46 +338,46 @@ TEST_F(GemsTest, CompletingTheSetOpensTheWayToTheHellLevelAfterTheNextExit) {
   NinePolishes(4);
   EXPECT_EQ(Polish(4), Messages{"完成した"});
   EXPECT_EQ(Search(52), Messages{"コンプリートしてます"});
-  EXPECT_FALSE(g.Shown(9, "Label19"));
+  EXPECT_FALSE(g.Ui<GemsForm>().complete.Visible());
 
-  g.Click(9, "Command1");
-  EXPECT_FALSE(g.F(9).Visible());
-  EXPECT_TRUE(g.F(1).Visible());
-  EXPECT_EQ(g.Caption(1, "Label5"), "$1,214,567");
-  EXPECT_TRUE(g.Shown(9, "Label19"));
+  g.Click(g.Ui<GemsForm>().exit);
+  EXPECT_FALSE(g.F(Place::Gems).Visible());
+  EXPECT_TRUE(g.F(Place::Main).Visible());
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$1,214,567");
+  EXPECT_TRUE(g.Ui<GemsForm>().complete.Visible());
 
-  g.F(1).Hide();
-  g.F(9).Show();
-  g.Click(9, "Label19");
-  EXPECT_TRUE(g.F(1).Visible());
-  EXPECT_FALSE(g.F(9).Visible());
-  EXPECT_TRUE(g.F(8).Visible());
+  g.F(Place::Main).Hide();
+  g.F(Place::Gems).Show();
+  g.Click(g.Ui<GemsForm>().complete);
+  EXPECT_TRUE(g.F(Place::Main).Visible());
+  EXPECT_FALSE(g.F(Place::Gems).Visible());
+  EXPECT_TRUE(g.F(Place::Hell).Visible());
 }
 
 // The hell level left open behind the main screen, entered again: it comes to the front.
 TEST_F(GemsTest, TheHellLevelEnteredAgainLiesOverTheMainScreen) {
   Open(80000, {5, 5, 5, 5, 5});
-  g.Click(9, "Command1");
+  g.Click(g.Ui<GemsForm>().exit);
   for (int entry = 0; entry < 2; ++entry) {
-    g.Click(1, "Command13");  // 旅に出る
-    g.Click(9, "Label19");
-    EXPECT_EQ(g.platform.Front(), &g.F(8)) << "entry " << entry;
-    EXPECT_TRUE(g.F(1).Visible());
+    g.Click(g.Ui<MainForm>().travel);  // 旅に出る
+    g.Click(g.Ui<GemsForm>().complete);
+    EXPECT_EQ(g.platform.Front(), &g.F(Place::Hell)) << "entry " << entry;
+    EXPECT_TRUE(g.F(Place::Main).Visible());
   }
 }
 
 TEST_F(GemsTest, ExitWithAnIncompleteSetKeepsTheLabelHidden) {
   Open(-5000, {5, 5, 5, 5, 0});
-  EXPECT_EQ(g.Caption(9, "Label14"), "-50pt");
-  g.Click(9, "Command1");
-  EXPECT_EQ(g.Caption(1, "Label5"), "$-5,000");
-  EXPECT_FALSE(g.Shown(9, "Label19"));
+  EXPECT_EQ(g.Ui<GemsForm>().points.Caption(), "-50pt");
+  g.Click(g.Ui<GemsForm>().exit);
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$-5,000");
+  EXPECT_FALSE(g.Ui<GemsForm>().complete.Visible());
 }
 
 TEST_F(GemsTest, LoadDoesNotShowTheCompletionLabel) {
   Open(0, {5, 5, 5, 5, 5});
   for (int gem = 0; gem < 5; ++gem) EXPECT_TRUE(Finished(gem)) << gem;
-  EXPECT_FALSE(g.Shown(9, "Label19"));
+  EXPECT_FALSE(g.Ui<GemsForm>().complete.Visible());
 }
 
 // --- Question box ---
@@ -386,7 +385,8 @@ TEST_F(GemsTest, LoadDoesNotShowTheCompletionLabel) {
 struct Question {
   const char* label;
   std::string typed;
-  const char* result_box;  // the hidden box whose text Text2 takes, or nullptr: unchanged
+  // The hidden box whose text the question takes, or nullptr: unchanged.
+  ui::Control& (*result_box)(GemsForm&);
 };
 
 class GemsQuestionTest : public GemsTest, public ::testing::WithParamInterface<Question> {};
@@ -394,42 +394,43 @@ class GemsQuestionTest : public GemsTest, public ::testing::WithParamInterface<Q
 TEST_P(GemsQuestionTest, OnlyTheWholeTextMatches) {
   const Question& q = GetParam();
   Open(80000);
-  g.Type(9, "Text2", q.typed);
-  EXPECT_EQ(g.C(9, "Text2").Text(), q.result_box ? g.C(9, q.result_box).Text() : q.typed);
+  g.Type(g.Ui<GemsForm>().question, q.typed);
+  EXPECT_EQ(g.Ui<GemsForm>().question.Text(), q.result_box ? q.result_box(g.Ui<GemsForm>()).Text() : q.typed);
   EXPECT_TRUE(g.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phrases, GemsQuestionTest,
-                         ::testing::Values(Question{"Explain", "説明求む", "Text1"},
-                                           Question{"GemList", "宝石何があるの？", "Text3"},
-                                           Question{"HalfWidthQuestionMark", "宝石何があるの?", nullptr},
-                                           Question{"Hello", "こんにちは", "Text4"},
-                                           Question{"HelloWithLineBreak", "こんにちは\r\n", nullptr},
-                                           Question{"HelloAfterText", "あこんにちは", nullptr},
-                                           Question{"HelloAndMore", "こんにちはー", nullptr}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, GemsQuestionTest,
+    ::testing::Values(Question{"Explain", "説明求む", [](GemsForm& u) -> ui::Control& { return u.explanation; }},
+                      Question{"GemList", "宝石何があるの？", [](GemsForm& u) -> ui::Control& { return u.gem_list; }},
+                      Question{"HalfWidthQuestionMark", "宝石何があるの?", nullptr},
+                      Question{"Hello", "こんにちは", [](GemsForm& u) -> ui::Control& { return u.sigh; }},
+                      Question{"HelloWithLineBreak", "こんにちは\r\n", nullptr},
+                      Question{"HelloAfterText", "あこんにちは", nullptr},
+                      Question{"HelloAndMore", "こんにちはー", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GemsTest, IsThisGameFunAnswersNoAHundredTimes) {
   Open(80000);
-  g.Type(9, "Text2", "このゲーム面白いの？");
+  g.Type(g.Ui<GemsForm>().question, "このゲーム面白いの？");
   const Messages m = g.TakeMessages();
   ASSERT_EQ(m.size(), 100U);
   EXPECT_EQ(m.front(), "いいえ　(あと100回)");
   EXPECT_EQ(m[1], "いいえ　(あと99回)");
   EXPECT_EQ(m.back(), "いいえ　(あと1回)");
-  EXPECT_EQ(g.C(9, "Text2").Text(), "このゲーム面白いの？");
+  EXPECT_EQ(g.Ui<GemsForm>().question.Text(), "このゲーム面白いの？");
 }
 
 TEST_F(GemsTest, TheFixedTextsEndEveryLineInCrLf) {
   Open(80000);
-  g.Click(9, "Command6");
-  const std::string& t = g.C(9, "Text2").Text();
+  g.Click(g.Ui<GemsForm>().explain);
+  const std::string& t = g.Ui<GemsForm>().question.Text();
   EXPECT_EQ(t.rfind("ボタン説明\r\n　\r\n探索\r\n", 0), 0U);
   EXPECT_TRUE(t.ends_with("20pt($2000)\r\n使います。\r\n"));
   EXPECT_NE(t.find("10ｐｔ（$1000）\r\n使います。\r\n \r\n研磨\r\n"), std::string::npos);
-  EXPECT_EQ(g.C(9, "Text3").Text(),
+  EXPECT_EQ(g.Ui<GemsForm>().gem_list.Text(),
             "ルビー\r\n　\r\nサファイア\r\n　\r\nエメラルド\r\n　\r\nスギライト\r\n　\r\nアメシスト\r\n");
-  EXPECT_EQ(g.C(9, "Text4").Text(), "アッ....ア\r\nア....ア、\r\nアアッ...\r\n");
+  EXPECT_EQ(g.Ui<GemsForm>().sigh.Text(), "アッ....ア\r\nア....ア、\r\nアアッ...\r\n");
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/main/main_form.h"
 #include "game/main/main_screen.h"
-#include "harness.h"
-#include "probe.h"
+#include "support/harness.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -27,31 +28,31 @@ class HiddenCommandTest : public ::testing::Test {
   void Play(const std::string& events) {
     for (char e : events) {
       switch (e) {
-        case 'M': g.Click(1, "Command6"); break;
-        case 'B': g.Click(1, "Command5"); break;
-        case 'T': g.Click(1, "Label12"); break;
+        case 'M': g.Click(g.Ui<MainForm>().max); break;
+        case 'B': g.Click(g.Ui<MainForm>().bet); break;
+        case 'T': g.Click(g.Ui<MainForm>().title); break;
         case 'S':
-          g.Click(1, "Command1");
-          g.Click(1, "Command2");
-          g.Click(1, "Command3");
-          g.Click(1, "Command4");
+          g.Click(g.Ui<MainForm>().start);
+          g.Click(g.Ui<MainForm>().stops[0]);
+          g.Click(g.Ui<MainForm>().stops[1]);
+          g.Click(g.Ui<MainForm>().stops[2]);
           break;
         case ' ': break;
-        default: ASSERT_TRUE(e >= '1' && e <= '8') << "unknown event " << e; g.Click(1, "Label15", e - '1');
+        default: ASSERT_TRUE(e >= '1' && e <= '8') << "unknown event " << e; g.Click(g.Ui<MainForm>().markers[e - '1']);
       }
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
   void CompleteSequence() { Play("MMMT 36184725"); }
   void Decide(const std::string& text) {
-    g.Type(1, "Text1", text);
-    g.Click(1, "Command11");
+    g.Type(g.Ui<MainForm>().code_box, text);
+    g.Click(g.Ui<MainForm>().decide);
   }
   void IntroClicks(int n) {
-    for (int i = 0; i < n; ++i) g.Click(1, "Command10");
+    for (int i = 0; i < n; ++i) g.Click(g.Ui<MainForm>().intro_button);
   }
   MainScreen& Main() { return g.app.Get<MainScreen>(); }
-  const std::string& Box() { return g.C(1, "Text1").Text(); }
+  const std::string& Box() { return g.Ui<MainForm>().code_box.Text(); }
 
   Game g;
 };
@@ -72,8 +73,8 @@ TEST_P(SequenceTest, EventStreamReachesItsStep) {
   const bool unlocked = GetParam().step == 12;
   EXPECT_EQ(Probe::SequenceStep(Main()), GetParam().step);
   EXPECT_EQ(g.TakeMessages() == Messages{"隠しコマンド入力画面解放"}, unlocked);
-  EXPECT_EQ(g.Shown(1, "Text1"), unlocked);
-  EXPECT_EQ(g.Shown(1, "Command11"), unlocked);
+  EXPECT_EQ(g.Ui<MainForm>().code_box.Visible(), unlocked);
+  EXPECT_EQ(g.Ui<MainForm>().decide.Visible(), unlocked);
   EXPECT_EQ(g.S().SecretStage, unlocked ? 1 : 0);
 }
 
@@ -111,13 +112,13 @@ TEST_F(HiddenCommandTest, CompletingAgainAfterTheCodeWordRearmsThePassword) {
 
 TEST_F(HiddenCommandTest, TwentiethIntroClickRevealsTheBoxWithoutTheSequence) {
   IntroClicks(19);
-  EXPECT_FALSE(g.Shown(1, "Text1"));
+  EXPECT_FALSE(g.Ui<MainForm>().code_box.Visible());
   EXPECT_TRUE(g.TakeMessages().empty());
 
   IntroClicks(1);
   EXPECT_EQ(g.TakeMessages(), Messages{"Shooting Star"});
-  EXPECT_TRUE(g.Shown(1, "Text1"));
-  EXPECT_TRUE(g.Shown(1, "Command11"));
+  EXPECT_TRUE(g.Ui<MainForm>().code_box.Visible());
+  EXPECT_TRUE(g.Ui<MainForm>().decide.Visible());
   EXPECT_EQ(g.S().SecretStage, 0);
 
   // Locked stage: the code word is not answered, and the box keeps it.
@@ -127,8 +128,8 @@ TEST_F(HiddenCommandTest, TwentiethIntroClickRevealsTheBoxWithoutTheSequence) {
   EXPECT_EQ(Probe::PasswordStage(Main()), 0);
 
   Decide("下右上左下右上左QZ");
-  EXPECT_TRUE(g.F(4).Visible());
-  EXPECT_TRUE(g.F(1).Visible());  // the main screen stays behind it
+  EXPECT_TRUE(g.F(Place::Secret).Visible());
+  EXPECT_TRUE(g.F(Place::Main).Visible());  // the main screen stays behind it
   EXPECT_EQ(Box(), "");
   EXPECT_TRUE(g.TakeMessages().empty());
 
@@ -142,7 +143,7 @@ TEST_F(HiddenCommandTest, SecretSettingsCodeNeedsTwentyIntroClicksAlsoAfterTheSe
   g.TakeMessages();
 
   Decide("下右上左下右上左QZ");
-  EXPECT_FALSE(g.app.Exists(4) && g.F(4).Visible());
+  EXPECT_FALSE(g.app.Exists(Place::Secret) && g.F(Place::Secret).Visible());
   EXPECT_EQ(g.TakeMessages(), Messages{"違います"});
   EXPECT_EQ(Box(), "下右上左下右上左QZ");
 
@@ -150,7 +151,7 @@ TEST_F(HiddenCommandTest, SecretSettingsCodeNeedsTwentyIntroClicksAlsoAfterTheSe
   EXPECT_EQ(g.TakeMessages(), Messages{"Shooting Star"});
   // Opens Form4, clears the box, and the code-word test then finds the box empty.
   Decide("下右上左下右上左QZ");
-  EXPECT_TRUE(g.F(4).Visible());
+  EXPECT_TRUE(g.F(Place::Secret).Visible());
   EXPECT_EQ(g.TakeMessages(), Messages{"違います"});
   EXPECT_EQ(g.S().SecretStage, 1);
 }
@@ -182,12 +183,12 @@ TEST_F(HiddenCommandTest, PasswordPaysOnceAndStartsAFever) {
   Decide("517326");
   EXPECT_EQ(g.TakeMessages(), Messages{"おめでとう！！"});
   EXPECT_EQ(g.S().Money, (80000 - 100) * 80);
-  EXPECT_EQ(g.Caption(1, "Label5"), "$6,392,000");
-  EXPECT_TRUE(g.C(1, "Timer4").Enabled());
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$6,392,000");
+  EXPECT_TRUE(g.Ui<MainForm>().fever_timer.Enabled());
   EXPECT_EQ(Probe::PasswordStage(Main()), 5);
   EXPECT_EQ(Box(), "");
   g.Advance(1);
-  EXPECT_TRUE(g.Shown(1, "Label23"));  // Fever!!!
+  EXPECT_TRUE(g.Ui<MainForm>().fever_sign.Visible());  // Fever!!!
 
   Decide("517326");
   EXPECT_TRUE(g.TakeMessages().empty());
@@ -209,8 +210,8 @@ TEST_F(HiddenCommandTest, ReversedPasswordRepeatsAndSaturates) {
     EXPECT_EQ(Box(), "");
     EXPECT_EQ(Probe::PasswordStage(Main()), 1);
   }
-  EXPECT_EQ(g.Caption(1, "Label5"), "$2,147,483,647");
-  EXPECT_TRUE(g.C(1, "Timer4").Enabled());
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$2,147,483,647");
+  EXPECT_TRUE(g.Ui<MainForm>().fever_timer.Enabled());
 }
 
 struct RewardCase {
@@ -229,13 +230,13 @@ TEST_F(HiddenCommandTest, FeverAfterALongBoxLastsThirtySecondsFromItsClose) {
   CompleteSequence();
   Decide("星門");
   g.TakeMessages();
-  g.Type(1, "Text1", "517326");
-  g.Click(1, "Command1");  // START: the reels tick and yield
+  g.Type(g.Ui<MainForm>().code_box, "517326");
+  g.Click(g.Ui<MainForm>().start);  // START: the reels tick and yield
   bool decided = false;
   g.platform.on_yield = [&] {
     if (decided) return;
     decided = true;
-    g.Click(1, "Command11");
+    g.Click(g.Ui<MainForm>().decide);
   };
   std::int64_t closed = -1;
   std::int64_t ended = -1;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "game/hell/hell_form.h"
 #include "game/hell/hell_screen.h"
-#include "harness.h"
-#include "probe.h"
+#include "game/main/main_form.h"
+#include "support/harness.h"
 #include "support/headless_platform.h"
+#include "support/probe.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
 
@@ -54,13 +56,13 @@ TEST(HiddenHellLevel, ChargesAThousandATickAtAThousandTicksASecondBehindTheMainS
   Game g;
   g.StartToMain();
   g.S().Money = 80000;
-  g.F(8).Show();
-  g.Click(8, "Command2");
+  g.F(Place::Hell).Show();
+  g.Click(g.Ui<HellForm>().start);
   g.Advance(1);
-  g.Click(8, "Command1");  // 戻る while it spins
-  ASSERT_TRUE(g.F(1).Visible());
-  ASSERT_FALSE(g.F(8).Visible());
-  ASSERT_TRUE(g.C(1, "Timer9").Enabled());  // the main screen's clock
+  g.Click(g.Ui<HellForm>().back);  // 戻る while it spins
+  ASSERT_TRUE(g.F(Place::Main).Visible());
+  ASSERT_FALSE(g.F(Place::Hell).Visible());
+  ASSERT_TRUE(g.Ui<MainForm>().clock_timer.Enabled());  // the main screen's clock
 
   const std::uint64_t before = g.platform.TimerFirings();
   const std::int32_t money = g.S().Money;
@@ -72,7 +74,7 @@ TEST(HiddenHellLevel, ChargesAThousandATickAtAThousandTicksASecondBehindTheMainS
   EXPECT_GE(g.platform.TimerFirings() - before, static_cast<std::uint64_t>(charged / 1000));
   g.platform.AdvanceAsDisplay(1'100, kFrameUs);
   EXPECT_GE(static_cast<std::int64_t>(money) - g.S().Money, 1000LL * 5'000);
-  EXPECT_EQ(g.Caption(8, "Label2"), std::to_string(80000LL - g.S().Money));
+  EXPECT_EQ(g.Ui<HellForm>().spend.Caption(), std::to_string(80000LL - g.S().Money));
 }
 
 }  // namespace

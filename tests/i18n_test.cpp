@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "form_numbers.h"
-#include "harness.h"
+#include "game/gems/gems_form.h"
+#include "game/hell/hell_form.h"
+#include "game/main/main_form.h"
+#include "game/settings/settings_form.h"
+#include "game/shop/shop_form.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "i18n/i18n.h"
+#include "support/harness.h"
+#include "support/places.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -141,21 +147,21 @@ PlayedRun Play(const char* lang) {
   EXPECT_TRUE(i18n::SetLanguage(lang));
   Game g;
   g.StartToMain();
-  g.Click(1, "Command5");
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().start);
   for (int i = 0; i < 9; ++i) g.platform.randoms.push_back((3 - 0.5) / 7);
   g.Advance(1);
-  for (const char* stop : {"Command2", "Command3", "Command4"}) g.Click(1, stop);
+  for (ui::Control& stop : g.Ui<MainForm>().stops) g.Click(stop);
   PlayedRun r;
-  r.result = g.Caption(1, "Label4");
-  g.Click(1, "Command8");
-  r.reel_range = g.Caption(2, "Label14");
-  g.Click(2, "Check1");
-  g.Click(2, "Command1");
-  g.Click(2, "Command2");
-  g.Click(1, "Command12");
+  r.result = g.Ui<MainForm>().result.Caption();
+  g.Click(g.Ui<MainForm>().shop);
+  r.reel_range = g.Ui<ShopForm>().reel_range.Caption();
+  g.Click(g.Ui<ShopForm>().ticks[0]);
+  g.Click(g.Ui<ShopForm>().purchase);
+  g.Click(g.Ui<ShopForm>().leave);
+  g.Click(g.Ui<MainForm>().save);
   r.save_line = g.slot.Content().value_or("");
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   EXPECT_TRUE(g.Ended());
   r.messages = g.TakeMessages();
   return r;
@@ -188,10 +194,10 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   Game g;
   g.StartToMain();
   g.S().Money = 2000000;
-  for (const int n : FormNumbers()) g.app.Rt().Run([&g, n] { g.app.Form(n); });
+  for (const Place n : Places()) g.app.Rt().Run([&g, n] { g.app.Form(n); });
   std::vector<std::string> seen;
   auto look = [&] {
-    for (const int n : FormNumbers()) {
+    for (const Place n : Places()) {
       seen.push_back(g.F(n).Caption());
       for (const ui::Control& c : g.F(n).Controls()) {
         seen.push_back(c.Caption());
@@ -201,57 +207,59 @@ TEST_F(InLanguage, NoJapaneseReachesAnyControlOrBoxButTheTypedWords) {
   };
   look();
   // Main screen: bets past the limit, a losing spin, the intro, a load without a file.
-  for (int i = 0; i < 9; ++i) g.Click(1, "Command5");
-  g.Click(1, "Command1");
+  for (int i = 0; i < 9; ++i) g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(5);
-  for (const char* stop : {"Command2", "Command3", "Command4"}) g.Click(1, stop);
-  g.Click(1, "Command10");
+  for (ui::Control& stop : g.Ui<MainForm>().stops) g.Click(stop);
+  g.Click(g.Ui<MainForm>().intro_button);
   look();
-  g.Click(1, "Command10");
-  g.Click(1, "Command18");
+  g.Click(g.Ui<MainForm>().intro_button);
+  g.Click(g.Ui<MainForm>().load);
   // Shop: nothing ticked, then every colour, every upgrade, both hints, the side game.
-  g.Click(1, "Command8");
-  g.Click(2, "Command1");
-  for (int k = 1; k <= 7; ++k) g.Click(2, "Check" + std::to_string(k));
-  g.Click(2, "Command1");
-  for (const char* b : {"Command8", "Command9", "Command10", "Command11", "Command13", "Command4", "Command5",
-                        "Command6", "Command7", "Command12"}) {
-    g.Click(2, b);
+  g.Click(g.Ui<MainForm>().shop);
+  g.Click(g.Ui<ShopForm>().purchase);
+  for (ui::Control& box : g.Ui<ShopForm>().ticks) g.Click(box);
+  g.Click(g.Ui<ShopForm>().purchase);
+  ShopForm& shop = g.Ui<ShopForm>();
+  for (ui::Control* b :
+       {&shop.bet_limits[0], &shop.bet_limits[1], &shop.bet_limits[2], &shop.bet_limits[3], &shop.reel_plus,
+        &shop.hint_buys[0], &shop.hint_buys[1], &shop.hint_reveals[0], &shop.hint_reveals[1], &shop.tictactoe}) {
+    g.Click(*b);
   }
   look();
   // Noughts and crosses, named, played to a win for ○ and on to the hell level.
-  g.Click(2, "Command3");
-  g.Click(3, "Command16");
+  g.Click(g.Ui<ShopForm>().settings);
+  g.Click(g.Ui<SettingsForm>().tictactoe);
   g.platform.answers = {"Ann", "Bob"};
-  g.Click(5, "Command4");
-  g.Click(5, "Command5");
-  g.Click(5, "Command3");
+  g.Click(g.Ui<TicTacToeForm>().name_one_button);
+  g.Click(g.Ui<TicTacToeForm>().name_two_button);
+  g.Click(g.Ui<TicTacToeForm>().lots);
   look();
-  for (int k : {1, 4, 2, 5, 3}) g.Click(5, "Label" + std::to_string(k));
+  for (int k : {1, 4, 2, 5, 3}) g.Click(g.Ui<TicTacToeForm>().cells[static_cast<std::size_t>(k - 1)]);
   look();
-  g.Click(5, "Command2");
-  g.Click(8, "Command2");
+  g.Click(g.Ui<TicTacToeForm>().end);
+  g.Click(g.Ui<HellForm>().start);
   g.Advance(3);
-  g.Click(8, "Command3");
-  g.Click(8, "Command1");
+  g.Click(g.Ui<HellForm>().stop);
+  g.Click(g.Ui<HellForm>().back);
   // Exploration: searches until stones turn up, then polishing.
   g.app.Rt().Run([&g] {
-    g.F(1).Hide();
-    g.F(9).Show();
+    g.F(Place::Main).Hide();
+    g.F(Place::Gems).Show();
   });
-  for (int i = 0; i < 40; ++i) g.Click(9, "Command9");
+  for (int i = 0; i < 40; ++i) g.Click(g.Ui<GemsForm>().search);
   for (int i = 0; i < 12; ++i) {
-    if (g.app.Rt().Clickable(g.C(9, "Command7", 0))) g.Click(9, "Command7", 0);
+    if (g.app.Rt().Clickable(g.Ui<GemsForm>().polish[0])) g.Click(g.Ui<GemsForm>().polish[0]);
   }
-  g.Click(9, "Command6");
+  g.Click(g.Ui<GemsForm>().explain);
   look();
   // END when the save fails: the failure and the question, answered いいえ.
   g.app.Rt().Run([&g] {
-    g.F(9).Hide();
-    g.F(1).Show();
+    g.F(Place::Gems).Hide();
+    g.F(Place::Main).Show();
   });
   g.slot.SetFailWrites(true);
-  g.Click(1, "Command7");
+  g.Click(g.Ui<MainForm>().end);
   ASSERT_FALSE(g.Ended());
   EXPECT_EQ(g.platform.messages.back(), En("セーブせずに終了しますか？"));
   for (const std::string& m : g.platform.messages) seen.push_back(m);

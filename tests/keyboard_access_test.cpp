@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "game/gems/gems_form.h"
+#include "game/main/main_form.h"
+#include "game/tictactoe/tictactoe_form.h"
+#include "support/harness.h"
 #include "ui/keys.h"
 
 namespace tarnivo::testing {
@@ -22,83 +25,87 @@ class KeyboardTest : public ::testing::Test {
  protected:
   KeyboardTest() { g.Start(); }
   ui::Control* Focused() { return g.app.Rt().Focused(); }
-  void Tab(int form, int times = 1) {
-    for (int i = 0; i < times; ++i) ASSERT_TRUE(g.app.Rt().UserTab(g.F(form)));
+  void Tab(Place place, int times = 1) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(g.app.Rt().UserTab(g.F(place)));
   }
   Game g;
 };
 
 TEST_F(KeyboardTest, TheBoardComesFirstInTheTabOrderThenTheButtons) {
-  EXPECT_EQ(
-      Names(g.F(5).TabOrder()),
-      (std::vector<std::string>{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-                                "Label9", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}));
+  TicTacToeForm& t = g.Ui<TicTacToeForm>();
+  std::vector<ui::Control*> expected;
+  for (ui::Control& cell : t.cells) expected.push_back(&cell);
+  for (ui::Control* b : {&t.clear, &t.end, &t.lots, &t.name_one_button, &t.name_two_button, &t.rules}) {
+    expected.push_back(b);
+  }
+  EXPECT_EQ(Names(t.form.TabOrder()), Names(expected));
 }
 
 TEST_F(KeyboardTest, NoughtsAndCrossesIsWonWithTabSpaceAndReturnAlone) {
-  g.F(5).Show();
+  g.F(Place::TicTacToe).Show();
   // ○ top left (Space), × left (Return), ○ top, × centre, ○ top right wins.
-  Tab(5);
+  Tab(Place::TicTacToe);
   EXPECT_EQ(Focused()->SpokenName(), "マス（左上）、空き");
   g.Key(ui::kKeySpace);
-  EXPECT_EQ(g.Caption(5, "Label1"), "○");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[0].Caption(), "○");
   EXPECT_EQ(Focused()->SpokenName(), "マス（左上）、○");
   EXPECT_EQ(g.platform.announcements.back(), "マス（左上）、○、の順番です");
-  Tab(5, 3);
-  EXPECT_EQ(Focused()->QualifiedName(), "Label4");
+  Tab(Place::TicTacToe, 3);
+  EXPECT_EQ(Focused(), &g.Ui<TicTacToeForm>().cells[3]);
   g.Key(ui::kKeyReturn);
-  g.app.Rt().UserTab(g.F(5), true);
-  g.app.Rt().UserTab(g.F(5), true);
-  EXPECT_EQ(Focused()->QualifiedName(), "Label2");
+  g.app.Rt().UserTab(g.F(Place::TicTacToe), true);
+  g.app.Rt().UserTab(g.F(Place::TicTacToe), true);
+  EXPECT_EQ(Focused(), &g.Ui<TicTacToeForm>().cells[1]);
   g.Key(ui::kKeySpace);
-  Tab(5, 3);
-  g.Key(ui::kKeyReturn);  // Label5
-  g.app.Rt().UserTab(g.F(5), true);
-  g.app.Rt().UserTab(g.F(5), true);
-  g.Key(ui::kKeySpace);  // Label3
-  EXPECT_EQ(g.Caption(5, "Label4"), "×");
-  EXPECT_EQ(g.Caption(5, "Label5"), "×");
+  Tab(Place::TicTacToe, 3);
+  g.Key(ui::kKeyReturn);  // the centre
+  g.app.Rt().UserTab(g.F(Place::TicTacToe), true);
+  g.app.Rt().UserTab(g.F(Place::TicTacToe), true);
+  g.Key(ui::kKeySpace);  // top right
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[3].Caption(), "×");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[4].Caption(), "×");
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「」の勝ち!!"});
 }
 
 TEST_F(KeyboardTest, OtherKeysOnACellAndHiddenControlsDoNothing) {
-  g.F(5).Show();
-  Tab(5);
+  g.F(Place::TicTacToe).Show();
+  Tab(Place::TicTacToe);
   g.Key(ui::kKeyB);
-  EXPECT_EQ(g.Caption(5, "Label1"), "");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[0].Caption(), "");
   // The exploration's polish buttons are hidden until a stone is found: Tab skips them.
-  g.F(9).Show();
-  std::set<std::string> reached;
+  g.F(Place::Gems).Show();
+  std::set<ui::Control*> reached;
   for (int i = 0; i < 10; ++i) {
-    Tab(9);
-    reached.insert(Focused()->QualifiedName());
+    Tab(Place::Gems);
+    reached.insert(Focused());
   }
-  EXPECT_EQ(reached, (std::set<std::string>{"Command6", "Text2", "Command9", "Command1"}));
+  GemsForm& gems = g.Ui<GemsForm>();
+  EXPECT_EQ(reached, (std::set<ui::Control*>{&gems.explain, &gems.question, &gems.search, &gems.exit}));
 }
 
 TEST_F(KeyboardTest, TheCompleteLabelIsPressedFromTheKeyboard) {
-  g.F(9).Show();
-  ui::Control& complete = g.C(9, "Label19");
+  g.F(Place::Gems).Show();
+  ui::Control& complete = g.Ui<GemsForm>().complete;
   complete.SetVisible(true);
   ASSERT_TRUE(complete.Focusable());
   g.app.Rt().SetFocus(complete);
   g.Key(ui::kKeyReturn);
-  EXPECT_TRUE(g.F(8).Visible()) << "COMPLETE leads on to the hell level";
+  EXPECT_TRUE(g.F(Place::Hell).Visible()) << "COMPLETE leads on to the hell level";
 }
 
 // Two controls that a listener reaches under the same name cannot be told apart.
 TEST_F(KeyboardTest, EveryReachableControlHasANameOfItsOwn) {
-  for (int n = 1; n <= 9; ++n) {
+  for (const FormEntry& e : FormTable()) {
     std::set<std::string> seen;
-    for (const ui::Control* c : g.F(n).TabOrder()) {
+    for (const ui::Control* c : g.F(e.place).TabOrder()) {
       const std::string name = c->SpokenName();
-      EXPECT_FALSE(name.empty()) << "Form" << n << "." << c->QualifiedName();
-      EXPECT_TRUE(seen.insert(name).second) << "Form" << n << "." << c->QualifiedName() << " is named " << name;
+      EXPECT_FALSE(name.empty()) << e.id << "." << c->QualifiedName();
+      EXPECT_TRUE(seen.insert(name).second) << e.id << "." << c->QualifiedName() << " is named " << name;
     }
   }
-  EXPECT_EQ(g.C(1, "Label7").SpokenName(), "中段 中");
-  EXPECT_EQ(g.C(9, "Command3").SpokenName(), "研磨（エメラルド）");
-  EXPECT_EQ(g.C(5, "Command5").SpokenName(), "プレイヤー２の名前の入力");
+  EXPECT_EQ(g.Ui<MainForm>().cells[1][1].SpokenName(), "中段 中");
+  EXPECT_EQ(g.Ui<GemsForm>().polish[2].SpokenName(), "研磨（エメラルド）");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().name_two_button.SpokenName(), "プレイヤー２の名前の入力");
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "main_fixture.h"
-#include "probe.h"
+#include "game/main/main_form.h"
 #include "state/money_format.h"
+#include "support/main_fixture.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -16,61 +17,61 @@ TEST_F(MainBettingTest, BetTakesOneUnitPerPressAndLightsTheMarkersInOrder) {
   Bet(3);
   EXPECT_EQ(g.S().BetDirections, 3);
   EXPECT_EQ(g.S().Money, 80000 - 900);
-  EXPECT_EQ(g.Caption(1, "Label13"), "900");
-  EXPECT_EQ(g.Caption(1, "Label5"), "$79,100");
-  EXPECT_TRUE(g.Shown(1, "Command1"));
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g.Shown(1, "Label15", i), i < 3) << i;
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "900");
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$79,100");
+  EXPECT_TRUE(g.Ui<MainForm>().start.Visible());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g.Ui<MainForm>().markers[i].Visible(), i < 3) << i;
 }
 
 TEST_F(MainBettingTest, ThreeBetsThenMaxPaysOnlyTheRestAndANinthBetIsRefused) {
   Bet(3);
   EXPECT_EQ(g.S().Money, 79700);
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().Money, 79200);
   EXPECT_EQ(g.S().BetDirections, 8);
-  EXPECT_EQ(g.Caption(1, "Label13"), "800");
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "800");
   EXPECT_EQ(ShownMarkers(), 8);
   g.TakeMessages();
-  g.Click(1, "Command5");
+  g.Click(g.Ui<MainForm>().bet);
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"これ以上賭けれません"});
   EXPECT_EQ(g.S().Money, 79200);
   EXPECT_EQ(g.S().BetDirections, 8);
-  EXPECT_EQ(g.Caption(1, "Label13"), "800");
-  EXPECT_EQ(g.Caption(1, "Label5"), "$79,200");
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "800");
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$79,200");
 }
 
 TEST_F(MainBettingTest, EightBetsThenMaxTakesNothingMoreButMarksMaxUsed) {
   Bet(8);
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().Money, 79200);
   EXPECT_EQ(g.S().BetDirections, 8);
   EXPECT_EQ(Probe::MaxUsed(M()), 1);
 }
 
 TEST_F(MainBettingTest, MaxTwiceBetsOnceUntilTheNextStartButCountsBothPresses) {
-  g.Click(1, "Command6");
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().Money, 79200);
   EXPECT_EQ(Probe::SequenceStep(M()), 2);
-  EXPECT_TRUE(g.Shown(1, "Command1"));
+  EXPECT_TRUE(g.Ui<MainForm>().start.Visible());
   SpinTo(kMissGrid);
   EXPECT_EQ(Probe::SequenceStep(M()), 0);
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().Money, 78400);
   EXPECT_EQ(Probe::SequenceStep(M()), 1);
 }
 
 TEST_F(MainBettingTest, MaxThenClearGivesTheStakeBackAndMaxBetsAgain) {
-  g.Click(1, "Command6");
-  g.Click(1, "Command14");
+  g.Click(g.Ui<MainForm>().max);
+  g.Click(g.Ui<MainForm>().clear);
   EXPECT_EQ(g.S().Money, 80000);
   EXPECT_EQ(g.S().BetDirections, 0);
   EXPECT_EQ(Probe::MaxUsed(M()), 0);
-  EXPECT_EQ(g.Caption(1, "Label13"), "");
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "");
   EXPECT_EQ(ShownMarkers(), 0);
-  EXPECT_FALSE(g.Shown(1, "Command1"));
-  EXPECT_EQ(g.Caption(1, "Label5"), "$80,000");
-  g.Click(1, "Command6");
+  EXPECT_FALSE(g.Ui<MainForm>().start.Visible());
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$80,000");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().Money, 79200);
 }
 
@@ -78,13 +79,13 @@ TEST_F(MainBettingTest, BetMayTakeTheMoneyBelowZero) {
   g.S().Money = 50;
   Bet(1);
   EXPECT_EQ(g.S().Money, -50);
-  EXPECT_EQ(g.Caption(1, "Label5"), "$-50");
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$-50");
 }
 
 TEST_F(MainBettingTest, ClearAndPayoutUseTheUnitInForceAtThatMoment) {
   Bet(2);
   g.S().BetUnit = 500;  // changed on the settings screen
-  g.Click(1, "Command14");
+  g.Click(g.Ui<MainForm>().clear);
   EXPECT_EQ(g.S().Money, 80000 - 200 + 1000);
   Bet(1);  // 500 taken
   g.S().BetUnit = 1000;
@@ -96,11 +97,11 @@ TEST_F(MainBettingTest, AWinningMarkerStaysBesideTheNextBet) {
   Bet(2);
   SpinTo({{{1, 2, 3}, {4, 5, 6}, {3, 3, 3}}});  // bottom row, direction 1
   EXPECT_EQ(ShownMarkers(), 1);
-  EXPECT_TRUE(g.Shown(1, "Label15", 1));
+  EXPECT_TRUE(g.Ui<MainForm>().markers[1].Visible());
   Bet(1);
-  EXPECT_TRUE(g.Shown(1, "Label15", 0));
-  EXPECT_TRUE(g.Shown(1, "Label15", 1));
-  g.Click(1, "Command14");
+  EXPECT_TRUE(g.Ui<MainForm>().markers[0].Visible());
+  EXPECT_TRUE(g.Ui<MainForm>().markers[1].Visible());
+  g.Click(g.Ui<MainForm>().clear);
   EXPECT_EQ(ShownMarkers(), 0);
 }
 
@@ -108,9 +109,9 @@ TEST_F(MainBettingTest, StakesAndRefundsSaturateAtTheMoneyBounds) {
   g.S().Money = std::numeric_limits<std::int32_t>::min() + 50;
   Bet(1);
   EXPECT_EQ(g.S().Money, std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(g.Caption(1, "Label5"), "$-2,147,483,648");
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$-2,147,483,648");
   g.S().Money = std::numeric_limits<std::int32_t>::max() - 50;
-  g.Click(1, "Command14");
+  g.Click(g.Ui<MainForm>().clear);
   EXPECT_EQ(g.S().Money, std::numeric_limits<std::int32_t>::max());
 }
 
@@ -121,12 +122,12 @@ TEST_F(MainBettingTest, LimitBreakBetTakesAHundredWithoutLimitAndLightsOnlyExist
   g.S().BetUnit = 500;
   Bet(3);
   EXPECT_EQ(g.S().Money, 79700);
-  EXPECT_EQ(g.Caption(1, "Label13"), "300");
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "300");
   Bet(7);
   EXPECT_TRUE(g.TakeMessages().empty());
   EXPECT_EQ(g.S().BetDirections, 10);
   EXPECT_EQ(g.S().Money, 79000);
-  EXPECT_EQ(g.Caption(1, "Label13"), "1000");
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "1000");
   EXPECT_EQ(ShownMarkers(), 8);
 }
 
@@ -159,21 +160,21 @@ INSTANTIATE_TEST_SUITE_P(Money, LimitBreakMaxTest,
 TEST_F(MainBettingTest, LimitBreakMaxInDebtBetsNothingSoClearTakesNothing) {
   g.S().LimitBreak = 1;
   g.S().Money = -13800;
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().BetDirections, 0);
-  EXPECT_EQ(g.Caption(1, "Label13"), "-13800");
-  g.Click(1, "Command14");
+  EXPECT_EQ(g.Ui<MainForm>().stake.Caption(), "-13800");
+  g.Click(g.Ui<MainForm>().clear);
   EXPECT_EQ(g.S().Money, -13800);
 }
 
 TEST_F(MainBettingTest, LimitBreakMaxOnTheWholeMoneyPaysOutWithoutOverflow) {
   g.S().LimitBreak = 1;
   g.S().Money = std::numeric_limits<std::int32_t>::max();
-  g.Click(1, "Command6");
+  g.Click(g.Ui<MainForm>().max);
   EXPECT_EQ(g.S().BetDirections, 21474836);
   SpinTo({{{1, 2, 3}, {5, 5, 5}, {2, 3, 1}}});
   EXPECT_EQ(g.S().Money, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(g.Caption(1, "Label37"), "+0");
+  EXPECT_EQ(g.Ui<MainForm>().gain.Caption(), "+0");
 }
 
 }  // namespace

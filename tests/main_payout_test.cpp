@@ -3,9 +3,12 @@
 #include <limits>
 #include <vector>
 
-#include "main_fixture.h"
-#include "probe.h"
+#include "game/main/main_form.h"
+#include "game/secret/secret_form.h"
+#include "game/title/title_form.h"
 #include "state/money_format.h"
+#include "support/main_fixture.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -40,7 +43,7 @@ TEST_P(JudgeSpinTest, PaysTheFirstMatchingBetDirectionInTestOrder) {
   if (p.marker >= 0) {
     EXPECT_TRUE(main.Marker(p.marker).Shown());
   }
-  EXPECT_EQ(Timer(4).Enabled(), std::string(p.result) == "大当たり!!");
+  EXPECT_EQ(g.Ui<MainForm>().fever_timer.Enabled(), std::string(p.result) == "大当たり!!");
   // Betting again, the reels' buttons away.
   EXPECT_TRUE(main.Bet().Shown());
   EXPECT_TRUE(main.Max().Shown());
@@ -69,15 +72,15 @@ TEST(MainJudgeTest, SevensAreTheJackpotWhateverReelMaxAndHigherNumbersPayOrdinar
   Game g;
   g.StartToMain();
   g.S().ReelMax = 99;
-  g.Click(1, "Command5");
+  g.Click(g.Ui<MainForm>().bet);
   MainScreen& m = g.app.Get<MainScreen>();
   Probe::ReelValue(m) = {{{1, 2, 3}, {99, 99, 99}, {4, 5, 6}}};
   m.JudgeSpin();
   EXPECT_EQ(g.S().Money, 79900 + 100 * 99 * 2);
   Probe::ReelValue(m) = {{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}};
-  g.Click(1, "Command5");
+  g.Click(g.Ui<MainForm>().bet);
   m.JudgeSpin();
-  EXPECT_EQ(g.Caption(1, "Label4"), "大当たり!!");
+  EXPECT_EQ(g.Ui<MainForm>().result.Caption(), "大当たり!!");
 }
 
 // --- Debt limit ---
@@ -90,8 +93,8 @@ TEST_F(MainDebtTest, AMissJustAboveTheLimitGoesOn) {
   SpinTo(kMissGrid);
   EXPECT_FALSE(g.Ended());
   EXPECT_TRUE(g.TakeMessages().empty());
-  EXPECT_EQ(g.Caption(1, "Label5"), "$-7,999");
-  EXPECT_EQ(g.Caption(1, "Label37"), "+0");
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$-7,999");
+  EXPECT_EQ(g.Ui<MainForm>().gain.Caption(), "+0");
 }
 
 TEST_F(MainDebtTest, AMissAtTheLimitTellsTheLossInYenAndEndsWithoutSaving) {
@@ -103,7 +106,7 @@ TEST_F(MainDebtTest, AMissAtTheLimitTellsTheLossInYenAndEndsWithoutSaving) {
   EXPECT_EQ(g.slot.Writes(), 0);
   g.platform.SetClock("2027/01/01", "0:00:00");
   g.Advance(1000);  // nothing runs after the end, not even the clock
-  EXPECT_NE(g.Caption(1, "Label36"), "0:00:00");
+  EXPECT_NE(g.Ui<MainForm>().time.Caption(), "0:00:00");
 }
 
 TEST_F(MainDebtTest, TheLossInYenIsExactBeyondThirtyTwoBits) {
@@ -129,32 +132,32 @@ using MainFeverTest = MainTest;
 TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
   Bet(1);
   SpinTo({{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}});
-  EXPECT_TRUE(Timer(4).Enabled());
-  EXPECT_FALSE(g.Shown(1, "Label23"));
+  EXPECT_TRUE(g.Ui<MainForm>().fever_timer.Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_sign.Visible());
   g.Advance(1);  // the fever's first tick
-  EXPECT_TRUE(g.Shown(1, "Label23"));
-  EXPECT_TRUE(Timer(5).Enabled());
+  EXPECT_TRUE(g.Ui<MainForm>().fever_sign.Visible());
+  EXPECT_TRUE(g.Ui<MainForm>().fever_end_timer.Enabled());
   const std::int64_t end = g.platform.Now() + 30000;
-  EXPECT_EQ(g.platform.NextDue(Timer(5)), end);
+  EXPECT_EQ(g.platform.NextDue(g.Ui<MainForm>().fever_end_timer), end);
 
   // Sevens during the fever pay but do not lengthen it; the fever draws 5..7 at ReelMax 7.
   g.Advance(10000);
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   for (int i = 0; i < 9; ++i) g.platform.randoms.push_back(0.9);
   g.Advance(1);
   EXPECT_EQ(Probe::ReelValue(M())[1][1], 7);
-  g.Click(1, "Command2");
-  g.Click(1, "Command3");
-  g.Click(1, "Command4");
-  EXPECT_EQ(g.Caption(1, "Label4"), "大当たり!!");
-  EXPECT_EQ(g.platform.NextDue(Timer(5)), end);
+  g.Click(g.Ui<MainForm>().stops[0]);
+  g.Click(g.Ui<MainForm>().stops[1]);
+  g.Click(g.Ui<MainForm>().stops[2]);
+  EXPECT_EQ(g.Ui<MainForm>().result.Caption(), "大当たり!!");
+  EXPECT_EQ(g.platform.NextDue(g.Ui<MainForm>().fever_end_timer), end);
 
   bool checked_inside_box = false;
   g.platform.on_message = [&](const std::string& text) {
     if (text != "Fever 終了") return;
-    EXPECT_FALSE(Timer(4).Enabled());
-    EXPECT_TRUE(g.Shown(1, "Label23"));
+    EXPECT_FALSE(g.Ui<MainForm>().fever_timer.Enabled());
+    EXPECT_TRUE(g.Ui<MainForm>().fever_sign.Visible());
     checked_inside_box = true;
   };
   g.TakeMessages();
@@ -163,9 +166,9 @@ TEST_F(MainFeverTest, SevensStartAThirtySecondFeverFromItsFirstTick) {
   g.Advance(1);
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"Fever 終了"});
   EXPECT_TRUE(checked_inside_box);
-  EXPECT_FALSE(g.Shown(1, "Label23"));
-  EXPECT_FALSE(Timer(4).Enabled());
-  EXPECT_FALSE(Timer(5).Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_sign.Visible());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_timer.Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_end_timer.Enabled());
 }
 
 // The セーブ button's "セーブしました" box, kept open for ms of virtual time.
@@ -173,7 +176,7 @@ void SaveWithBoxOpenFor(Game& g, std::int64_t ms) {
   g.platform.on_message = [&g, ms](const std::string& text) {
     if (text == "セーブしました") g.Advance(ms);
   };
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   g.platform.on_message = nullptr;
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"セーブしました"});
 }
@@ -183,16 +186,16 @@ TEST_F(MainFeverTest, AFeverThatEndsUnderABoxEndsAsTheBoxCloses) {
   SpinTo({{{1, 2, 3}, {7, 7, 7}, {4, 5, 6}}});
   g.Advance(20000);
   SaveWithBoxOpenFor(g, 15000);  // across the fever's 30 s
-  EXPECT_TRUE(g.Shown(1, "Label23"));
+  EXPECT_TRUE(g.Ui<MainForm>().fever_sign.Visible());
   g.Advance(0);
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"Fever 終了"});
-  EXPECT_FALSE(g.Shown(1, "Label23"));
-  EXPECT_FALSE(Timer(5).Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_sign.Visible());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_end_timer.Enabled());
 }
 
 TEST_F(MainTest, SpinningReelsTickOnceAfterALongBoxNotInABurst) {
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(10);
   SaveWithBoxOpenFor(g, 10000);
   const int reseeds = g.platform.Reseeds();
@@ -205,10 +208,10 @@ TEST_F(MainTest, SpinningReelsTickOnceAfterALongBoxNotInABurst) {
 TEST_F(MainFeverTest, InfiniteFeverShowsNoFeverSign) {
   g.S().InfiniteFever = 1;
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(100);
-  EXPECT_FALSE(Timer(4).Enabled());
-  EXPECT_FALSE(g.Shown(1, "Label23"));
+  EXPECT_FALSE(g.Ui<MainForm>().fever_timer.Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().fever_sign.Visible());
 }
 
 // --- Pocket money ---
@@ -222,11 +225,11 @@ class PocketMoneyTest : public MainTest, public ::testing::WithParamInterface<Po
  protected:
   void SwitchOn() {
     g.S().PocketMoney = 1;
-    Timer(8).SetEnabled(true);
+    g.Ui<MainForm>().pocket_start_timer.SetEnabled(true);
   }
   void SwitchOff() {
     g.S().PocketMoney = 0;
-    Timer(8).SetEnabled(false);
+    g.Ui<MainForm>().pocket_start_timer.SetEnabled(false);
   }
   // Times (ms after now) at which Money rose during the next ms milliseconds.
   std::vector<std::int64_t> PaymentsDuring(std::int64_t ms) {
@@ -276,15 +279,15 @@ TEST_F(PocketMoneyTest, APaymentDueUnderABoxComesOnceAsTheBoxCloses) {
 TEST(PocketMoneySwitchTest, TheSecretSwitchStartsAndStopsThePayments) {
   Game g;
   g.Start();
-  g.Click(6, "Command3");  // the title's hidden 設定
-  g.Click(4, "Command2");  // おこづかい on
+  g.Click(g.Ui<TitleForm>().settings);      // the title's hidden 設定
+  g.Click(g.Ui<SecretForm>().switches[1]);  // おこづかい on
   g.Advance(5000);
   EXPECT_EQ(g.S().Money, 81000);
   g.Advance(100);
-  g.Click(4, "Command2");  // off while Timer6 runs
+  g.Click(g.Ui<SecretForm>().switches[1]);  // off while Timer6 runs
   g.Advance(30000);
   EXPECT_EQ(g.S().Money, 81000);
-  EXPECT_FALSE(g.C(1, "Timer6").Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().pocket_pay_timer.Enabled());
 }
 
 // Off at every stage of the chain: before the first payment, with Timer8 re-armed,
@@ -299,9 +302,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, PocketMoneyTest,
 TEST_F(MainTest, TheClockShowsThePlatformsDateAndTimeEveryTick) {
   g.platform.SetClock("2027/01/02", "9:08:07");
   g.Advance(1);
-  EXPECT_EQ(g.Caption(1, "Label35"), "2027/01/02");
-  EXPECT_EQ(g.Caption(1, "Label36"), "9:08:07");
-  EXPECT_TRUE(g.C(1, "Timer9").ClockAligned());
+  EXPECT_EQ(g.Ui<MainForm>().date.Caption(), "2027/01/02");
+  EXPECT_EQ(g.Ui<MainForm>().time.Caption(), "9:08:07");
+  EXPECT_TRUE(g.Ui<MainForm>().clock_timer.ClockAligned());
 }
 
 }  // namespace

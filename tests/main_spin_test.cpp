@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "main_fixture.h"
-#include "probe.h"
+#include "game/main/main_form.h"
+#include "support/main_fixture.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -13,25 +14,25 @@ namespace {
 TEST(MainStartTest, LoadShowsTheTitleAndAFreshMainScreenBehindIt) {
   Game g;
   g.Start();
-  EXPECT_TRUE(g.F(6).Visible());
-  EXPECT_FALSE(g.F(1).Visible());
+  EXPECT_TRUE(g.F(Place::Title).Visible());
+  EXPECT_FALSE(g.F(Place::Main).Visible());
   EXPECT_EQ(g.S().Money, 80000);
   EXPECT_EQ(g.S().ReelMax, 7);
   EXPECT_EQ(g.S().BetUnit, 100);
-  EXPECT_EQ(g.Caption(1, "Label5"), "$80,000");
-  for (const char* cell :
-       {"Label1", "Label2", "Label3", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11"}) {
-    EXPECT_EQ(g.Caption(1, cell), "") << cell;
+  EXPECT_EQ(g.Ui<MainForm>().money.Caption(), "$80,000");
+  MainForm& m = g.Ui<MainForm>();
+  for (const auto& row : m.cells) {
+    for (const ui::Control& cell : row) EXPECT_EQ(cell.Caption(), "") << cell.QualifiedName();
   }
-  for (const char* shown : {"Command5", "Command6", "Command14"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
-  for (const char* hidden : {"Command1", "Command2", "Command3", "Command4"})
-    EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
+  for (ui::Control* shown : {&m.bet, &m.max, &m.clear}) EXPECT_TRUE(shown->Visible()) << shown->QualifiedName();
+  for (ui::Control* hidden : {&m.start, &m.stops[0], &m.stops[1], &m.stops[2]})
+    EXPECT_FALSE(hidden->Visible()) << hidden->QualifiedName();
 }
 
 TEST(MainStartTest, TheWindowsCloseRequestActsAsEnd) {
   Game g;
   g.StartToMain();
-  g.app.Rt().UserClose(g.F(1));
+  g.app.Rt().UserClose(g.F(Place::Main));
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"実際の場合、日本円で約7200000円獲得しています。おめでとう!!"});
   EXPECT_EQ(g.slot.Writes(), 1);
   EXPECT_TRUE(g.Ended());
@@ -43,34 +44,35 @@ TEST_F(MainSpinTest, StartSwitchesToSpinningAndClearsTheRoundState) {
   Bet(1);
   Probe::SequenceStep(M()) = 2;
   Probe::MaxUsed(M()) = 1;
-  g.C(1, "Label4").SetCaption("はずれ");
-  g.Click(1, "Command1");
+  g.Ui<MainForm>().result.SetCaption("はずれ");
+  g.Click(g.Ui<MainForm>().start);
   EXPECT_EQ(Probe::SequenceStep(M()), 0);
   EXPECT_EQ(Probe::MaxUsed(M()), 0);
-  EXPECT_EQ(g.Caption(1, "Label4"), "");
+  EXPECT_EQ(g.Ui<MainForm>().result.Caption(), "");
   for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
-  for (const char* shown : {"Command2", "Command3", "Command4"}) EXPECT_TRUE(g.Shown(1, shown)) << shown;
-  for (const char* hidden : {"Command1", "Command5", "Command6", "Command14"})
-    EXPECT_FALSE(g.Shown(1, hidden)) << hidden;
-  EXPECT_EQ(g.app.Rt().Focused(), &g.C(1, "Picture1"));
+  MainForm& m = g.Ui<MainForm>();
+  for (const ui::Control& shown : m.stops) EXPECT_TRUE(shown.Visible()) << shown.QualifiedName();
+  for (ui::Control* hidden : {&m.start, &m.bet, &m.max, &m.clear})
+    EXPECT_FALSE(hidden->Visible()) << hidden->QualifiedName();
+  EXPECT_EQ(g.app.Rt().Focused(), &g.Ui<MainForm>().keys);
 }
 
 TEST_F(MainSpinTest, FirstStartLeavesTheGainEmptyLaterStartsShowPlusZero) {
   Bet(1);
-  g.Click(1, "Command1");
-  EXPECT_EQ(g.Caption(1, "Label37"), "");
-  g.Click(1, "Command2");
-  g.Click(1, "Command3");
-  g.Click(1, "Command4");
-  g.C(1, "Label37").SetCaption("+1,400");
+  g.Click(g.Ui<MainForm>().start);
+  EXPECT_EQ(g.Ui<MainForm>().gain.Caption(), "");
+  g.Click(g.Ui<MainForm>().stops[0]);
+  g.Click(g.Ui<MainForm>().stops[1]);
+  g.Click(g.Ui<MainForm>().stops[2]);
+  g.Ui<MainForm>().gain.SetCaption("+1,400");
   Bet(1);
-  g.Click(1, "Command1");
-  EXPECT_EQ(g.Caption(1, "Label37"), "+0");
+  g.Click(g.Ui<MainForm>().start);
+  EXPECT_EQ(g.Ui<MainForm>().gain.Caption(), "+0");
 }
 
 TEST_F(MainSpinTest, EachTickReseedsDrawsAndShowsItsColumnBeforeYielding) {
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   int yields = 0;
   g.platform.on_yield = [&] {
     ++yields;
@@ -93,25 +95,25 @@ TEST_F(MainSpinTest, OnlyTheStopThatLeavesNoColumnRunningJudges) {
   std::array<int, 3> order = {0, 1, 2};
   do {
     Bet(1);
-    g.Click(1, "Command1");
+    g.Click(g.Ui<MainForm>().start);
     g.Advance(3);
-    const char* stops[3] = {"Command2", "Command3", "Command4"};
-    g.Click(1, stops[order[0]]);
-    g.Click(1, stops[order[1]]);
+    const auto& stops = g.Ui<MainForm>().stops;
+    g.Click(stops[static_cast<std::size_t>(order[0])]);
+    g.Click(stops[static_cast<std::size_t>(order[1])]);
     EXPECT_FALSE(Spinning(order[0]));
     EXPECT_TRUE(Spinning(order[2]));
     // A column that stopped keeps what it showed while the last one runs on.
     const std::string kept = Cell(0, order[0]);
     g.Advance(3);
     EXPECT_EQ(Cell(0, order[0]), kept);
-    g.Click(1, stops[order[0]]);  // pressing a stopped column again judges nothing
+    g.Click(stops[static_cast<std::size_t>(order[0])]);  // pressing a stopped column again judges nothing
     EXPECT_EQ(g.S().BetDirections, 1);
-    EXPECT_EQ(g.Caption(1, "Label4"), "");
-    g.Click(1, stops[order[2]]);
+    EXPECT_EQ(g.Ui<MainForm>().result.Caption(), "");
+    g.Click(stops[static_cast<std::size_t>(order[2])]);
     EXPECT_EQ(g.S().BetDirections, 0);
-    EXPECT_NE(g.Caption(1, "Label4"), "");
-    EXPECT_TRUE(g.Shown(1, "Command5"));
-    EXPECT_FALSE(g.Shown(1, "Command2"));
+    EXPECT_NE(g.Ui<MainForm>().result.Caption(), "");
+    EXPECT_TRUE(g.Ui<MainForm>().bet.Visible());
+    EXPECT_FALSE(g.Ui<MainForm>().stops[0].Visible());
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -132,7 +134,7 @@ TEST_P(ReelDrawTest, ExtremeDrawsGiveTheRulesRange) {
   const DrawCase& p = GetParam();
   g.S().ReelMax = p.reel_max;
   g.S().InfiniteFever = p.infinite_fever;
-  if (p.fever) Timer(4).SetEnabled(true);
+  if (p.fever) g.Ui<MainForm>().fever_timer.SetEnabled(true);
   Bet(1);
   main.Start().Click();
   for (int c = 0; c < 3; ++c) {
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainSpinTest, DuringASpinArrowsStopTheirColumnsAndOtherKeysDoNothing) {
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(2);
   const std::int32_t money = g.S().Money;
   for (int key : {66, 77, 17, 32, 38}) g.Key(key);
@@ -183,32 +185,32 @@ TEST_F(MainSpinTest, DuringASpinArrowsStopTheirColumnsAndOtherKeysDoNothing) {
   g.Key(39);
   EXPECT_FALSE(Spinning(2));
   EXPECT_EQ(g.S().BetDirections, 0);  // judged
-  EXPECT_TRUE(g.Shown(1, "Command5"));
+  EXPECT_TRUE(g.Ui<MainForm>().bet.Visible());
 }
 
 TEST_F(MainSpinTest, WhileBettingBMAndCtrlBetButArrowsJudgeNothing) {
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   g.Key(37);
   g.Key(40);
   g.Key(39);  // judged; Picture1 keeps the focus
   g.Key(66);
   EXPECT_EQ(g.S().BetDirections, 1);
-  EXPECT_TRUE(g.Shown(1, "Command1"));
+  EXPECT_TRUE(g.Ui<MainForm>().start.Visible());
   for (int key : {37, 40, 39}) g.Key(key);
   EXPECT_EQ(g.S().BetDirections, 1);  // a stray judgement would have cleared the bet
   g.Key(77);
   EXPECT_EQ(g.S().BetDirections, 8);
   g.Key(17);
   EXPECT_EQ(g.S().BetDirections, 0);
-  EXPECT_FALSE(g.Shown(1, "Command1"));
+  EXPECT_FALSE(g.Ui<MainForm>().start.Visible());
   g.Key(32);  // START is hidden
   EXPECT_FALSE(Spinning(0));
 }
 
 TEST_F(MainSpinTest, SpaceStartsOnlyWhileStartIsShown) {
   Bet(1);
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().start);
   g.Key(37);
   g.Key(40);
   g.Key(39);
@@ -217,7 +219,7 @@ TEST_F(MainSpinTest, SpaceStartsOnlyWhileStartIsShown) {
   g.Key(66);
   g.Key(32);
   for (int c = 0; c < 3; ++c) EXPECT_TRUE(Spinning(c));
-  EXPECT_FALSE(g.Shown(1, "Command5"));
+  EXPECT_FALSE(g.Ui<MainForm>().bet.Visible());
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "harness.h"
 #include "i18n/i18n.h"
-#include "roles.h"
 #include "state/money_format.h"
+#include "support/harness.h"
+#include "support/roles.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -152,12 +152,12 @@ TEST_P(AllPricedCaptions, AreInTheTable) {
   }
   std::set<std::string> found;
   for (const FormEntry& e : FormTable()) {
-    g.app.Rt().Run([&g, &e] { g.app.Form(e.number); });
-    for (const ui::Control& control : g.app.Form(e.number).Controls()) {
+    g.app.Rt().Run([&g, &e] { g.app.Form(e.place); });
+    for (const ui::Control& control : g.app.Form(e.place).Controls()) {
       const std::string& text = control.Caption();
       // A money label ("$80,000") shows money, not a price.
       if (std::regex_search(text, kDollars) && !std::regex_match(text, std::regex(R"(-?\$-?[0-9,]*)"))) {
-        found.insert(g.app.Form(e.number).Name() + "." + control.QualifiedName());
+        found.insert(g.app.Form(e.place).Name() + "." + control.QualifiedName());
       }
     }
   }

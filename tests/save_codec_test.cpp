@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "save_cases.h"
 #include "state/save_codec.h"
+#include "support/save_cases.h"
 
 namespace tarnivo {
 namespace {

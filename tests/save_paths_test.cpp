@@ -15,6 +15,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/save_location.h"
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "support/headless_platform.h"
 
 namespace tarnivo {
@@ -35,11 +37,12 @@ struct GameWith {
   explicit GameWith(SaveSlot& slot) : app(platform, slot) {
     platform.Attach(app.Rt());
     app.Start();
-    app.Rt().UserClick(app.Form(6).Get("Command1"));  // START
+    app.Rt().UserClick(app.Ui<TitleForm>().start);  // START
     platform.messages.clear();
   }
-  std::string Press(const char* name) {
-    app.Rt().UserClick(app.Form(1).Get(name));
+  MainForm& Main() { return app.Ui<MainForm>(); }
+  std::string Press(ui::Control& control) {
+    app.Rt().UserClick(control);
     return platform.messages.empty() ? "<no box>" : platform.messages.back();
   }
   ui::HeadlessPlatform platform;
@@ -76,9 +79,9 @@ TEST(SaveDirInBytes, ReachesTheFileCallsUnchanged) {
     ASSERT_FALSE(where.error) << *where.error;
     FolderSaveSlot slot(where.location);
     GameWith game(slot);
-    EXPECT_EQ(game.Press("Command12"), "セーブしました");
+    EXPECT_EQ(game.Press(game.Main().save), "セーブしました");
     EXPECT_TRUE(IsFile(folder + "/SaveDate.txt"));
-    EXPECT_EQ(game.Press("Command18"), "ロードしました");
+    EXPECT_EQ(game.Press(game.Main().load), "ロードしました");
   }
 }
 
@@ -92,8 +95,8 @@ TEST(CurrentFolderInBytes, HoldsTheSave) {
   {
     FolderSaveSlot slot(LocateSave(Options{}).location);
     GameWith game(slot);
-    EXPECT_EQ(game.Press("Command12"), "セーブしました");
-    EXPECT_EQ(game.Press("Command18"), "ロードしました");
+    EXPECT_EQ(game.Press(game.Main().save), "セーブしました");
+    EXPECT_EQ(game.Press(game.Main().load), "ロードしました");
   }
   EXPECT_EQ(::chdir(was), 0);
   std::free(was);
@@ -172,8 +175,8 @@ TEST(UserDataFolder, ADataHomeThatIsAFileFailsTheSaveWithTheMessage) {
   ASSERT_FALSE(where.error);
   FolderSaveSlot slot(where.location);
   GameWith game(slot);
-  EXPECT_EQ(game.Press("Command12"), "セーブに失敗しました");
-  EXPECT_EQ(game.Press("Command18"), "セーブデータがありません");
+  EXPECT_EQ(game.Press(game.Main().save), "セーブに失敗しました");
+  EXPECT_EQ(game.Press(game.Main().load), "セーブデータがありません");
   EXPECT_TRUE(IsFile(file));
 }
 
@@ -184,8 +187,8 @@ TEST(DanglingLink, IsNoSaveAtLoad) {
   ASSERT_EQ(::symlink("gone.txt", save.c_str()), 0);
   DiskSaveSlot slot(save);
   GameWith game(slot);
-  EXPECT_EQ(game.Press("Command18"), "セーブデータがありません");
-  EXPECT_TRUE(game.app.Form(1).Get("Command18").Visible());
+  EXPECT_EQ(game.Press(game.Main().load), "セーブデータがありません");
+  EXPECT_TRUE(game.app.Ui<MainForm>().load.Visible());
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "economy_helpers.h"
+#include "game/main/main_form.h"
 #include "state/save_codec.h"
+#include "support/economy_helpers.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -20,46 +21,46 @@ class SaveTest : public ::testing::Test {
 };
 
 TEST_F(SaveTest, RightAfterTheStartWritesTheFreshLine) {
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.slot.Content(), kFreshLine);
   EXPECT_EQ(g.TakeMessages(), Msgs{"セーブしました"});
 }
 
 TEST_F(SaveTest, SavingTwiceLeavesTheSecondSaveAlone) {
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   g.S().Money = -8000;
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.slot.Content(), "0,-8000,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n");
 }
 
 TEST_F(SaveTest, SavingShowsTheLoadButtonAgain) {
   g.slot.SetContent(kFreshLine);
-  g.Click(1, "Command18");
-  ASSERT_FALSE(g.Shown(1, "Command18"));
-  g.Click(1, "Command12");
-  EXPECT_TRUE(g.Shown(1, "Command18"));
+  g.Click(g.Ui<MainForm>().load);
+  ASSERT_FALSE(g.Ui<MainForm>().load.Visible());
+  g.Click(g.Ui<MainForm>().save);
+  EXPECT_TRUE(g.Ui<MainForm>().load.Visible());
 }
 
 TEST_F(SaveTest, DuringASpinStoresTheRunningBetWithItsStakeTaken) {
-  g.Click(1, "Command5");
-  g.Click(1, "Command5");
-  g.Click(1, "Command1");
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().bet);
+  g.Click(g.Ui<MainForm>().start);
   g.Advance(5);
-  ASSERT_TRUE(g.C(1, "Timer1").Enabled());
-  g.Click(1, "Command12");
+  ASSERT_TRUE(g.Ui<MainForm>().reel_timers[0].Enabled());
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.slot.Content(), "0,79800,0,0,7,0,0,0,0,0,0,0,0,2,100,0,0,0,0,0,0,0,0\r\n");
-  EXPECT_TRUE(g.C(1, "Timer1").Enabled());  // the reels go on
-  EXPECT_TRUE(g.Shown(1, "Command2"));
+  EXPECT_TRUE(g.Ui<MainForm>().reel_timers[0].Enabled());  // the reels go on
+  EXPECT_TRUE(g.Ui<MainForm>().stops[0].Visible());
 }
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndTheOldFileKept) {
   g.slot.SetContent(std::string("earlier"));
-  g.C(1, "Command18").SetVisible(false);
+  g.Ui<MainForm>().load.SetVisible(false);
   g.slot.SetFailWrites(true);
-  g.Click(1, "Command12");
+  g.Click(g.Ui<MainForm>().save);
   EXPECT_EQ(g.TakeMessages(), Msgs{"セーブに失敗しました"});
   EXPECT_EQ(g.slot.Content(), "earlier");
-  EXPECT_FALSE(g.Shown(1, "Command18"));
+  EXPECT_FALSE(g.Ui<MainForm>().load.Visible());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "game/main/main_form.h"
+#include "game/secret/secret_form.h"
+#include "game/title/title_form.h"
+#include "support/harness.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -15,12 +18,12 @@ class SecretSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g.Start();
-    g.Click(6, "Command3");
+    g.Click(g.Ui<TitleForm>().settings);
   }
   // ＯＦＦ is drawn over ＯＮ: a row reads ＯＦＦ while its ＯＦＦ label is shown.
   std::string Reads(int k) {
-    if (g.Shown(4, "Label4", k)) return "ＯＦＦ";
-    return g.Shown(4, "Label3", k) ? "ＯＮ" : "nothing";
+    if (g.Ui<SecretForm>().off_marks[k].Visible()) return "ＯＦＦ";
+    return g.Ui<SecretForm>().on_marks[k].Visible() ? "ＯＮ" : "nothing";
   }
   Game g;
 };
@@ -28,7 +31,7 @@ class SecretSettingsTest : public ::testing::Test {
 TEST(SecretSettingsFormTest, WindowAndDrawingOrder) {
   Game g;
   g.Start();
-  const ui::Form& f = g.F(4);
+  const ui::Form& f = g.F(Place::Secret);
 
   std::string ideographic;
   for (int i = 0; i < 28; ++i) ideographic += "\u3000";
@@ -43,18 +46,19 @@ TEST(SecretSettingsFormTest, WindowAndDrawingOrder) {
   EXPECT_FALSE(f.Visible());
 
   // Later added is drawn on top: each ＯＦＦ label must come after its ＯＮ label.
-  auto position = [&f](const std::string& name, int index) {
+  auto position = [&f](const ui::Control& control) {
     int i = 0;
     for (const ui::Control& c : f.Controls()) {
-      if (c.Name() == name && c.Index() == index) return i;
+      if (&c == &control) return i;
       ++i;
     }
     return -1;
   };
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_LT(position("Label3", k), position("Label4", k)) << k;
-    const ui::Control& on = f.Get("Label3", k);
-    const ui::Control& off = f.Get("Label4", k);
+  SecretForm& secret = g.Ui<SecretForm>();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const ui::Control& on = secret.on_marks[k];
+    const ui::Control& off = secret.off_marks[k];
+    EXPECT_LT(position(on), position(off)) << k;
     EXPECT_EQ(on.Left(), off.Left());
     EXPECT_EQ(on.Top(), off.Top());
     EXPECT_GE(off.Width(), on.Width());
@@ -62,18 +66,18 @@ TEST(SecretSettingsFormTest, WindowAndDrawingOrder) {
   }
 
   // The credits lie right of the first visible area and wrap in their narrow column.
-  const ui::Control& credits = f.Get("Label2");
+  const ui::Control& credits = secret.credits;
   EXPECT_GE(credits.Left(), f.Width());
   EXPECT_FALSE(credits.Caption().empty());
   EXPECT_DOUBLE_EQ(credits.GetFont().points, 48);
 }
 
 struct SwitchCase {
-  const char* button;
-  int row;
+  const char* name;
+  int row;  // its switch and marks
   std::int32_t PlayerState::*flag;
 };
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.button; }
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class SwitchTest : public SecretSettingsTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -83,36 +87,34 @@ TEST_P(SwitchTest, TogglesItsFlagAndItsRowOnly) {
   auto rows = [this] { return std::vector<std::string>{Reads(0), Reads(1), Reads(2)}; };
   EXPECT_EQ(rows(), all_off);
 
-  g.Click(4, c.button);
+  g.Click(g.Ui<SecretForm>().switches[static_cast<std::size_t>(c.row)]);
   EXPECT_EQ(g.S().*c.flag, 1);
   std::vector<std::string> expected = all_off;
   expected[static_cast<std::size_t>(c.row)] = "ＯＮ";
   EXPECT_EQ(rows(), expected);
   EXPECT_EQ(g.S().InfiniteFever + g.S().PocketMoney + g.S().LimitBreak, 1);
 
-  g.Click(4, c.button);
+  g.Click(g.Ui<SecretForm>().switches[static_cast<std::size_t>(c.row)]);
   EXPECT_EQ(g.S().*c.flag, 0);
   EXPECT_EQ(rows(), all_off);
   // Switched off, the ＯＮ label is hidden rather than merely covered.
-  EXPECT_FALSE(g.Shown(4, "Label3", c.row));
+  EXPECT_FALSE(g.Ui<SecretForm>().on_marks[c.row].Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SwitchTest,
-                         ::testing::Values(SwitchCase{"Command1", 0, &PlayerState::InfiniteFever},
-                                           SwitchCase{"Command2", 1, &PlayerState::PocketMoney},
-                                           SwitchCase{"Command3", 2, &PlayerState::LimitBreak}),
-                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
-                           return std::string(info.param.button);
-                         });
+                         ::testing::Values(SwitchCase{"InfiniteFever", 0, &PlayerState::InfiniteFever},
+                                           SwitchCase{"PocketMoney", 1, &PlayerState::PocketMoney},
+                                           SwitchCase{"LimitBreak", 2, &PlayerState::LimitBreak}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SecretSettingsTest, PocketMoneySwitchDrivesOnlyTimer8WhileTheMainScreenIsHidden) {
-  ASSERT_FALSE(g.F(1).Visible());
-  ui::Control& timer8 = g.C(1, "Timer8");
-  ui::Control& timer7 = g.C(1, "Timer7");
-  ui::Control& timer6 = g.C(1, "Timer6");
+  ASSERT_FALSE(g.F(Place::Main).Visible());
+  ui::Control& timer8 = g.Ui<MainForm>().pocket_start_timer;
+  ui::Control& timer7 = g.Ui<MainForm>().pocket_chain_timer;
+  ui::Control& timer6 = g.Ui<MainForm>().pocket_pay_timer;
   const std::int32_t money = g.S().Money;
 
-  g.Click(4, "Command2");
+  g.Click(g.Ui<SecretForm>().switches[1]);
   EXPECT_TRUE(timer8.Enabled());
   g.Advance(5000);  // the first payment comes 5 seconds after Timer8 starts
   EXPECT_EQ(g.S().Money, money + 1000);
@@ -120,7 +122,7 @@ TEST_F(SecretSettingsTest, PocketMoneySwitchDrivesOnlyTimer8WhileTheMainScreenIs
   ASSERT_TRUE(timer8.Enabled());
   const bool chain_link = timer7.Enabled();
 
-  g.Click(4, "Command2");
+  g.Click(g.Ui<SecretForm>().switches[1]);
   EXPECT_EQ(g.S().PocketMoney, 0);
   EXPECT_FALSE(timer8.Enabled());
   EXPECT_TRUE(timer6.Enabled());  // the switch touches no other timer
@@ -128,26 +130,26 @@ TEST_F(SecretSettingsTest, PocketMoneySwitchDrivesOnlyTimer8WhileTheMainScreenIs
 }
 
 TEST_F(SecretSettingsTest, BackFromTheTitleScreenOpeningShowsTheMainScreen) {
-  EXPECT_TRUE(g.F(4).Visible());
-  EXPECT_FALSE(g.F(6).Visible());
-  EXPECT_FALSE(g.F(1).Visible());
+  EXPECT_TRUE(g.F(Place::Secret).Visible());
+  EXPECT_FALSE(g.F(Place::Title).Visible());
+  EXPECT_FALSE(g.F(Place::Main).Visible());
 
-  g.Click(4, "Command4");
-  EXPECT_FALSE(g.F(4).Visible());
-  EXPECT_TRUE(g.F(1).Visible());
-  EXPECT_FALSE(g.F(6).Visible());
+  g.Click(g.Ui<SecretForm>().back);
+  EXPECT_FALSE(g.F(Place::Secret).Visible());
+  EXPECT_TRUE(g.F(Place::Main).Visible());
+  EXPECT_FALSE(g.F(Place::Title).Visible());
   EXPECT_EQ(g.S().StartCount, 0);
   EXPECT_EQ(g.S().PocketMoney, 0);
-  EXPECT_FALSE(g.C(1, "Timer8").Enabled());
+  EXPECT_FALSE(g.Ui<MainForm>().pocket_start_timer.Enabled());
 }
 
 TEST_F(SecretSettingsTest, CloseRequestIsIgnoredAndRowsSurviveReopening) {
-  g.Click(4, "Command3");
-  g.app.Rt().UserClose(g.F(4));
-  EXPECT_TRUE(g.F(4).Visible());
+  g.Click(g.Ui<SecretForm>().switches[2]);
+  g.app.Rt().UserClose(g.F(Place::Secret));
+  EXPECT_TRUE(g.F(Place::Secret).Visible());
 
-  g.Click(4, "Command4");
-  g.F(4).Show();
+  g.Click(g.Ui<SecretForm>().back);
+  g.F(Place::Secret).Show();
   EXPECT_EQ(Reads(2), "ＯＮ");
   EXPECT_EQ(g.S().LimitBreak, 1);
 }

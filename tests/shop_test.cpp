@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "economy_helpers.h"
 #include "game/shop/shop_items.h"
 #include "game/shop/shop_screen.h"
-#include "probe.h"
-#include "roles.h"
+#include "support/economy_helpers.h"
+#include "support/probe.h"
+#include "support/roles.h"
 
 namespace tarnivo::testing {
 namespace {

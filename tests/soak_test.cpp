@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "game/gems/gems_form.h"
+#include "game/main/main_form.h"
+#include "support/harness.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -57,8 +59,8 @@ class Soak {
   std::vector<ui::Control*> Clickables() {
     std::vector<ui::Control*> out;
     for (const FormEntry& e : FormTable()) {
-      if (!game_->app.Exists(e.number)) continue;
-      for (ui::Control& c : game_->app.Form(e.number).Controls()) {
+      if (!game_->app.Exists(e.place)) continue;
+      for (ui::Control& c : game_->app.Form(e.place).Controls()) {
         if (game_->app.Rt().Clickable(c)) out.push_back(&c);
       }
     }
@@ -73,7 +75,7 @@ class Soak {
       auto cs = Clickables();
       if (cs.empty()) return;
       ui::Control& c = *cs[static_cast<std::size_t>(Pick(static_cast<int>(cs.size())))];
-      if (c.Owner().Name() == "Form1" && c.Name() == "Command18") loaded_since_settle_ = true;
+      if (&c == &game_->app.Ui<MainForm>().load) loaded_since_settle_ = true;
       rt.UserClick(c);
     } else if (kind < 74) {
       rt.UserKey(kKeys[static_cast<std::size_t>(Pick(static_cast<int>(kKeys.size())))]);
@@ -100,8 +102,8 @@ class Soak {
     PlayerState& s = game_->S();
     if (s.LimitBreak != 0) limit_break_seen_ = true;
     // Under the limit-break cheat MAX bets Money / 100 directions, negative in debt.
-    if (!limit_break_seen_ && game_->app.Exists(1)) CheckMarkers(s);
-    if (game_->app.Exists(9)) CheckGemColumns();
+    if (!limit_break_seen_ && game_->app.Exists(Place::Main)) CheckMarkers(s);
+    if (game_->app.Exists(Place::Gems)) CheckGemColumns();
   }
 
   // In normal play the directions bet are lit; besides them at most the marker of
@@ -110,12 +112,11 @@ class Soak {
   void CheckMarkers(const PlayerState& s) {
     ASSERT_GE(s.BetDirections, 0);
     ASSERT_LE(s.BetDirections, 8);
-    ui::Form& f1 = game_->app.Form(1);
-    if (f1.Find("Label15", 0) == nullptr) return;
+    const auto& markers = game_->app.Ui<MainForm>().markers;
     int extra = 0;
     bool consistent = true;
     for (int i = 0; i < 8; ++i) {
-      const bool shown = f1.Get("Label15", i).Visible();
+      const bool shown = markers[static_cast<std::size_t>(i)].Visible();
       if (i < s.BetDirections && !shown) consistent = false;
       if (i >= s.BetDirections && shown) ++extra;
     }
@@ -128,14 +129,11 @@ class Soak {
   }
 
   void CheckGemColumns() {
-    static const std::array<const char*, 5> kStages = {"Label12", "Label15", "Label16", "Label17", "Label18"};
-    ui::Form& f9 = game_->app.Form(9);
-    for (int g = 0; g < 5; ++g) {
-      ui::Control* status = f9.Find("Label6", g);
-      if (status == nullptr || f9.Find(kStages[static_cast<std::size_t>(g)], 0) == nullptr) return;
+    GemsForm& gems = game_->app.Ui<GemsForm>();
+    for (std::size_t g = 0; g < gems.stages.size(); ++g) {
       int shown = 0;
-      for (int l = 0; l < 6; ++l) shown += f9.Get(kStages[static_cast<std::size_t>(g)], l).Visible() ? 1 : 0;
-      ASSERT_EQ(shown, status->Visible() ? 1 : 0) << "gem column " << g;
+      for (const ui::Control& stage : gems.stages[g]) shown += stage.Visible() ? 1 : 0;
+      ASSERT_EQ(shown, gems.status[g].Visible() ? 1 : 0) << "gem column " << g;
     }
   }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/hell/hell_form.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "game/tictactoe/tictactoe_screen.h"
-#include "harness.h"
-#include "probe.h"
+#include "support/harness.h"
+#include "support/probe.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -16,15 +18,15 @@ class TicTacToeTest : public ::testing::Test {
  protected:
   TicTacToeTest() {
     g.Start();
-    g.F(5).Show();
+    g.F(Place::TicTacToe).Show();
   }
   void Names(const std::string& one, const std::string& two) {
     g.platform.answers = {one, two};
-    g.Click(5, "Command4");
-    g.Click(5, "Command5");
+    g.Click(g.Ui<TicTacToeForm>().name_one_button);
+    g.Click(g.Ui<TicTacToeForm>().name_two_button);
   }
   void Play(const std::vector<int>& cells) {
-    for (int k : cells) g.Click(5, "Label" + std::to_string(k));
+    for (int k : cells) g.Click(g.Ui<TicTacToeForm>().cells[static_cast<std::size_t>(k - 1)]);
   }
   TicTacToeScreen& T() { return g.app.Get<TicTacToeScreen>(); }
 
@@ -74,20 +76,20 @@ TEST_F(TicTacToeTest, ATakenCellPlacesNothingButRepeatsTheResult) {
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「B」×の勝ち!!"});
   Play({1});
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「B」の勝ち!!"});
-  EXPECT_EQ(g.Caption(5, "Label1"), "○");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[0].Caption(), "○");
   EXPECT_EQ(Probe::Turn(T()), 1);
 }
 
 TEST_F(TicTacToeTest, MovesAlternateAndTheStatusNamesWhoIsNext) {
   Play({5});
-  EXPECT_EQ(g.Caption(5, "Label5"), "○");
-  EXPECT_EQ(g.Caption(5, "Label13"), "の順番です");  // no names entered
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[4].Caption(), "○");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "の順番です");  // no names entered
   Names("Alice", "Bob");
   Play({1});
-  EXPECT_EQ(g.Caption(5, "Label1"), "×");
-  EXPECT_EQ(g.Caption(5, "Label13"), "Aliceの順番です");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[0].Caption(), "×");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "Aliceの順番です");
   Play({2});
-  EXPECT_EQ(g.Caption(5, "Label13"), "Bobの順番です");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "Bobの順番です");
   Play({4, 3, 7});
   EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"「Bob」の勝ち!!"});  // × 1-4-7
 }
@@ -102,14 +104,14 @@ TEST_F(TicTacToeTest, LotsChooseWhoStartsWithoutClearingTheBoard) {
   Play({5});
   g.platform.randoms = {0.5};  // Int(2 × 0.5 + 1) = 2
   const int reseeds = g.platform.Reseeds();
-  g.Click(5, "Command3");
+  g.Click(g.Ui<TicTacToeForm>().lots);
   EXPECT_EQ(g.platform.Reseeds(), reseeds + 1);
-  EXPECT_EQ(g.Caption(5, "Label13"), "Bからです");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "Bからです");
   EXPECT_EQ(Probe::Turn(T()), 2);
-  EXPECT_EQ(g.Caption(5, "Label5"), "○");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[4].Caption(), "○");
   g.platform.randoms = {0.49};
-  g.Click(5, "Command3");
-  EXPECT_EQ(g.Caption(5, "Label13"), "Aからです");
+  g.Click(g.Ui<TicTacToeForm>().lots);
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "Aからです");
   EXPECT_EQ(Probe::Turn(T()), 1);
 }
 
@@ -117,19 +119,19 @@ TEST_F(TicTacToeTest, ClearResetsBoardFlagsAndTurnButKeepsNames) {
   Names("A", "B");
   Play({1, 4, 2, 5, 3});
   g.platform.randoms = {0.9};
-  g.Click(5, "Command3");
+  g.Click(g.Ui<TicTacToeForm>().lots);
   ASSERT_EQ(Probe::Turn(T()), 2);
-  g.Click(5, "Command1");
-  for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.Caption(5, "Label" + std::to_string(k)), "") << k;
-  EXPECT_EQ(g.Caption(5, "Label13"), "");
+  g.Click(g.Ui<TicTacToeForm>().clear);
+  for (const ui::Control& cell : g.Ui<TicTacToeForm>().cells) EXPECT_EQ(cell.Caption(), "") << cell.QualifiedName();
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "");
   EXPECT_EQ(Probe::CircleWon(T()), 0);
   EXPECT_EQ(Probe::BoardCell(T()), (std::array<std::int32_t, 10>{}));
   g.TakeMessages();
   Play({9});
-  EXPECT_EQ(g.Caption(5, "Label9"), "○");  // player 1 again, whatever the lots said
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[8].Caption(), "○");  // player 1 again, whatever the lots said
   EXPECT_TRUE(g.TakeMessages().empty());
-  EXPECT_EQ(g.Caption(5, "Label10"), "A");
-  EXPECT_EQ(g.Caption(5, "Label11"), "B");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().name_one.Caption(), "A");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().name_two.Caption(), "B");
 }
 
 TEST_F(TicTacToeTest, NamesAreTakenUnchangedWhateverTheirLength) {
@@ -138,12 +140,12 @@ TEST_F(TicTacToeTest, NamesAreTakenUnchangedWhateverTheirLength) {
   EXPECT_EQ(g.platform.prompts,
             (std::vector<std::string>{"名前を入力して下さい　※１０文字以内", "名前を入力して下さい　※１０文字以内"}));
   EXPECT_EQ(Probe::PlayerOneName(T()), twenty);
-  EXPECT_EQ(g.Caption(5, "Label10"), twenty);
-  EXPECT_EQ(g.Caption(5, "Label11"), "");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().name_one.Caption(), twenty);
+  EXPECT_EQ(g.Ui<TicTacToeForm>().name_two.Caption(), "");
   Play({1});
-  EXPECT_EQ(g.Caption(5, "Label13"), "の順番です");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), "の順番です");
   Play({4});
-  EXPECT_EQ(g.Caption(5, "Label13"), twenty + "の順番です");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().turn.Caption(), twenty + "の順番です");
 }
 
 struct Ending {
@@ -158,17 +160,17 @@ class TicTacToeEndTest : public TicTacToeTest, public ::testing::WithParamInterf
 TEST_P(TicTacToeEndTest, EndAlwaysLeadsToTheHellLevel) {
   const Ending& e = GetParam();
   Play(e.clicks);
-  if (e.clear_first) g.Click(5, "Command1");
+  if (e.clear_first) g.Click(g.Ui<TicTacToeForm>().clear);
   g.TakeMessages();
-  g.Click(5, "Command2");
+  g.Click(g.Ui<TicTacToeForm>().end);
   const auto messages = g.TakeMessages();
   if (e.announces) {
     EXPECT_EQ(messages, std::vector<std::string>{"「Tarnivo：地獄級」が解放されました！"});
   } else {
     EXPECT_TRUE(messages.empty());
   }
-  EXPECT_FALSE(g.F(5).Visible());
-  EXPECT_TRUE(g.F(8).Visible());
+  EXPECT_FALSE(g.F(Place::TicTacToe).Visible());
+  EXPECT_TRUE(g.F(Place::Hell).Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, TicTacToeEndTest,
@@ -182,25 +184,25 @@ INSTANTIATE_TEST_SUITE_P(Endings, TicTacToeEndTest,
 TEST_F(TicTacToeTest, LeavingAndComingBackKeepsTheGame) {
   Names("A", "B");
   Play({1, 5});
-  g.Click(5, "Command2");
-  g.Click(8, "Command1");
-  g.F(5).Show();
-  EXPECT_EQ(g.Caption(5, "Label1"), "○");
-  EXPECT_EQ(g.Caption(5, "Label5"), "×");
+  g.Click(g.Ui<TicTacToeForm>().end);
+  g.Click(g.Ui<HellForm>().back);
+  g.F(Place::TicTacToe).Show();
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[0].Caption(), "○");
+  EXPECT_EQ(g.Ui<TicTacToeForm>().cells[4].Caption(), "×");
   EXPECT_EQ(Probe::Turn(T()), 1);
 }
 
 TEST_F(TicTacToeTest, TheRulesWindowOpensBesideTheGameAndItsCloseBoxHidesIt) {
-  g.Click(5, "Command6");
-  EXPECT_TRUE(g.F(7).Visible());
-  EXPECT_TRUE(g.F(5).Visible());
-  EXPECT_TRUE(g.app.Rt().UserClose(g.F(7)));
-  EXPECT_FALSE(g.F(7).Visible());
-  g.Click(5, "Command6");
-  EXPECT_TRUE(g.F(7).Visible());
+  g.Click(g.Ui<TicTacToeForm>().rules);
+  EXPECT_TRUE(g.F(Place::Rules).Visible());
+  EXPECT_TRUE(g.F(Place::TicTacToe).Visible());
+  EXPECT_TRUE(g.app.Rt().UserClose(g.F(Place::Rules)));
+  EXPECT_FALSE(g.F(Place::Rules).Visible());
+  g.Click(g.Ui<TicTacToeForm>().rules);
+  EXPECT_TRUE(g.F(Place::Rules).Visible());
   // The game itself has no close box and ignores a close request.
-  g.app.Rt().UserClose(g.F(5));
-  EXPECT_TRUE(g.F(5).Visible());
+  g.app.Rt().UserClose(g.F(Place::TicTacToe));
+  EXPECT_TRUE(g.F(Place::TicTacToe).Visible());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "game/title/title_screen.h"
-#include "harness.h"
+#include "support/harness.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -11,22 +13,22 @@ namespace {
 class TitleTest : public ::testing::Test {
  protected:
   TitleTest() { g.Start(); }
-  ui::Control& Timer8() { return g.C(1, "Timer8"); }
+  ui::Control& Timer8() { return g.Ui<MainForm>().pocket_start_timer; }
   Game g;
 };
 
 TEST_F(TitleTest, FirstStartShowsTheMainScreenWithoutPocketMoney) {
-  g.Click(6, "Command1");
+  g.Click(g.Ui<TitleForm>().start);
   EXPECT_EQ(g.S().StartCount, 1);
   EXPECT_EQ(g.S().PocketMoney, 0);
   EXPECT_FALSE(Timer8().Enabled());
-  EXPECT_TRUE(g.F(1).Visible());
-  EXPECT_FALSE(g.F(6).Visible());
+  EXPECT_TRUE(g.F(Place::Main).Visible());
+  EXPECT_FALSE(g.F(Place::Title).Visible());
 }
 
 TEST_F(TitleTest, ALaterStartSwitchesPocketMoneyOn) {
   g.S().StartCount = 1;
-  g.Click(6, "Command1");
+  g.Click(g.Ui<TitleForm>().start);
   EXPECT_EQ(g.S().PocketMoney, 1);
   EXPECT_TRUE(Timer8().Enabled());
   g.Advance(5000);
@@ -35,37 +37,37 @@ TEST_F(TitleTest, ALaterStartSwitchesPocketMoneyOn) {
 
 TEST_F(TitleTest, StartCountStopsAtItsBound) {
   g.S().StartCount = std::numeric_limits<std::int16_t>::max();
-  g.Click(6, "Command1");
+  g.Click(g.Ui<TitleForm>().start);
   EXPECT_EQ(g.S().StartCount, std::numeric_limits<std::int16_t>::max());
   EXPECT_EQ(g.S().PocketMoney, 1);
 }
 
 TEST_F(TitleTest, EndAndTheCloseRequestEndAtOnceWithoutSavingOrMessage) {
-  g.Click(6, "Command2");
+  g.Click(g.Ui<TitleForm>().end);
   EXPECT_TRUE(g.Ended());
   EXPECT_TRUE(g.TakeMessages().empty());
   EXPECT_EQ(g.slot.Writes(), 0);
 
   Game other;
   other.Start();
-  other.app.Rt().UserClose(other.F(6));
+  other.app.Rt().UserClose(other.F(Place::Title));
   EXPECT_TRUE(other.Ended());
   EXPECT_EQ(other.slot.Writes(), 0);
 }
 
 TEST_F(TitleTest, TheHiddenSettingsButtonOpensTheSecretScreenOnly) {
-  g.Click(6, "Command3");
-  EXPECT_TRUE(g.F(4).Visible());
-  EXPECT_FALSE(g.F(6).Visible());
-  EXPECT_FALSE(g.F(1).Visible());
+  g.Click(g.Ui<TitleForm>().settings);
+  EXPECT_TRUE(g.F(Place::Secret).Visible());
+  EXPECT_FALSE(g.F(Place::Title).Visible());
+  EXPECT_FALSE(g.F(Place::Main).Visible());
   EXPECT_EQ(g.S().StartCount, 0);
 }
 
 TEST_F(TitleTest, TheLightGroupsSwapEveryHalfSecond) {
   const auto expect_colours = [&](ui::Color label1, ui::Color label2) {
     for (int i = 0; i < 20; ++i) {
-      EXPECT_EQ(g.C(6, "Label1", i).ForeColor(), label1) << i;
-      EXPECT_EQ(g.C(6, "Label2", i).ForeColor(), label2) << i;
+      EXPECT_EQ(g.Ui<TitleForm>().first_lights[i].ForeColor(), label1) << i;
+      EXPECT_EQ(g.Ui<TitleForm>().second_lights[i].ForeColor(), label2) << i;
     }
   };
   expect_colours(ui::kDefaultColor, 0x0025FFFF);
@@ -80,9 +82,9 @@ TEST_F(TitleTest, TheLightGroupsSwapEveryHalfSecond) {
 }
 
 TEST_F(TitleTest, TheLogoAlternatesRedAndYellowEverySecond) {
-  const auto red = [&] { return g.Shown(6, "rogo", 1); };
-  const auto yellow = [&] { return g.Shown(6, "rogo", 2); };
-  EXPECT_TRUE(g.Shown(6, "rogo", 0));
+  const auto red = [&] { return g.Ui<TitleForm>().logos[0].Visible(); };
+  const auto yellow = [&] { return g.Ui<TitleForm>().logos[1].Visible(); };
+  EXPECT_TRUE(g.Ui<TitleForm>().shadow.Visible());
   EXPECT_TRUE(red());
   EXPECT_FALSE(yellow());
   g.Advance(1000);
@@ -91,7 +93,7 @@ TEST_F(TitleTest, TheLogoAlternatesRedAndYellowEverySecond) {
   g.Advance(1000);
   EXPECT_TRUE(red());
   EXPECT_FALSE(yellow());
-  g.C(6, "rogo", 2).SetVisible(true);  // both shown: the blink leaves them
+  g.Ui<TitleForm>().logos[1].SetVisible(true);  // both shown: the blink leaves them
   g.Advance(1000);
   EXPECT_TRUE(red());
   EXPECT_TRUE(yellow());

@@ -15,6 +15,12 @@
 #include <string>
 
 #include "app/app.h"
+#include "game/gems/gems_form.h"
+#include "game/hell/hell_form.h"
+#include "game/main/main_form.h"
+#include "game/shop/shop_form.h"
+#include "game/tictactoe/tictactoe_form.h"
+#include "game/title/title_form.h"
 #include "state/save_slot.h"
 #include "ui/form.h"
 #include "ui/qt/language.h"
@@ -33,26 +39,26 @@ void RunEventsFor(int ms) {
 // bought, gems at various levels.
 constexpr const char* kLateGame = "11,500000,10,1,12,2,2,2,2,2,2,0,2,0,100,4,1,1,5,3,1,0,2\r\n";
 
-void Press(tarnivo::App& app, int form, const char* name, int index = -1) {
-  tarnivo::ui::Control& c = app.Form(form).Get(name, index);
+void Press(tarnivo::App& app, tarnivo::ui::Control& c) {
   app.Rt().Run([&c] { c.RaiseClick(); });
 }
 
 void PlayScene(tarnivo::App& app, tarnivo::MemorySaveSlot& slot) {
+  using namespace tarnivo;
   slot.SetContent(kLateGame);
-  Press(app, 6, "Command1");   // title START
-  Press(app, 1, "Command18");  // load
-  for (int i = 0; i < 3; ++i) Press(app, 1, "Command5");
-  Press(app, 1, "Command1");
+  Press(app, app.Ui<TitleForm>().start);
+  auto& main = app.Ui<MainForm>();
+  Press(app, main.load);
+  for (int i = 0; i < 3; ++i) Press(app, main.bet);
+  Press(app, main.start);
   RunEventsFor(400);
-  for (const char* stop : {"Command2", "Command3", "Command4"}) Press(app, 1, stop);
-  Press(app, 2, "Command6");  // reveal both hints
-  Press(app, 2, "Command7");
-  for (const char* cell : {"Label5", "Label1", "Label9", "Label3", "Label7"}) Press(app, 5, cell);
-  Press(app, 8, "Command2");
+  for (ui::Control& stop : main.stops) Press(app, stop);
+  for (ui::Control& reveal : app.Ui<ShopForm>().hint_reveals) Press(app, reveal);
+  for (int k : {5, 1, 9, 3, 7}) Press(app, app.Ui<TicTacToeForm>().cells[static_cast<std::size_t>(k - 1)]);
+  Press(app, app.Ui<HellForm>().start);
   RunEventsFor(300);
-  Press(app, 8, "Command3");
-  Press(app, 9, "Command6");
+  Press(app, app.Ui<HellForm>().stop);
+  Press(app, app.Ui<GemsForm>().explain);
 }
 
 }  // namespace
@@ -85,26 +91,24 @@ int main(int argc, char** argv) {
   if (scene) PlayScene(app, slot);
   for (const tarnivo::FormEntry& e : tarnivo::FormTable()) {
     if (app.Rt().Ended()) break;
-    const int n = e.number;
-    app.Rt().Run([&app, n] { app.Form(n); });
+    app.Rt().Run([&app, &e] { app.Form(e.place); });
   }
   RunEventsFor(settle_ms);
 
   int failures = 0;
   for (const tarnivo::FormEntry& e : tarnivo::FormTable()) {
-    const int n = e.number;
-    if (!app.Exists(n)) {
-      std::fprintf(stderr, "Form%d was not created\n", n);
+    if (!app.Exists(e.place)) {
+      std::fprintf(stderr, "%s was not created\n", e.id);
       ++failures;
       continue;
     }
-    QWidget* window = platform.WindowOf(app.Form(n));
+    QWidget* window = platform.WindowOf(app.Form(e.place));
     const bool was_visible = window->isVisible();
     window->show();
     platform.Flush();
     RunEventsFor(30);
     const QPixmap shot = window->grab();
-    const QString file = QDir(out_dir).filePath(QStringLiteral("Form%1.png").arg(n));
+    const QString file = QDir(out_dir).filePath(QStringLiteral("%1.png").arg(QLatin1String(e.id)));
     if (shot.isNull() || !shot.save(file)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       ++failures;

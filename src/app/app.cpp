@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarnivo {
 
@@ -9,43 +10,40 @@ App::App(ui::Platform& platform, SaveSlot& slot) : slot_(&slot), rt_(platform) {
 App::~App() = default;
 
 void App::Start() {
-  rt_.Run([this] { Form(FormTable().front().number); });
+  rt_.Run([this] { Form(FormTable().front().place); });
 }
 
-bool App::Exists(int number) const {
-  auto it = forms_.find(number);
-  return it != forms_.end() && it->second.form != nullptr;
-}
-
-ui::Form& App::Form(int number) {
-  if (Exists(number)) return *forms_[number].form;
-  const FormEntry* entry = nullptr;
+const FormEntry& FormOf(Place place) {
   for (const FormEntry& e : FormTable()) {
-    if (e.number == number) entry = &e;
+    if (e.place == place) return e;
   }
-  if (entry == nullptr) throw std::logic_error("no Form" + std::to_string(number));
+  throw std::logic_error("no form for place " + std::to_string(static_cast<int>(place)));
+}
 
-  Instance& in = forms_[number];
-  in.form = std::make_unique<ui::Form>(rt_, "Form" + std::to_string(number));
+Place App::PlaceOf(const char* id) {
+  for (const FormEntry& e : FormTable()) {
+    if (std::string_view(e.id) == id) return e.place;
+  }
+  throw std::logic_error(std::string("no form ") + id);
+}
+
+App::Instance& App::Made(Place place) {
+  auto it = forms_.find(place);
+  if (it != forms_.end()) return it->second;
+  const FormEntry& entry = FormOf(place);
+
+  Instance& in = forms_[place];
+  in.form = std::make_unique<ui::Form>(rt_, entry.id);
   ui::Form& f = *in.form;
-  entry->describe(f);
-  in.screen = entry->make(*this, f);
+  in.description = entry.describe(f);
+  in.screen = entry.make(*this, in.description.get());
   rt_.GetPlatform().FormCreated(f);
   // Timers enabled by the description start now.
   for (ui::Control& c : f.Controls()) {
     if (c.GetKind() == ui::Kind::Timer && c.Enabled()) rt_.GetPlatform().TimerChanged(c);
   }
   if (f.on_load) f.on_load();
-  return f;
-}
-
-Screen& App::At(Place place) {
-  for (const FormEntry& e : FormTable()) {
-    if (e.place != place) continue;
-    Form(e.number);
-    return *forms_[e.number].screen;
-  }
-  throw std::logic_error("no form for place " + std::to_string(static_cast<int>(place)));
+  return in;
 }
 
 }  // namespace tarnivo

@@ -14,15 +14,17 @@
 
 namespace tarnivo {
 
-// One form of the game: its number, its description, and the place and factory of its
-// screen. Each form is registered once, in the table of form_table.cpp.
+// One window of the game: the place code names it by, its description (which adds the
+// controls to a new form and holds them by role) and its screen. Each is registered
+// once, in the table of form_table.cpp, in the order of `Place`.
 struct FormEntry {
-  int number;
-  void (*describe)(ui::Form&);
   Place place;
-  std::unique_ptr<Screen> (*make)(Services&, ui::Form&);
+  const char* id;  // the form's own name, its description's kId
+  std::shared_ptr<void> (*describe)(ui::Form&);
+  std::unique_ptr<Screen> (*make)(Services&, void* description);
 };
 std::span<const FormEntry> FormTable();
+const FormEntry& FormOf(Place place);
 
 class App final : public Services, public Navigator {
  public:
@@ -40,22 +42,30 @@ class App final : public Services, public Navigator {
   Navigator& Nav() override { return *this; }
   MoneyDisplay& Money() override { return money_; }
 
-  // Forms by number, created on first reference; an unregistered number throws.
-  ui::Form& Form(int number);
-  bool Exists(int number) const;
+  // A window, created with its screen on first reference.
+  ui::Form& Form(Place place) { return *Made(place).form; }
+  bool Exists(Place place) const { return forms_.contains(place); }
+  // A window's controls by role, for the tests and tools that act as the player does.
+  template <typename Description>
+  Description& Ui() {
+    return *static_cast<Description*>(Made(PlaceOf(Description::kId)).description.get());
+  }
 
  private:
   struct Instance {
     std::unique_ptr<ui::Form> form;
+    std::shared_ptr<void> description;
     std::unique_ptr<Screen> screen;
   };
-  Screen& At(Place place) override;
+  Screen& At(Place place) override { return *Made(place).screen; }
+  Instance& Made(Place place);
+  static Place PlaceOf(const char* id);
 
   PlayerState state_;
   SaveSlot* slot_;
   ui::Runtime rt_;
   MoneyDisplay money_{state_};
-  std::map<int, Instance> forms_;
+  std::map<Place, Instance> forms_;
 };
 
 }  // namespace tarnivo

@@ -1,6 +1,7 @@
 #include "state/save_codec.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -30,28 +31,21 @@ constexpr std::array<NarrowField, kSaveValueCount - kWideCount> kNarrow = {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// One value between commas: blanks, an optional sign, digits, blanks. Digits beyond
-// what any field can hold stop the parse early, so a long run of digits cannot overflow.
+// One value between commas: blanks, an optional sign, digits, blanks. A number too
+// large for 64 bits is refused here; the field's width is checked by the caller.
 std::optional<std::int64_t> ParseValue(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  std::size_t end = text.size();
-  while (end > i && IsBlank(text[end - 1])) --end;
-  bool negative = false;
-  if (i < end && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  // from_chars takes a minus but not a plus, and after a plus no second sign.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
   }
-  if (i == end) return std::nullopt;
-  constexpr std::int64_t kLimit = std::int64_t{1} << 32;  // beyond every field's width
-  std::int64_t magnitude = 0;
-  for (; i < end; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > kLimit) return std::nullopt;
-  }
-  return negative ? -magnitude : magnitude;
+  std::int64_t v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return v;
 }
 
 template <typename T>

@@ -13,6 +13,8 @@
 
 #include "app/app.h"
 #include "app/save_location.h"
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "support/headless_platform.h"
 
 int main(int argc, char** argv) {
@@ -26,10 +28,10 @@ int main(int argc, char** argv) {
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());
   app.Start();
-  app.Rt().UserClick(app.Form(6).Get("Command1"));  // the title's START
+  app.Rt().UserClick(app.Ui<tarnivo::TitleForm>().start);  // the title's START
   app.State().Money = std::atoi(argv[2]);
   platform.messages.clear();
-  app.Rt().UserClick(app.Form(1).Get("Command12"));  // セーブ
+  app.Rt().UserClick(app.Ui<tarnivo::MainForm>().save);  // セーブ
 
   std::vector<std::string> entries;
   if (DIR* d = ::opendir(folder.c_str())) {

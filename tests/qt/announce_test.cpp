@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "game/main/main_form.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "game_fixture.h"
 #include "ui/qt/accessibility.h"
 
@@ -23,7 +25,7 @@ QObject* AnnouncedOn(QWidget* focus) {
 
 class AnnounceQtTest : public QtGameTest {
  protected:
-  QWidget* Shown(int form) {
+  QWidget* Shown(Place form) {
     QWidget* w = Window(form);
     app.Rt().Run([this, form] { app.Form(form).Show(); });
     w->activateWindow();
@@ -41,8 +43,8 @@ class AnnounceQtTest : public QtGameTest {
 };
 
 TEST_F(AnnounceQtTest, TheKeyHolderTakesTheTextItselfAButtonThroughAChild) {
-  Shown(1);
-  QWidget* bet = platform.WidgetOf(app.Form(1)["Command5"]);
+  Shown(Place::Main);
+  QWidget* bet = platform.WidgetOf(app.Ui<MainForm>().bet);
   bet->setFocus();
   QTest::mouseClick(bet, Qt::LeftButton);
   ASSERT_EQ(app.State().Money, 79900);
@@ -52,8 +54,8 @@ TEST_F(AnnounceQtTest, TheKeyHolderTakesTheTextItselfAButtonThroughAChild) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->parent()->object(), bet);
   EXPECT_EQ(TextOf(notice), std::make_pair(QString::fromUtf8("1方向に賭け、100、$79,900"), true));
 
-  QWidget* keys = platform.WidgetOf(app.Form(1)["Picture1"]);
-  app.Rt().Run([this] { app.Rt().SetFocus(app.Form(1)["Picture1"]); });
+  QWidget* keys = platform.WidgetOf(app.Ui<MainForm>().keys);
+  app.Rt().Run([this] { app.Rt().SetFocus(app.Ui<MainForm>().keys); });
   ASSERT_EQ(QApplication::focusWidget(), keys);
   QTest::keyClick(keys, Qt::Key_M);
   EXPECT_EQ(AnnouncedOn(keys), keys);
@@ -62,32 +64,33 @@ TEST_F(AnnounceQtTest, TheKeyHolderTakesTheTextItselfAButtonThroughAChild) {
 }
 
 TEST_F(AnnounceQtTest, ABoardCellIsPressedBySpaceAndByItsAction) {
-  Shown(5);
-  QWidget* first = platform.WidgetOf(app.Form(5)["Label1"]);
+  Shown(Place::TicTacToe);
+  QWidget* first = platform.WidgetOf(app.Ui<TicTacToeForm>().cells[0]);
   EXPECT_EQ(first->focusPolicy(), Qt::StrongFocus);
   first->setFocus();
   QTest::keyClick(first, Qt::Key_Space);
-  EXPECT_EQ(app.Form(5)["Label1"].Caption(), "○");
+  EXPECT_EQ(app.Ui<TicTacToeForm>().cells[0].Caption(), "○");
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(first);
   EXPECT_EQ(cell->role(), QAccessible::Cell);
   EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8("マス（左上）、○"));
   EXPECT_EQ(TextOf(AnnouncedOn(first)).first, QString::fromUtf8("マス（左上）、○、の順番です"));
 
-  QAccessibleInterface* centre = QAccessible::queryAccessibleInterface(platform.WidgetOf(app.Form(5)["Label5"]));
+  QAccessibleInterface* centre =
+      QAccessible::queryAccessibleInterface(platform.WidgetOf(app.Ui<TicTacToeForm>().cells[4]));
   ASSERT_TRUE(centre->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   centre->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(app.Form(5)["Label5"].Caption(), "") << "pressed only after the action's reply";
+  EXPECT_EQ(app.Ui<TicTacToeForm>().cells[4].Caption(), "") << "pressed only after the action's reply";
   QApplication::processEvents();
-  EXPECT_EQ(app.Form(5)["Label5"].Caption(), "×");
+  EXPECT_EQ(app.Ui<TicTacToeForm>().cells[4].Caption(), "×");
 }
 
 TEST_F(AnnounceQtTest, AReelCellTellsItsNumberAsItsValue) {
-  Shown(1);
-  app.Rt().Run([this] { app.Form(1)["Label7"].SetCaption("5"); });
+  Shown(Place::Main);
+  app.Rt().Run([this] { app.Ui<MainForm>().cells[1][1].SetCaption("5"); });
   platform.Flush();
   // A reel cell has no widget of its own: it is a child of its form's frame.
   QAccessibleInterface* frame =
-      QAccessible::queryAccessibleInterface(platform.WidgetOf(app.Form(1)["Label7"])->window());
+      QAccessible::queryAccessibleInterface(platform.WidgetOf(app.Ui<MainForm>().cells[1][1])->window());
   QAccessibleInterface* cell = nullptr;
   for (int i = 0; i < frame->childCount(); ++i) {
     if (frame->child(i)->text(QAccessible::Name) == QString::fromUtf8("中段 中")) cell = frame->child(i);

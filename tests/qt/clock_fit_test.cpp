@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QLocale>
 
-#include "game/forms/forms.h"
+#include <memory>
+
+#include "game/main/main_form.h"
 #include "qt_fixture.h"
 #include "ui/qt/look.h"
 #include "ui/qt/views.h"
@@ -38,7 +40,8 @@ class ClockFit : public QtTest, public ::testing::WithParamInterface<const char*
 
 TEST_P(ClockFit, WidestTimeAndDateShowWhole) {
   const QLocale locale(QString::fromLatin1(GetParam()));
-  Form& f = MakeForm(forms::DescribeForm1);
+  std::unique_ptr<MainForm> main;
+  Form& f = MakeForm([&main](Form& form) { main = std::make_unique<MainForm>(form); });
   Show(f);
   QStringList times;
   for (int h = 0; h < 24; ++h) {
@@ -46,8 +49,8 @@ TEST_P(ClockFit, WidestTimeAndDateShowWhole) {
   }
   QStringList dates;
   for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) dates << qtlook::ClockDate(locale, d);
-  Control& date = f["Label35"];
-  Control& time = f["Label36"];
+  Control& date = main->date;
+  Control& time = main->time;
   ExpectWhole(time, Widest(times, W(time)->font()));
   ExpectWhole(date, Widest(dates, W(date)->font()));
 }

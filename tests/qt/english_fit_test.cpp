@@ -11,7 +11,9 @@
 #include <string>
 
 #include "app/app.h"
-#include "form_numbers.h"
+#include "game/main/main_form.h"
+#include "game/shop/shop_form.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "i18n/i18n.h"
 #include "qt_fixture.h"
 #include "state/save_slot.h"
@@ -66,18 +68,20 @@ Fit Measure(const Control& c, QWidget* w) {
 
 // Captions that code sets while playing, on both languages' games alike.
 struct Shown {
-  int form;
-  const char* control;
+  Control& (*control)(App&);
   const char* pattern;  // a msgid, with "{}" for the piece
   const char* piece;
 };
+Control& MainResult(App& app) { return app.Ui<MainForm>().result; }
+Control& ShopReelRange(App& app) { return app.Ui<ShopForm>().reel_range; }
+Control& BoardTurn(App& app) { return app.Ui<TicTacToeForm>().turn; }
 constexpr Shown kPlayed[] = {
-    {1, "Label4", "大当たり!!", ""},
-    {1, "Label4", "当たり!!", ""},
-    {1, "Label4", "はずれ", ""},
-    {2, "Label14", "1～{}", "99"},
-    {5, "Label13", "{}の順番です", "ABCDEFGHIJ"},
-    {5, "Label13", "{}からです", "ABCDEFGHIJ"},
+    {MainResult, "大当たり!!", ""},
+    {MainResult, "当たり!!", ""},
+    {MainResult, "はずれ", ""},
+    {ShopReelRange, "1～{}", "99"},
+    {BoardTurn, "{}の順番です", "ABCDEFGHIJ"},
+    {BoardTurn, "{}からです", "ABCDEFGHIJ"},
 };
 
 // Every control's fit, by form and name, in one language.
@@ -92,12 +96,14 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
   // not yet in the other's: it is stopped and blank in both. ClockFit measures it at every
   // time of day in the font it is drawn with.
   app.Rt().Run([&app] {
-    app.Form(1)["Timer9"].SetEnabled(false);
-    app.Form(1)["Label35"].SetCaption("");
-    app.Form(1)["Label36"].SetCaption("");
+    MainForm& main = app.Ui<MainForm>();
+    main.clock_timer.SetEnabled(false);
+    main.date.SetCaption("");
+    main.time.SetCaption("");
   });
   std::map<std::string, Fit> out;
-  for (const int n : tarnivo::testing::FormNumbers()) {
+  for (const FormEntry& e : FormTable()) {
+    const Place n = e.place;
     // Shown, so that the text boxes lay their lines out.
     app.Rt().Run([&app, n] {
       for (Control& c : app.Form(n).Controls()) {
@@ -110,17 +116,17 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
     QApplication::processEvents();
     for (const Control& c : app.Form(n).Controls()) {
       if (QWidget* w = platform.WidgetOf(c)) {
-        out["Form" + std::to_string(n) + "." + c.QualifiedName()] = Measure(c, w);
+        out[std::string(e.id) + "." + c.QualifiedName()] = Measure(c, w);
       }
     }
   }
   for (const Shown& s : kPlayed) {
-    Control& c = app.Form(s.form)[s.control];
+    Control& c = s.control(app);
     c.SetCaption(i18n::Fill(i18n::Tr(s.pattern), {s.piece}));
     platform.Flush();
-    out["Form" + std::to_string(s.form) + "." + s.control + " " + s.pattern] = Measure(c, platform.WidgetOf(c));
+    out[c.QualifiedName() + " " + s.pattern] = Measure(c, platform.WidgetOf(c));
   }
-  for (const int n : tarnivo::testing::FormNumbers()) platform.WindowOf(app.Form(n))->hide();
+  for (const FormEntry& e : FormTable()) platform.WindowOf(app.Form(e.place))->hide();
   return out;
 }
 

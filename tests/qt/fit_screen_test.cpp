@@ -6,7 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "form_numbers.h"
+#include "game/main/main_form.h"
+#include "game/title/title_form.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
 #include "ui/qt/reel_view.h"
@@ -14,7 +15,7 @@
 namespace tarnivo::ui::testing {
 namespace {
 
-class FitScreen : public QtGameTest, public ::testing::WithParamInterface<int> {
+class FitScreen : public QtGameTest, public ::testing::WithParamInterface<Place> {
  protected:
   static QRect Avail() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // Whether the described client area with a frame around it fits the screen.
@@ -63,24 +64,24 @@ TEST_P(FitScreen, FormsShowWholeAtOneFactor) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::ValuesIn(tarnivo::testing::FormNumbers()));
+INSTANTIATE_TEST_SUITE_P(Forms, FitScreen, ::testing::ValuesIn(tarnivo::testing::Places()));
 
 // On a screen too small for them, the title's START and the main screen's END are
 // inside their windows and answer a real click.
 TEST_F(QtGameTest, TheWayInAndOutWorksOnAnyScreen) {
-  QWidget* title = Window(6);
+  QWidget* title = Window(Place::Title);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
-  QWidget* start = platform.WidgetOf(app.Form(6)["Command1"]);
+  QWidget* start = platform.WidgetOf(app.Ui<TitleForm>().start);
   EXPECT_TRUE(title->rect().contains(start->geometry()));
   QTest::mouseClick(start, Qt::LeftButton);
-  QWidget* main = platform.WindowOf(app.Form(1));
+  QWidget* main = platform.WindowOf(app.Form(Place::Main));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(avail.contains(main->frameGeometry()))
       << main->frameGeometry().width() << "x" << main->frameGeometry().height();
   // END itself would end the run, and with it Qt's event loops for the tests after
   // this one: the click only has to reach it.
-  Control& end_button = app.Form(1)["Command7"];
+  Control& end_button = app.Ui<MainForm>().end;
   bool ended = false;
   end_button.on_click = [&ended] { ended = true; };
   QWidget* end = platform.WidgetOf(end_button);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "qt_fixture.h"
 #include "state/save_slot.h"
+#include "support/places.h"
 
 namespace tarnivo::ui::testing {
 
@@ -14,13 +15,13 @@ class QtGameTest : public ::testing::Test {
   }
   ~QtGameTest() override {
     for (const FormEntry& e : FormTable()) {
-      if (app.Exists(e.number)) platform.WindowOf(app.Form(e.number))->hide();
+      if (app.Exists(e.place)) platform.WindowOf(app.Form(e.place))->hide();
     }
   }
   // The form's window, the form created first if need be.
-  QWidget* Window(int n) {
-    app.Rt().Run([this, n] { app.Form(n); });
-    return platform.WindowOf(app.Form(n));
+  QWidget* Window(Place place) {
+    app.Rt().Run([this, place] { app.Form(place); });
+    return platform.WindowOf(app.Form(place));
   }
   QtPlatform platform{QtOptions{.answer_modals_at_once = true}};
   MemorySaveSlot slot;

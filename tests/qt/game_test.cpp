@@ -24,7 +24,7 @@ struct QtGame : ::testing::Test {
 
 TEST_F(QtGame, EveryFormRendersWhole) {
   for (const FormEntry& e : FormTable()) {
-    const int n = e.number;
+    const Place n = e.place;
     app.Rt().Run([this, n] { app.Form(n); });
     ASSERT_TRUE(app.Exists(n));
     Form& form = app.Form(n);
@@ -33,17 +33,17 @@ TEST_F(QtGame, EveryFormRendersWhole) {
     window->show();
     platform.Flush();
     const QPixmap shot = window->grab();
-    EXPECT_FALSE(shot.isNull()) << "Form" << n;
-    EXPECT_EQ(shot.size(), window->size()) << "Form" << n;  // the sizes: fit_screen_test.cpp
-    EXPECT_FALSE(window->windowTitle().isEmpty()) << "Form" << n;
+    EXPECT_FALSE(shot.isNull()) << e.id;
+    EXPECT_EQ(shot.size(), window->size()) << e.id;  // the sizes: fit_screen_test.cpp
+    EXPECT_FALSE(window->windowTitle().isEmpty()) << e.id;
     window->hide();
   }
 }
 
 TEST_F(QtGame, TheTitleScreenComesFirst) {
-  EXPECT_TRUE(platform.WindowOf(app.Form(6))->isVisible());
-  EXPECT_FALSE(platform.WindowOf(app.Form(1))->isVisible());
-  platform.WindowOf(app.Form(6))->hide();
+  EXPECT_TRUE(platform.WindowOf(app.Form(Place::Title))->isVisible());
+  EXPECT_FALSE(platform.WindowOf(app.Form(Place::Main))->isVisible());
+  platform.WindowOf(app.Form(Place::Title))->hide();
 }
 
 struct SecondsCase {

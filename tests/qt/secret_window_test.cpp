@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "game/secret/secret_form.h"
+#include "game/title/title_form.h"
 #include "game_fixture.h"
 #include "ui/qt/look.h"
 
@@ -13,11 +15,11 @@ using QtSecretWindow = QtGameTest;
 
 TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   // The title screen's off-window 設定 button.
-  ASSERT_TRUE(app.Rt().UserClick(app.Form(6)["Command3"]));
-  Form& form = app.Form(4);
+  ASSERT_TRUE(app.Rt().UserClick(app.Ui<TitleForm>().settings));
+  Form& form = app.Form(Place::Secret);
   QWidget* window = platform.WindowOf(form);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  EXPECT_FALSE(platform.WindowOf(app.Form(6))->isVisible());
+  EXPECT_FALSE(platform.WindowOf(app.Form(Place::Title))->isVisible());
 
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_LT(avail.right(), qtlook::Px(form.Left()));  // the placement lies off this screen
@@ -27,7 +29,7 @@ TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
   // Resizable: the credits to the right of the first visible area come into view.
-  QWidget* credits = platform.WidgetOf(form["Label2"]);
+  QWidget* credits = platform.WidgetOf(app.Ui<SecretForm>().credits);
   ASSERT_NE(credits, nullptr);
   EXPECT_GE(credits->x(), window->width());
   window->resize(credits->geometry().right() + 1, credits->geometry().bottom() + 1);

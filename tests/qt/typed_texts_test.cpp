@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "i18n/i18n.h"
 #include "qt_fixture.h"
 #include "state/save_slot.h"
@@ -21,8 +22,8 @@ class TypedTexts : public ::testing::Test {
     app.Start();
   }
   ~TypedTexts() override {
-    for (int n = 1; n <= 9; ++n) {
-      if (app.Exists(n)) platform.WindowOf(app.Form(n))->hide();
+    for (const FormEntry& e : FormTable()) {
+      if (app.Exists(e.place)) platform.WindowOf(app.Form(e.place))->hide();
     }
     UseLanguage("ja");
   }
@@ -52,21 +53,21 @@ class TypedTexts : public ::testing::Test {
 
 TEST_F(TypedTexts, ANameThatIsACatalogueWordShowsAsTyped) {
   ASSERT_STREQ(i18n::Tr("黒"), "Black");  // the word is in the catalogue
-  Form& board = app.Form(5);
-  app.Rt().Run([&board] { board.Show(); });
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.WindowOf(board)));
+  TicTacToeForm& board = app.Ui<TicTacToeForm>();
+  app.Rt().Run([&board] { board.form.Show(); });
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.WindowOf(board.form)));
 
-  const QString prompt = TypeInto(board["Command4"], "黒");
+  const QString prompt = TypeInto(board.name_one_button, "黒");
   // The game's own prompt is translated, once.
   EXPECT_EQ(prompt.toStdString(), i18n::Tr("名前を入力して下さい　※１０文字以内"));
-  EXPECT_EQ(board["Label10"].Caption(), "黒");
-  EXPECT_EQ(Drawn(board["Label10"]), QString::fromUtf8("黒"));
-  TypeInto(board["Command5"], "白");
-  EXPECT_EQ(Drawn(board["Label11"]), QString::fromUtf8("白"));
+  EXPECT_EQ(board.name_one.Caption(), "黒");
+  EXPECT_EQ(Drawn(board.name_one), QString::fromUtf8("黒"));
+  TypeInto(board.name_two_button, "白");
+  EXPECT_EQ(Drawn(board.name_two), QString::fromUtf8("白"));
 
   // A text composed with the name keeps the name as typed.
-  QTest::mouseClick(platform.WidgetOf(board["Label1"]), Qt::LeftButton);  // ○ on the first cell
-  const std::string turn = board["Label13"].Caption();
+  QTest::mouseClick(platform.WidgetOf(board.cells[0]), Qt::LeftButton);  // ○ on the first cell
+  const std::string turn = board.turn.Caption();
   EXPECT_EQ(turn, i18n::Fill(i18n::Tr("{}の順番です"), {"白"}));
 }
 

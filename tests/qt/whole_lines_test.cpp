@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <string>
 
+#include "game/gems/gems_form.h"
 #include "game_fixture.h"
 #include "ui/qt/label_view.h"
 #include "ui/qt/language.h"
@@ -19,7 +20,7 @@ class WholeLines : public QtGameTest, public ::testing::WithParamInterface<const
  protected:
   WholeLines() { EXPECT_TRUE(UseLanguage(GetParam())); }
   ~WholeLines() override { UseLanguage("ja"); }
-  QWidget* ShowForm(int n) {
+  QWidget* ShowForm(Place n) {
     QWidget* w = Window(n);
     Form& f = app.Form(n);
     app.Rt().Run([&f] { f.Show(); });
@@ -30,13 +31,13 @@ class WholeLines : public QtGameTest, public ::testing::WithParamInterface<const
 };
 
 TEST_P(WholeLines, TheExplorationsHelpShowsWholeLinesOnly) {
-  ShowForm(9);
-  Form& f = app.Form(9);
-  QTest::mouseClick(platform.WidgetOf(f["Command6"]), Qt::LeftButton);  // 説明
+  ShowForm(Place::Gems);
+  GemsForm& f = app.Ui<GemsForm>();
+  QTest::mouseClick(platform.WidgetOf(f.explain), Qt::LeftButton);  // 説明
   platform.Flush();
-  auto* area = qobject_cast<QPlainTextEdit*>(platform.WidgetOf(f["Text2"]));
+  auto* area = qobject_cast<QPlainTextEdit*>(platform.WidgetOf(f.question));
   ASSERT_NE(area, nullptr);
-  ASSERT_EQ(area->toPlainText().toStdString().substr(0, 6), f["Text1"].Text().substr(0, 6));
+  ASSERT_EQ(area->toPlainText().toStdString().substr(0, 6), f.explanation.Text().substr(0, 6));
   QWidget* view = area->viewport();
   const qreal room = view->width() - 2 * area->document()->documentMargin();
   // The bottom of the last line that shows whole; no line runs past the right.
@@ -66,9 +67,9 @@ TEST_P(WholeLines, TheExplorationsHelpShowsWholeLinesOnly) {
 
 TEST_P(WholeLines, EveryWrappedLabelFitsItsBox) {
   int wrapped = 0;
-  for (int n = 1; n <= 9; ++n) {
-    QWidget* w = ShowForm(n);
-    for (const Control& c : app.Form(n).Controls()) {
+  for (const FormEntry& e : FormTable()) {
+    QWidget* w = ShowForm(e.place);
+    for (const Control& c : app.Form(e.place).Controls()) {
       auto* v = dynamic_cast<qtview::LabelView*>(platform.WidgetOf(c));
       if (v == nullptr || v->Caption().isEmpty()) continue;
       const QFontMetrics fm(v->DrawFont());
@@ -80,7 +81,7 @@ TEST_P(WholeLines, EveryWrappedLabelFitsItsBox) {
       ++wrapped;
       // Qt's bounding box runs one pixel below the last line.
       EXPECT_LE(laid.height() - 1, box.height())
-          << "Form" << n << "." << c.QualifiedName() << " \"" << c.Caption() << "\" cuts its last line";
+          << e.id << "." << c.QualifiedName() << " \"" << c.Caption() << "\" cuts its last line";
     }
     w->hide();
   }

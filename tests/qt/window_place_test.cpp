@@ -13,10 +13,10 @@
 namespace tarnivo::ui::testing {
 namespace {
 
-class WindowPlace : public QtGameTest, public ::testing::WithParamInterface<int> {};
+class WindowPlace : public QtGameTest, public ::testing::WithParamInterface<Place> {};
 
 TEST_P(WindowPlace, TheFrameLiesOnTheAvailableAreaAtItsPlaceWhereItFits) {
-  const int n = GetParam();
+  const Place n = GetParam();
   QWidget* w = Window(n);
   Form& f = app.Form(n);
   app.Rt().Run([&f] { f.Show(); });  // as the game shows it: placed, then shown
@@ -25,7 +25,7 @@ TEST_P(WindowPlace, TheFrameLiesOnTheAvailableAreaAtItsPlaceWhereItFits) {
   // The offscreen platform frames its windows too, with a thin border.
   const QRect frame = w->frameGeometry();
   ASSERT_NE(frame, w->geometry());
-  EXPECT_TRUE(avail.contains(frame)) << "Form" << n << " at " << frame.x() << "," << frame.y() << " " << frame.width()
+  EXPECT_TRUE(avail.contains(frame)) << FormOf(n).id << " at " << frame.x() << "," << frame.y() << " " << frame.width()
                                      << "x" << frame.height() << " runs off " << avail.width() << "x" << avail.height();
   if (f.Centred()) return;
   auto* window = dynamic_cast<qtview::FormWindow*>(w);
@@ -35,10 +35,10 @@ TEST_P(WindowPlace, TheFrameLiesOnTheAvailableAreaAtItsPlaceWhereItFits) {
   // Each edge that would run off lies on the area's edge; otherwise the place stands.
   const QPoint expected(std::max(std::min(place.x(), avail.right() + 1 - frame.width()), avail.left()),
                         std::max(std::min(place.y(), avail.bottom() + 1 - frame.height()), avail.top()));
-  EXPECT_EQ(frame.topLeft(), expected) << "Form" << n << " placed at " << place.x() << "," << place.y();
+  EXPECT_EQ(frame.topLeft(), expected) << FormOf(n).id << " placed at " << place.x() << "," << place.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, WindowPlace, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Forms, WindowPlace, ::testing::ValuesIn(tarnivo::testing::Places()));
 
 }  // namespace
 }  // namespace tarnivo::ui::testing

@@ -31,29 +31,13 @@ constexpr const char* kNoMoney = N_("お金が足りません");
 
 }  // namespace
 
-GemsScreen::GemsScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      polish_({&form("Command7", 0), &form["Command2"], &form["Command3"], &form["Command4"], &form["Command5"]}),
-      status_(form, "Label6"),
-      names_({&form("Label1", 0), &form["Label2"], &form["Label3"], &form["Label4"], &form["Label5"]}),
-      stars_(form, "Label13"),
-      stages_{{{form, "Label12"}, {form, "Label15"}, {form, "Label16"}, {form, "Label17"}, {form, "Label18"}}},
-      bars_{{{form, "Label7"}, {form, "Label8"}, {form, "Label9"}, {form, "Label10"}, {form, "Label11"}}},
-      points_(form["Label14"]),
-      search_(form["Command9"]),
-      exit_(form["Command1"]),
-      complete_(form["Label19"]),
-      explain_(form["Command6"]),
-      question_(form["Text2"]),
-      explanation_(form["Text1"]),
-      gem_list_(form["Text3"]),
-      sigh_(form["Text4"]) {
-  search_.on_click = [this] { SearchClick(); };
-  explain_.on_click = [this] { ExplainClick(); };
-  question_.on_change = [this] { QuestionChange(); };
-  exit_.on_click = [this] { ExitClick(); };
-  complete_.on_click = [this] { CompleteClick(); };
-  for (int g = 0; g < kGems; ++g) polish_[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
+GemsScreen::GemsScreen(Services& game, GemsForm& ui) : Screen(game, ui.form), ui_(ui) {
+  ui_.search.on_click = [this] { SearchClick(); };
+  ui_.explain.on_click = [this] { ExplainClick(); };
+  ui_.question.on_change = [this] { QuestionChange(); };
+  ui_.exit.on_click = [this] { ExitClick(); };
+  ui_.complete.on_click = [this] { CompleteClick(); };
+  for (int g = 0; g < kGems; ++g) ui_.polish[static_cast<std::size_t>(g)].on_click = [this, g] { PolishClick(g); };
   form_.on_load = [this] { Load(); };
 }
 
@@ -80,26 +64,26 @@ bool GemsScreen::AllComplete() const {
 }
 
 void GemsScreen::HideBars(int gem) {
-  for (ui::Control& bar : bars_[static_cast<std::size_t>(gem)]) bar.SetVisible(false);
+  for (ui::Control& bar : ui_.bars[static_cast<std::size_t>(gem)]) bar.SetVisible(false);
 }
 
 // An open column shows exactly one stage label. A load during the run may leave the
 // shown stage out of step with the level, so the others are hidden, not just the one below.
 void GemsScreen::ShowStage(int gem, int level) {
-  const auto& stages = stages_[static_cast<std::size_t>(gem)];
-  for (int l = 0; l < kStages; ++l) stages[static_cast<std::size_t>(l)].SetVisible(l == level);
+  const auto& stages = ui_.stages[static_cast<std::size_t>(gem)];
+  for (int l = 0; l < GemsForm::kStages; ++l) stages[static_cast<std::size_t>(l)].SetVisible(l == level);
 }
 
 void GemsScreen::ShowFinished(int gem) {
   const auto g = static_cast<std::size_t>(gem);
-  status_[g].SetVisible(true);
+  ui_.status[g].SetVisible(true);
   ShowStage(gem, kComplete);
-  names_[g].SetVisible(true);
-  stars_[g].SetVisible(true);
-  polish_[g].SetVisible(false);
+  ui_.names[g].SetVisible(true);
+  ui_.stars[g].SetVisible(true);
+  ui_.polish[g].SetVisible(false);
 }
 
-void GemsScreen::ShowPoints() { points_.SetCaption(FormatPoints(game_.State().Money)); }
+void GemsScreen::ShowPoints() { ui_.points.SetCaption(FormatPoints(game_.State().Money)); }
 
 // --- Handlers ---
 
@@ -113,8 +97,8 @@ void GemsScreen::Load() {
       ShowFinished(g);
       GemFound[static_cast<std::size_t>(g)] = 1;
     } else if (level >= 1 && level < kComplete) {
-      polish_[static_cast<std::size_t>(g)].SetVisible(true);
-      status_[static_cast<std::size_t>(g)].SetVisible(true);
+      ui_.polish[static_cast<std::size_t>(g)].SetVisible(true);
+      ui_.status[static_cast<std::size_t>(g)].SetVisible(true);
       ShowStage(g, level);
       GemFound[static_cast<std::size_t>(g)] = 1;
     }
@@ -156,8 +140,8 @@ void GemsScreen::SearchClick() {
       rt.MsgBox("石ころを見つけた！");
       // A found stone is level 0, whatever an edited save said outside 0..5.
       if (Level(g) < 0 || Level(g) > kComplete) Level(g) = 0;
-      polish_[gi].SetVisible(true);
-      status_[gi].SetVisible(true);
+      ui_.polish[gi].SetVisible(true);
+      ui_.status[gi].SetVisible(true);
       ShowStage(g, 0);
       GemFound[gi] = 1;
     } else {
@@ -166,25 +150,25 @@ void GemsScreen::SearchClick() {
   }
 }
 
-void GemsScreen::ExplainClick() { question_.SetText(explanation_.Text()); }
+void GemsScreen::ExplainClick() { ui_.question.SetText(ui_.explanation.Text()); }
 
 void GemsScreen::QuestionChange() {
   // Each test reads the text as the previous step left it; setting it raises this
   // handler again at once, and none of the fixed texts is a phrase.
-  if (question_.Text() == "説明求む") question_.SetText(explanation_.Text());
-  if (question_.Text() == "宝石何があるの？") question_.SetText(gem_list_.Text());
-  if (question_.Text() == "このゲーム面白いの？") {
+  if (ui_.question.Text() == "説明求む") ui_.question.SetText(ui_.explanation.Text());
+  if (ui_.question.Text() == "宝石何があるの？") ui_.question.SetText(ui_.gem_list.Text());
+  if (ui_.question.Text() == "このゲーム面白いの？") {
     for (int k = 1; k <= 100; ++k)
       game_.Rt().MsgBox(i18n::Fill(i18n::Tr("いいえ　(あと{}回)"), {std::to_string(101 - k)}));
   }
-  if (question_.Text() == "こんにちは") question_.SetText(sigh_.Text());
+  if (ui_.question.Text() == "こんにちは") ui_.question.SetText(ui_.sigh.Text());
 }
 
 void GemsScreen::ExitClick() {
   form_.Hide();
   game_.Nav().Show(Place::Main);
   game_.Money().Show(MoneyDisplay::Where::Main);
-  if (AllComplete()) complete_.SetVisible(true);
+  if (AllComplete()) ui_.complete.SetVisible(true);
 }
 
 void GemsScreen::PolishClick(int gem) {
@@ -205,8 +189,8 @@ void GemsScreen::PolishStep(int gem) {
   if (PolishCount[gi] <= 9) {
     const int level = std::clamp<int>(Level(gem), 0, kComplete);
     game_.Rt().MsgBox(
-        i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {stages_[gi][static_cast<std::size_t>(level)].Caption()}));
-    bars_[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
+        i18n::Fill(i18n::Tr("{}の研磨度が上がった！"), {ui_.stages[gi][static_cast<std::size_t>(level)].Caption()}));
+    ui_.bars[gi][static_cast<std::size_t>(PolishCount[gi] - 1)].SetVisible(true);
     return;
   }
   PolishCount[gi] = 0;
@@ -226,8 +210,8 @@ void GemsScreen::LevelUp(int gem) {
       Level(gem) = 0;
       GemFound[gi] = 0;
       PolishCount[gi] = 0;
-      polish_[gi].SetVisible(false);
-      status_[gi].SetVisible(false);
+      ui_.polish[gi].SetVisible(false);
+      ui_.status[gi].SetVisible(false);
       ShowStage(gem, -1);
       HideBars(gem);
       StoneDraw = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/gems/gems_form.h"
 #include "game/screen.h"
 #include "ui/control_array.h"
 
@@ -13,13 +14,12 @@ class GemsScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Gems;
 
-  static constexpr int kGems = 5;
-  static constexpr int kBars = 10;
-  static constexpr int kComplete = 5;  // level of a finished gem
+  static constexpr int kGems = GemsForm::kGems;
+  static constexpr int kComplete = GemsForm::kStages - 1;  // level of a finished gem
   static constexpr std::int32_t kSearchCost = 1000;
   static constexpr std::int32_t kPolishCost = 2000;
 
-  GemsScreen(Services& game, ui::Form& form);
+  GemsScreen(Services& game, GemsForm& ui);
 
   void Load();
   void SearchClick();
@@ -49,29 +49,11 @@ class GemsScreen final : public Screen {
   std::int16_t SearchNumber = 0;
   std::int16_t StoneDraw = 0;
 
-  static constexpr int kStages = kComplete + 1;  // levels 0..5
-
   void HideBars(int gem);
   void ShowStage(int gem, int level);  // level outside 0..5: none
   void ShowFinished(int gem);
 
-  // One column per gem: ruby, sapphire, emerald, sugilite, amethyst.
-  ui::ControlArray<kGems> polish_;
-  ui::ControlArray<kGems> status_;
-  ui::ControlArray<kGems> names_;
-  ui::ControlArray<kGems> stars_;
-  std::array<ui::ControlArray<kStages>, kGems> stages_;
-  std::array<ui::ControlArray<kBars>, kGems> bars_;
-  ui::Control& points_;
-  ui::Control& search_;
-  ui::Control& exit_;
-  ui::Control& complete_;
-  // The question box and the answers it can show.
-  ui::Control& explain_;
-  ui::Control& question_;
-  ui::Control& explanation_;
-  ui::Control& gem_list_;
-  ui::Control& sigh_;
+  GemsForm& ui_;  // its window's controls
 };
 
 }  // namespace tarnivo

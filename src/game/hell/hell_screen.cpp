@@ -9,18 +9,11 @@
 
 namespace tarnivo {
 
-HellScreen::HellScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      back_(form["Command1"]),
-      start_(form["Command2"]),
-      stop_(form["Command3"]),
-      timer_(form["Timer1"]),
-      spend_(form["Label2"]),
-      reels_(form, "Label1") {
-  back_.on_click = [this] { BackClick(); };
-  start_.on_click = [this] { StartClick(); };
-  stop_.on_click = [this] { StopClick(); };
-  timer_.on_timer = [this] { Tick(); };
+HellScreen::HellScreen(Services& game, HellForm& ui) : Screen(game, ui.form), ui_(ui) {
+  ui_.back.on_click = [this] { BackClick(); };
+  ui_.start.on_click = [this] { StartClick(); };
+  ui_.stop.on_click = [this] { StopClick(); };
+  ui_.timer.on_timer = [this] { Tick(); };
   // The tool window's close box leaves the screen as 戻る does.
   form_.on_close_request = [this] { BackClick(); };
 }
@@ -33,30 +26,30 @@ void HellScreen::BackClick() {
 
 void HellScreen::StartClick() {
   RunSpend = 0;
-  timer_.SetEnabled(true);
+  ui_.timer.SetEnabled(true);
 }
 
 void HellScreen::Tick() {
-  if (!timer_.Enabled()) return;
+  if (!ui_.timer.Enabled()) return;
   SatAdd(game_.State().Money, -kTickCost);
   SatAdd(RunSpend, kTickCost);
-  spend_.SetCaption(FormatPlain(RunSpend));
+  ui_.spend.SetCaption(FormatPlain(RunSpend));
   ui::Runtime& rt = game_.Rt();
   rt.Reseed();
   for (int i = 0; i < kReels; ++i) {
     const int digit = std::clamp(static_cast<int>(rt.Rnd() * 9) + 1, 1, 9);
-    reels_[static_cast<std::size_t>(i)].SetCaption(std::string(1, static_cast<char>('0' + digit)));
+    ui_.reels[static_cast<std::size_t>(i)].SetCaption(std::string(1, static_cast<char>('0' + digit)));
   }
   rt.Yield();
 }
 
 void HellScreen::StopClick() {
-  spend_.SetCaption("");
-  timer_.SetEnabled(false);
-  const std::string& first = reels_[0].Caption();
+  ui_.spend.SetCaption("");
+  ui_.timer.SetEnabled(false);
+  const std::string& first = ui_.reels[0].Caption();
   bool all_equal = true;
-  for (std::size_t i = 0; i + 1 < reels_.size(); ++i)
-    all_equal = all_equal && reels_[i].Caption() == reels_[i + 1].Caption();
+  for (std::size_t i = 0; i + 1 < ui_.reels.size(); ++i)
+    all_equal = all_equal && ui_.reels[i].Caption() == ui_.reels[i + 1].Caption();
   // Before the first tick every reel is empty: nothing to pay.
   const bool pays = all_equal && first.size() == 1 && first[0] >= '1' && first[0] <= '9';
   if (pays) {
@@ -65,7 +58,7 @@ void HellScreen::StopClick() {
   }
   // The reels one by one, then the money.
   std::string digits;
-  for (const ui::Control& reel : reels_) {
+  for (const ui::Control& reel : ui_.reels) {
     if (reel.Caption().empty()) continue;
     if (!digits.empty()) digits += ' ';
     digits += reel.Caption();

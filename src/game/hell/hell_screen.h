@@ -3,6 +3,7 @@
 // pay 100 times their number.
 #include <cstdint>
 
+#include "game/hell/hell_form.h"
 #include "game/screen.h"
 #include "ui/control_array.h"
 
@@ -12,11 +13,11 @@ class HellScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Hell;
 
-  static constexpr int kReels = 12;
+  static constexpr int kReels = HellForm::kReels;
   static constexpr std::int64_t kTickCost = 1000;
   static constexpr std::int64_t kPayPerPoint = 100;
 
-  HellScreen(Services& game, ui::Form& form);
+  HellScreen(Services& game, HellForm& ui);
 
   void BackClick();
   void StartClick();
@@ -27,12 +28,7 @@ class HellScreen final : public Screen {
   friend struct testing::Probe;
 
   std::int32_t RunSpend = 0;  // charged since the last START
-  ui::Control& back_;
-  ui::Control& start_;
-  ui::Control& stop_;
-  ui::Control& timer_;
-  ui::Control& spend_;
-  ui::ControlArray<kReels> reels_;
+  HellForm& ui_;              // its window's controls
 };
 
 }  // namespace tarnivo

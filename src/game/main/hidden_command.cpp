@@ -31,14 +31,14 @@ constexpr std::int32_t kSequenceDone = kFirstMarkerStep + static_cast<std::int32
 }  // namespace
 
 void MainScreen::WireHiddenCommand() {
-  title_.on_click = [this] { TitleClick(); };
-  for (int i = 0; i < 8; ++i) markers_[static_cast<std::size_t>(i)].on_click = [this, i] { MarkerClick(i); };
-  decide_.on_click = [this] { DecideClick(); };
+  ui_.title.on_click = [this] { TitleClick(); };
+  for (int i = 0; i < 8; ++i) ui_.markers[static_cast<std::size_t>(i)].on_click = [this, i] { MarkerClick(i); };
+  ui_.decide.on_click = [this] { DecideClick(); };
 }
 
 void MainScreen::ShowCodeBox() {
-  code_box_.SetVisible(true);
-  decide_.SetVisible(true);
+  ui_.code_box.SetVisible(true);
+  ui_.decide.SetVisible(true);
 }
 
 void MainScreen::AdvanceSequenceOnMax() {
@@ -64,7 +64,7 @@ void MainScreen::MarkerClick(int index) {
 // Three tests in turn, each on the text as it is by then: an accepted word clears the
 // box, so a later test sees it empty.
 void MainScreen::DecideClick() {
-  ui::Control& text = code_box_;
+  ui::Control& text = ui_.code_box;
   PlayerState& s = game_.State();
 
   if (IntroClicks >= 20 && text.Text() == kSecretSettingsCode) {
@@ -88,7 +88,7 @@ void MainScreen::DecideClick() {
       game_.Rt().MsgBox("おめでとう！！");
       s.Money = ClampTo<std::int32_t>(SatMul(static_cast<std::int64_t>(s.Money) - 100, 80));
       ShowMoney();
-      fever_timer_.SetEnabled(true);
+      ui_.fever_timer.SetEnabled(true);
       PasswordStage = 5;
       text.SetText("");
     } else if (text.Text() == Reversed(kPassword)) {
@@ -96,7 +96,7 @@ void MainScreen::DecideClick() {
       game_.Rt().MsgBox("あなたはあまのじゃくですね(笑)");
       s.Money = ClampTo<std::int32_t>(SatMul(s.Money, 160));
       ShowMoney();
-      fever_timer_.SetEnabled(true);
+      ui_.fever_timer.SetEnabled(true);
       text.SetText("");
     }
   }

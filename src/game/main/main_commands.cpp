@@ -21,13 +21,13 @@ constexpr std::int64_t kDebtAllowance = 8000;
 }  // namespace
 
 void MainScreen::WireCommands() {
-  end_.on_click = [this] { EndClick(); };
-  shop_.on_click = [this] { ShopClick(); };
-  settings_.on_click = [this] { SettingsClick(); };
-  intro_button_.on_click = [this] { IntroClick(); };
-  save_.on_click = [this] { SaveClick(); };
-  travel_.on_click = [this] { TravelClick(); };
-  load_.on_click = [this] { LoadClick(); };
+  ui_.end.on_click = [this] { EndClick(); };
+  ui_.shop.on_click = [this] { ShopClick(); };
+  ui_.settings.on_click = [this] { SettingsClick(); };
+  ui_.intro_button.on_click = [this] { IntroClick(); };
+  ui_.save.on_click = [this] { SaveClick(); };
+  ui_.travel.on_click = [this] { TravelClick(); };
+  ui_.load.on_click = [this] { LoadClick(); };
 }
 
 bool MainScreen::SaveGame() { return game_.Slot().Write(EncodeSave(game_.State())); }
@@ -38,7 +38,7 @@ void MainScreen::SaveClick() {
     return;
   }
   game_.Rt().MsgBox("セーブしました");
-  load_.SetVisible(true);
+  ui_.load.SetVisible(true);
 }
 
 // END exists to save and quit. When the save fails the player chooses: stay, so that
@@ -90,10 +90,10 @@ void MainScreen::TravelClick() {
 }
 
 void MainScreen::IntroClick() {
-  const bool show = !intro_.Visible();
-  intro_.SetVisible(show);
+  const bool show = !ui_.intro.Visible();
+  ui_.intro.SetVisible(show);
   // The buttons of the right-hand column that the intro text covers.
-  for (ui::Control* covered : {&shop_, &travel_, &save_, &load_, &settings_}) covered->SetVisible(!show);
+  for (ui::Control* covered : {&ui_.shop, &ui_.travel, &ui_.save, &ui_.load, &ui_.settings}) covered->SetVisible(!show);
   SatAdd(IntroClicks, 1);
   if (IntroClicks == kIntroClicksForCommand) {
     ShowCodeBox();
@@ -128,7 +128,7 @@ void MainScreen::LoadClick() {
 
   ShowMoney();
   game_.Rt().MsgBox("ロードしました");
-  load_.SetVisible(false);
+  ui_.load.SetVisible(false);
 }
 
 }  // namespace tarnivo

@@ -73,50 +73,8 @@ std::string SpokenNumber(std::int32_t n) {
 
 }  // namespace
 
-MainScreen::MainScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      // Rows top, middle, bottom.
-      cells_{{{form, {"Label1", "Label2", "Label3"}},
-              {form, {"Label6", "Label7", "Label8"}},
-              {form, {"Label9", "Label10", "Label11"}}}},
-      reel_timers_(form, {"Timer1", "Timer2", "Timer3"}),
-      stops_(form, {"Command2", "Command3", "Command4"}),
-      start_(form["Command1"]),
-      keys_(form["Picture1"]),
-      bet_(form["Command5"]),
-      max_(form["Command6"]),
-      clear_(form["Command14"]),
-      stake_(form["Label13"]),
-      result_(form["Label4"]),
-      gain_(form["Label37"]),
-      money_(form["Label5"]),
-      unit_(form["Label34"]),
-      markers_(form, "Label15"),
-      fever_sign_(form["Label23"]),
-      fever_timer_(form["Timer4"]),
-      fever_end_timer_(form["Timer5"]),
-      pocket_pay_timer_(form["Timer6"]),
-      pocket_chain_timer_(form["Timer7"]),
-      pocket_start_timer_(form["Timer8"]),
-      clock_timer_(form["Timer9"]),
-      date_(form["Label35"]),
-      time_(form["Label36"]),
-      end_(form["Command7"]),
-      shop_(form["Command8"]),
-      settings_(form["Command9"]),
-      intro_button_(form["Command10"]),
-      intro_(form["Label25"]),
-      save_(form["Command12"]),
-      load_(form["Command18"]),
-      travel_(form["Command13"]),
-      title_(form["Label12"]),
-      code_box_(form["Text1"]),
-      decide_(form["Command11"]),
-      heading_(form["Label14"]),
-      row_guides_(form, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
-                         "Line12", "Line13"}),
-      diagonal_guides_(form, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}) {
-  game_.Money().Attach(MoneyDisplay::Where::Main, money_);
+MainScreen::MainScreen(Services& game, MainForm& ui) : Screen(game, ui.form), ui_(ui) {
+  game_.Money().Attach(MoneyDisplay::Where::Main, ui_.money);
   form_.on_load = [this] { Load(); };
   WireReels();
   WireCommands();
@@ -124,21 +82,21 @@ MainScreen::MainScreen(Services& game, ui::Form& form)
 }
 
 void MainScreen::WireReels() {
-  start_.on_click = [this] { StartClick(); };
+  ui_.start.on_click = [this] { StartClick(); };
   for (int c = 0; c < 3; ++c) {
-    stops_[c].on_click = [this, c] { StopClick(c); };
-    reel_timers_[c].on_timer = [this, c] { ReelTick(c); };
+    ui_.stops[c].on_click = [this, c] { StopClick(c); };
+    ui_.reel_timers[c].on_timer = [this, c] { ReelTick(c); };
   }
-  keys_.on_key_down = [this](int key) { KeyDown(key); };
-  bet_.on_click = [this] { BetClick(); };
-  max_.on_click = [this] { MaxClick(); };
-  clear_.on_click = [this] { ClearClick(); };
-  fever_timer_.on_timer = [this] { FeverTick(); };
-  fever_end_timer_.on_timer = [this] { FeverEndTick(); };
-  pocket_pay_timer_.on_timer = [this] { PocketPayTick(); };
-  pocket_chain_timer_.on_timer = [this] { PocketChainTick(); };
-  pocket_start_timer_.on_timer = [this] { PocketStartTick(); };
-  clock_timer_.on_timer = [this] { ClockTick(); };
+  ui_.keys.on_key_down = [this](int key) { KeyDown(key); };
+  ui_.bet.on_click = [this] { BetClick(); };
+  ui_.max.on_click = [this] { MaxClick(); };
+  ui_.clear.on_click = [this] { ClearClick(); };
+  ui_.fever_timer.on_timer = [this] { FeverTick(); };
+  ui_.fever_end_timer.on_timer = [this] { FeverEndTick(); };
+  ui_.pocket_pay_timer.on_timer = [this] { PocketPayTick(); };
+  ui_.pocket_chain_timer.on_timer = [this] { PocketChainTick(); };
+  ui_.pocket_start_timer.on_timer = [this] { PocketStartTick(); };
+  ui_.clock_timer.on_timer = [this] { ClockTick(); };
   // The window's close request is the END button.
   form_.on_close_request = [this] { EndClick(); };
 }
@@ -156,34 +114,34 @@ void MainScreen::Load() {
 
 void MainScreen::ShowMoney() { game_.Money().Show(MoneyDisplay::Where::Main); }
 
-void MainScreen::ShowBetUnit(std::int32_t unit) { unit_.SetCaption(FormatPlain(unit)); }
+void MainScreen::ShowBetUnit(std::int32_t unit) { ui_.unit.SetCaption(FormatPlain(unit)); }
 
 void MainScreen::ApplyTheme(const Theme& t) {
   form_.SetBackColor(t.background);
-  for (ui::Control* c : {&result_, &money_}) c->SetForeColor(t.result_and_money);
-  for (ui::Control* c : {&title_, &heading_}) c->SetForeColor(t.title_and_heading);
-  for (ui::Control& marker : markers_) marker.SetForeColor(t.markers);
-  for (ui::Control& line : row_guides_) line.SetBorderColor(t.row_guides);
-  for (ui::Control& line : diagonal_guides_) line.SetBorderColor(t.diagonal_guides);
-  for (ui::Control& stop : stops_) stop.SetBackColor(t.stop_buttons);
-  for (ui::Control* c : {&date_, &time_}) c->SetForeColor(t.clock);
-  fever_sign_.SetForeColor(t.fever);
+  for (ui::Control* c : {&ui_.result, &ui_.money}) c->SetForeColor(t.result_and_money);
+  for (ui::Control* c : {&ui_.title, &ui_.heading}) c->SetForeColor(t.title_and_heading);
+  for (ui::Control& marker : ui_.markers) marker.SetForeColor(t.markers);
+  for (ui::Control& line : ui_.row_guides) line.SetBorderColor(t.row_guides);
+  for (ui::Control& line : ui_.diagonal_guides) line.SetBorderColor(t.diagonal_guides);
+  for (ui::Control& stop : ui_.stops) stop.SetBackColor(t.stop_buttons);
+  for (ui::Control* c : {&ui_.date, &ui_.time}) c->SetForeColor(t.clock);
+  ui_.fever_sign.SetForeColor(t.fever);
 }
 
 void MainScreen::ShowMarkers(bool shown) {
-  for (ui::Control& marker : markers_) marker.SetVisible(shown);
+  for (ui::Control& marker : ui_.markers) marker.SetVisible(shown);
 }
 
 void MainScreen::ShowMarker(std::int64_t index) {
-  if (index >= 0 && index < kMarkers) markers_[static_cast<std::size_t>(index)].SetVisible(true);
+  if (index >= 0 && index < kMarkers) ui_.markers[static_cast<std::size_t>(index)].SetVisible(true);
 }
 
 void MainScreen::ShowBetting() {
-  start_.SetVisible(false);
-  for (ui::Control& stop : stops_) stop.SetVisible(false);
-  bet_.SetVisible(true);
-  max_.SetVisible(true);
-  clear_.SetVisible(true);
+  ui_.start.SetVisible(false);
+  for (ui::Control& stop : ui_.stops) stop.SetVisible(false);
+  ui_.bet.SetVisible(true);
+  ui_.max.SetVisible(true);
+  ui_.clear.SetVisible(true);
 }
 
 // --- Spin ---
@@ -191,20 +149,20 @@ void MainScreen::ShowBetting() {
 void MainScreen::StartClick() {
   MaxUsed = 0;
   SequenceStep = 0;
-  result_.SetCaption("");
+  ui_.result.SetCaption("");
   if (FirstSpinDone) {
-    gain_.SetCaption("+0");
+    ui_.gain.SetCaption("+0");
   } else {
-    gain_.SetCaption("");
+    ui_.gain.SetCaption("");
     FirstSpinDone = true;
   }
-  for (ui::Control& timer : reel_timers_) timer.SetEnabled(true);
-  for (ui::Control& stop : stops_) stop.SetVisible(true);
-  start_.SetVisible(false);
-  bet_.SetVisible(false);
-  max_.SetVisible(false);
-  clear_.SetVisible(false);
-  game_.Rt().SetFocus(keys_);
+  for (ui::Control& timer : ui_.reel_timers) timer.SetEnabled(true);
+  for (ui::Control& stop : ui_.stops) stop.SetVisible(true);
+  ui_.start.SetVisible(false);
+  ui_.bet.SetVisible(false);
+  ui_.max.SetVisible(false);
+  ui_.clear.SetVisible(false);
+  game_.Rt().SetFocus(ui_.keys);
 }
 
 void MainScreen::ReelTick(int column) {
@@ -216,7 +174,7 @@ void MainScreen::ReelTick(int column) {
     std::int64_t n = 0;
     if (s.InfiniteFever == 1) {
       n = 4 + DrawOneTo(u, 3);
-    } else if (!fever_timer_.Enabled()) {
+    } else if (!ui_.fever_timer.Enabled()) {
       n = DrawOneTo(u, s.ReelMax);
     } else {
       n = DrawOneTo(u, 3) + static_cast<std::int64_t>(s.ReelMax) - 3;
@@ -224,26 +182,26 @@ void MainScreen::ReelTick(int column) {
     ReelValue[row][column] = ClampTo<std::int32_t>(n);
   }
   const auto c = static_cast<std::size_t>(column);
-  for (std::size_t row = 0; row < 3; ++row) cells_[row][c].SetCaption(FormatPlain(ReelValue[row][c]));
+  for (std::size_t row = 0; row < 3; ++row) ui_.cells[row][c].SetCaption(FormatPlain(ReelValue[row][c]));
   rt.Yield();
 }
 
 void MainScreen::StopClick(int column) {
-  reel_timers_[static_cast<std::size_t>(column)].SetEnabled(false);
+  ui_.reel_timers[static_cast<std::size_t>(column)].SetEnabled(false);
   JudgeSpin();
 }
 
 void MainScreen::KeyDown(int key_code) {
-  if (!bet_.Visible()) {
-    if (key_code == ui::kKeyLeft) stops_[0].RaiseClick();
-    if (key_code == ui::kKeyDown) stops_[1].RaiseClick();
-    if (key_code == ui::kKeyRight) stops_[2].RaiseClick();
+  if (!ui_.bet.Visible()) {
+    if (key_code == ui::kKeyLeft) ui_.stops[0].RaiseClick();
+    if (key_code == ui::kKeyDown) ui_.stops[1].RaiseClick();
+    if (key_code == ui::kKeyRight) ui_.stops[2].RaiseClick();
   }
-  if (start_.Visible() && key_code == ui::kKeySpace) start_.RaiseClick();
-  if (bet_.Visible()) {
-    if (key_code == ui::kKeyB) bet_.RaiseClick();
-    if (key_code == ui::kKeyM) max_.RaiseClick();
-    if (key_code == ui::kKeyControl) clear_.RaiseClick();
+  if (ui_.start.Visible() && key_code == ui::kKeySpace) ui_.start.RaiseClick();
+  if (ui_.bet.Visible()) {
+    if (key_code == ui::kKeyB) ui_.bet.RaiseClick();
+    if (key_code == ui::kKeyM) ui_.max.RaiseClick();
+    if (key_code == ui::kKeyControl) ui_.clear.RaiseClick();
   }
 }
 
@@ -254,18 +212,18 @@ void MainScreen::BetClick() {
   if (s.LimitBreak == 1) {
     SatAdd(s.BetDirections, 1);
     SatAdd(s.Money, -100);
-    stake_.SetCaption(FormatPlain(SatMul(100, s.BetDirections)));
+    ui_.stake.SetCaption(FormatPlain(SatMul(100, s.BetDirections)));
     // Only eight markers exist; a ninth and later bet lights none.
     ShowMarker(static_cast<std::int64_t>(s.BetDirections) - 1);
   } else if (s.BetDirections >= kMarkers) {
     game_.Rt().MsgBox("これ以上賭けれません");
   } else {
     SatAdd(s.BetDirections, 1);
-    stake_.SetCaption(FormatPlain(SatMul(s.BetUnit, s.BetDirections)));
+    ui_.stake.SetCaption(FormatPlain(SatMul(s.BetUnit, s.BetDirections)));
     SatAdd(s.Money, -static_cast<std::int64_t>(s.BetUnit));
     ShowMarker(static_cast<std::int64_t>(s.BetDirections) - 1);
   }
-  start_.SetVisible(true);
+  ui_.start.SetVisible(true);
   ShowMoney();
   AnnounceStake();
 }
@@ -273,11 +231,11 @@ void MainScreen::BetClick() {
 void MainScreen::AnnounceStake() {
   const PlayerState& s = game_.State();
   ui::Runtime& rt = game_.Rt();
-  if (stake_.Caption().empty()) {
-    rt.Announce(i18n::Fill(i18n::Tr("賭けなし、{}"), {money_.Caption()}));
+  if (ui_.stake.Caption().empty()) {
+    rt.Announce(i18n::Fill(i18n::Tr("賭けなし、{}"), {ui_.money.Caption()}));
   } else {
     rt.Announce(i18n::Fill(i18n::Tr("{}方向に賭け、{}、{}"),
-                           {FormatPlain(s.BetDirections), stake_.Caption(), money_.Caption()}));
+                           {FormatPlain(s.BetDirections), ui_.stake.Caption(), ui_.money.Caption()}));
   }
 }
 
@@ -288,16 +246,16 @@ void MainScreen::MaxClick() {
     // The whole money is shown as the stake, but none of it is taken. Debt buys no
     // directions: a negative count would make CLEAR take money instead of returning it.
     s.BetDirections = std::max<std::int32_t>(0, HundredsHalfEven(s.Money));
-    stake_.SetCaption(FormatPlain(s.Money));
+    ui_.stake.SetCaption(FormatPlain(s.Money));
     ShowMarkers(true);
   } else if (MaxUsed == 0) {
     SatAdd(s.Money, -SatMul(s.BetUnit, kMarkers - static_cast<std::int64_t>(s.BetDirections)));
     s.BetDirections = kMarkers;
     MaxUsed = 1;
-    stake_.SetCaption(FormatPlain(SatMul(s.BetUnit, kMarkers)));
+    ui_.stake.SetCaption(FormatPlain(SatMul(s.BetUnit, kMarkers)));
     ShowMarkers(true);
   }
-  start_.SetVisible(true);
+  ui_.start.SetVisible(true);
   ShowMoney();
   AnnounceStake();
 }
@@ -307,9 +265,9 @@ void MainScreen::ClearClick() {
   SatAdd(s.Money, SatMul(s.BetUnit, s.BetDirections));
   s.BetDirections = 0;
   MaxUsed = 0;
-  stake_.SetCaption("");
+  ui_.stake.SetCaption("");
   ShowMarkers(false);
-  start_.SetVisible(false);
+  ui_.start.SetVisible(false);
   ShowMoney();
   AnnounceStake();
 }
@@ -319,7 +277,7 @@ void MainScreen::ClearClick() {
 void MainScreen::JudgeSpin() {
   const PlayerState& s = game_.State();
   MoneyAtStop = s.Money;
-  for (const ui::Control& timer : reel_timers_) {
+  for (const ui::Control& timer : ui_.reel_timers) {
     if (timer.Enabled()) return;
   }
   for (const Direction& d : kTestOrder) {
@@ -356,27 +314,27 @@ void MainScreen::AnnounceSpin(bool won, bool fever_starts) {
   const std::string money = Dollars(s.Money);
   std::string text =
       won ? i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}、{}"),
-                       {rows[0], rows[1], rows[2], result_.Caption(),
+                       {rows[0], rows[1], rows[2], ui_.result.Caption(),
                         Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop), money})
-          : i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}"), {rows[0], rows[1], rows[2], result_.Caption(), money});
-  if (fever_starts) text = i18n::Fill(i18n::Tr("{}、{}"), {text, fever_sign_.Caption()});
+          : i18n::Fill(i18n::Tr("{}／{}／{}、{}、{}"), {rows[0], rows[1], rows[2], ui_.result.Caption(), money});
+  if (fever_starts) text = i18n::Fill(i18n::Tr("{}、{}"), {text, ui_.fever_sign.Caption()});
   game_.Rt().Announce(text);
 }
 
 void MainScreen::PayOut(const char* result, std::int64_t multiple, bool starts_fever) {
   PlayerState& s = game_.State();
   // A jackpot in a fever keeps the fever's end where it was: no new fever to announce.
-  const bool fever_starts = starts_fever && !fever_timer_.Enabled();
-  result_.SetCaption(result);
+  const bool fever_starts = starts_fever && !ui_.fever_timer.Enabled();
+  ui_.result.SetCaption(result);
   SatAdd(s.Money, SatMul(SatMul(s.BetUnit, s.BetDirections), multiple));
   s.BetDirections = 0;
-  stake_.SetCaption("");
-  if (starts_fever) fever_timer_.SetEnabled(true);
+  ui_.stake.SetCaption("");
+  if (starts_fever) ui_.fever_timer.SetEnabled(true);
   ShowMarkers(false);
   ShowMarker(WinDirection);
   ShowBetting();
   ShowMoney();
-  gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  ui_.gain.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
   AnnounceSpin(true, fever_starts);
 }
 
@@ -386,9 +344,9 @@ void MainScreen::PayJackpot() { PayOut(N_("大当たり!!"), kJackpotNumber, tru
 
 void MainScreen::SettleMiss() {
   PlayerState& s = game_.State();
-  result_.SetCaption("はずれ");
+  ui_.result.SetCaption("はずれ");
   s.BetDirections = 0;
-  stake_.SetCaption("");
+  ui_.stake.SetCaption("");
   ShowMarkers(false);
   ShowBetting();
   // Before the box that may end the run: the listener hears the spin that ended it.
@@ -400,23 +358,23 @@ void MainScreen::SettleMiss() {
     game_.Rt().End();
   }
   ShowMoney();
-  gain_.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
+  ui_.gain.SetCaption(Gain(static_cast<std::int64_t>(s.Money) - MoneyAtStop));
 }
 
 // --- Fever ---
 
 void MainScreen::FeverTick() {
-  fever_sign_.SetVisible(true);
+  ui_.fever_sign.SetVisible(true);
   // Already running: its count goes on, so the fever ends 30 s after its first tick.
-  fever_end_timer_.SetEnabled(true);
+  ui_.fever_end_timer.SetEnabled(true);
 }
 
 void MainScreen::FeverEndTick() {
-  fever_timer_.SetEnabled(false);
+  ui_.fever_timer.SetEnabled(false);
   game_.Rt().Announce(i18n::Tr("Fever 終了"));
   game_.Rt().MsgBox("Fever 終了");
-  fever_sign_.SetVisible(false);
-  fever_end_timer_.SetEnabled(false);
+  ui_.fever_sign.SetVisible(false);
+  ui_.fever_end_timer.SetEnabled(false);
 }
 
 // --- Pocket money: start -> chain -> pay, which pays and re-arms the start timer ---
@@ -425,8 +383,8 @@ void MainScreen::FeverEndTick() {
 // start timer. Once it is off the chain winds itself down without paying.
 
 void MainScreen::StopPocketChain() {
-  pocket_pay_timer_.SetEnabled(false);
-  pocket_chain_timer_.SetEnabled(false);
+  ui_.pocket_pay_timer.SetEnabled(false);
+  ui_.pocket_chain_timer.SetEnabled(false);
 }
 
 void MainScreen::PocketPayTick() {
@@ -437,9 +395,9 @@ void MainScreen::PocketPayTick() {
   }
   SatAdd(s.Money, kPocketMoney);
   ShowMoney();
-  game_.Rt().Announce(i18n::Fill(i18n::Tr("お小遣い {}、{}"), {Gain(kPocketMoney), money_.Caption()}));
-  pocket_chain_timer_.SetEnabled(false);
-  pocket_start_timer_.SetEnabled(true);
+  game_.Rt().Announce(i18n::Fill(i18n::Tr("お小遣い {}、{}"), {Gain(kPocketMoney), ui_.money.Caption()}));
+  ui_.pocket_chain_timer.SetEnabled(false);
+  ui_.pocket_start_timer.SetEnabled(true);
 }
 
 void MainScreen::PocketChainTick() {
@@ -447,23 +405,23 @@ void MainScreen::PocketChainTick() {
     StopPocketChain();
     return;
   }
-  pocket_pay_timer_.SetEnabled(true);
-  pocket_start_timer_.SetEnabled(false);
+  ui_.pocket_pay_timer.SetEnabled(true);
+  ui_.pocket_start_timer.SetEnabled(false);
 }
 
 void MainScreen::SwitchPocketMoney(bool on) {
   game_.State().PocketMoney = on ? 1 : 0;
-  pocket_start_timer_.SetEnabled(on);
+  ui_.pocket_start_timer.SetEnabled(on);
 }
 
-void MainScreen::PocketStartTick() { pocket_chain_timer_.SetEnabled(true); }
+void MainScreen::PocketStartTick() { ui_.pocket_chain_timer.SetEnabled(true); }
 
 // --- Clock ---
 
 void MainScreen::ClockTick() {
   ui::Platform& p = game_.Rt().GetPlatform();
-  date_.SetCaption(p.DateText());
-  time_.SetCaption(p.TimeText());
+  ui_.date.SetCaption(p.DateText());
+  ui_.time.SetCaption(p.TimeText());
 }
 
 }  // namespace tarnivo

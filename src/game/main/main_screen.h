@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/main/main_form.h"
 #include "game/screen.h"
 #include "ui/control_array.h"
 
@@ -28,7 +29,7 @@ class MainScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Main;
 
-  MainScreen(Services& game, ui::Form& form);
+  MainScreen(Services& game, MainForm& ui);
 
   // --- Handlers and procedures (reels, betting, payout: main_screen.cpp) ---
   void Load();
@@ -108,50 +109,7 @@ class MainScreen final : public Screen {
   void AnnounceStake();
   void ShowCodeBox();
 
-  // --- Controls ---
-  // Reels and their buttons.
-  std::array<ui::ControlArray<3>, 3> cells_;  // [row][column]
-  ui::ControlArray<3> reel_timers_;
-  ui::ControlArray<3> stops_;
-  ui::Control& start_;
-  ui::Control& keys_;  // holds the focus while the reels spin
-  // Betting and the result.
-  ui::Control& bet_;
-  ui::Control& max_;
-  ui::Control& clear_;
-  ui::Control& stake_;
-  ui::Control& result_;
-  ui::Control& gain_;
-  ui::Control& money_;
-  ui::Control& unit_;
-  ui::ControlArray<8> markers_;  // beside directions 1..8
-  // Fever, pocket money and the clock.
-  ui::Control& fever_sign_;
-  ui::Control& fever_timer_;
-  ui::Control& fever_end_timer_;
-  ui::Control& pocket_pay_timer_;
-  ui::Control& pocket_chain_timer_;
-  ui::Control& pocket_start_timer_;
-  ui::Control& clock_timer_;
-  ui::Control& date_;
-  ui::Control& time_;
-  // The commands around the reels.
-  ui::Control& end_;
-  ui::Control& shop_;
-  ui::Control& settings_;
-  ui::Control& intro_button_;
-  ui::Control& intro_;
-  ui::Control& save_;
-  ui::Control& load_;
-  ui::Control& travel_;
-  // The hidden command.
-  ui::Control& title_;
-  ui::Control& code_box_;
-  ui::Control& decide_;
-  // What a theme paints besides the above.
-  ui::Control& heading_;
-  ui::ControlArray<12> row_guides_;
-  ui::ControlArray<8> diagonal_guides_;
+  MainForm& ui_;  // its window's controls
 };
 
 }  // namespace tarnivo

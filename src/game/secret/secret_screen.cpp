@@ -4,23 +4,18 @@
 
 namespace tarnivo {
 
-SecretScreen::SecretScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      switches_(form, {"Command1", "Command2", "Command3"}),
-      back_(form["Command4"]),
-      on_marks_(form, "Label3"),
-      off_marks_(form, "Label4") {
-  switches_[0].on_click = [this] { InfiniteFeverClick(); };
-  switches_[1].on_click = [this] { PocketMoneyClick(); };
-  switches_[2].on_click = [this] { LimitBreakClick(); };
-  back_.on_click = [this] { BackClick(); };
+SecretScreen::SecretScreen(Services& game, SecretForm& ui) : Screen(game, ui.form), ui_(ui) {
+  ui_.switches[0].on_click = [this] { InfiniteFeverClick(); };
+  ui_.switches[1].on_click = [this] { PocketMoneyClick(); };
+  ui_.switches[2].on_click = [this] { LimitBreakClick(); };
+  ui_.back.on_click = [this] { BackClick(); };
   // No control box: a close request from the window manager is ignored.
   form_.on_close_request = [] {};
 }
 
 void SecretScreen::ShowSwitch(int row, bool on) {
-  on_marks_[static_cast<std::size_t>(row)].SetVisible(on);
-  off_marks_[static_cast<std::size_t>(row)].SetVisible(!on);
+  ui_.on_marks[static_cast<std::size_t>(row)].SetVisible(on);
+  ui_.off_marks[static_cast<std::size_t>(row)].SetVisible(!on);
 }
 
 void SecretScreen::Toggle(std::int32_t& flag, int row) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/screen.h"
+#include "game/secret/secret_form.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
@@ -11,7 +12,7 @@ class SecretScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Secret;
 
-  SecretScreen(Services& game, ui::Form& form);
+  SecretScreen(Services& game, SecretForm& ui);
 
   void InfiniteFeverClick();
   void PocketMoneyClick();
@@ -19,16 +20,13 @@ class SecretScreen final : public Screen {
   void BackClick();
 
  private:
-  static constexpr int kSwitches = 3;  // infinite fever, pocket money, limit break
+  static constexpr int kSwitches = SecretForm::kSwitches;
 
   // Flips the flag, then shows the row's indicator.
   void Toggle(std::int32_t& flag, int row);
   void ShowSwitch(int row, bool on);
 
-  ui::ControlArray<kSwitches> switches_;
-  ui::Control& back_;
-  ui::ControlArray<kSwitches> on_marks_;
-  ui::ControlArray<kSwitches> off_marks_;
+  SecretForm& ui_;  // its window's controls
 };
 
 }  // namespace tarnivo

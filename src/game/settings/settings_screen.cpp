@@ -35,28 +35,21 @@ constexpr int kThemeMarks = 5;
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      themes_(form, {"Command4", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10"}),
-      units_(form, {"Command12", "Command11", "Command13", "Command14", "Command15"}),
-      marks_(form, "Label3"),
-      back_(form["Command1"]),
-      shop_(form["Command2"]),
-      tictactoe_(form["Command16"]) {
+SettingsScreen::SettingsScreen(Services& game, SettingsForm& ui) : Screen(game, ui.form), ui_(ui) {
   for (int t = 0; t < static_cast<int>(kSchemes.size()); ++t) {
-    themes_[static_cast<std::size_t>(t)].on_click = [this, t] { ThemeClick(t); };
+    ui_.themes[static_cast<std::size_t>(t)].on_click = [this, t] { ThemeClick(t); };
   }
   for (int u = 0; u < static_cast<int>(shop::kUnits.size()); ++u) {
-    units_[static_cast<std::size_t>(u)].on_click = [this, u] { UnitClick(u); };
+    ui_.units[static_cast<std::size_t>(u)].on_click = [this, u] { UnitClick(u); };
   }
-  back_.on_click = [this] { BackClick(); };
-  shop_.on_click = [this] { ShopClick(); };
-  tictactoe_.on_click = [this] { TicTacToeClick(); };
+  ui_.back.on_click = [this] { BackClick(); };
+  ui_.shop.on_click = [this] { ShopClick(); };
+  ui_.tictactoe.on_click = [this] { TicTacToeClick(); };
 }
 
 void SettingsScreen::Mark(int first, int count, int chosen) {
-  for (int i = first; i < first + count; ++i) marks_[static_cast<std::size_t>(i)].SetVisible(false);
-  marks_[static_cast<std::size_t>(first + chosen)].SetVisible(true);
+  for (int i = first; i < first + count; ++i) ui_.marks[static_cast<std::size_t>(i)].SetVisible(false);
+  ui_.marks[static_cast<std::size_t>(first + chosen)].SetVisible(true);
 }
 
 // An unowned colour moves the mark but paints nothing.
@@ -93,13 +86,13 @@ void SettingsScreen::TicTacToeClick() {
 
 void SettingsScreen::OfferTheme(std::int32_t PlayerState::*colour, bool shown) {
   for (std::size_t t = 0; t < kSchemes.size(); ++t) {
-    if (kSchemes[t].owned == colour) themes_[t].SetVisible(shown);
+    if (kSchemes[t].owned == colour) ui_.themes[t].SetVisible(shown);
   }
 }
 
-void SettingsScreen::OfferUnit(int unit) { units_[static_cast<std::size_t>(unit)].SetVisible(true); }
+void SettingsScreen::OfferUnit(int unit) { ui_.units[static_cast<std::size_t>(unit)].SetVisible(true); }
 
-void SettingsScreen::OfferTicTacToe() { tictactoe_.SetVisible(true); }
+void SettingsScreen::OfferTicTacToe() { ui_.tictactoe.SetVisible(true); }
 
 void SettingsScreen::ShowLoaded() {
   const PlayerState& s = game_.State();

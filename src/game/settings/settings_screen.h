@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/screen.h"
+#include "game/settings/settings_form.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
@@ -12,7 +13,7 @@ class SettingsScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Settings;
 
-  SettingsScreen(Services& game, ui::Form& form);
+  SettingsScreen(Services& game, SettingsForm& ui);
 
   // Themes in the order 黒 赤 青 黄 緑 紫 水 白 (theme 0 is free).
   void ThemeClick(int theme);
@@ -32,12 +33,7 @@ class SettingsScreen final : public Screen {
   // Of the `count` marks from `first`, shows only the chosen one.
   void Mark(int first, int count, int chosen);
 
-  ui::ControlArray<8> themes_;
-  ui::ControlArray<5> units_;
-  ui::ControlArray<13> marks_;  // "SET": 0..4 beside the units, 5..12 beside the themes
-  ui::Control& back_;
-  ui::Control& shop_;
-  ui::Control& tictactoe_;
+  SettingsForm& ui_;  // its window's controls
 };
 
 }  // namespace tarnivo

@@ -10,45 +10,24 @@ namespace tarnivo {
 
 using shop::kColours;
 
-namespace {
-// Where each colour's sold-out labels sit in their control arrays, in kColours order.
-constexpr int kSoldOutIndex[] = {0, 6, 4, 3, 2, 1, 5};
-}  // namespace
-
-ShopScreen::ShopScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      ticks_(form, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}),
-      prices_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
-      names_(form, "Label8", kSoldOutIndex),
-      sold_outs_(form, "Label9", kSoldOutIndex),
-      purchase_(form["Command1"]),
-      leave_(form["Command2"]),
-      settings_(form["Command3"]),
-      bet_limits_(form, {"Command8", "Command9", "Command10", "Command11"}),
-      reel_plus_(form["Command13"]),
-      reel_reset_(form["Command14"]),
-      reel_range_(form["Label14"]),
-      tictactoe_(form["Command12"]),
-      hint_buys_(form, {"Command4", "Command5"}),
-      hint_reveals_(form, {"Command6", "Command7"}),
-      hint_texts_(form, {"Label11", "Label12"}) {
-  game_.Money().Attach(MoneyDisplay::Where::Shop, form["Label10"]);
+ShopScreen::ShopScreen(Services& game, ShopForm& ui) : Screen(game, ui.form), ui_(ui) {
+  game_.Money().Attach(MoneyDisplay::Where::Shop, ui_.money);
   form_.on_load = [this] { Load(); };
   for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
-    ticks_[static_cast<std::size_t>(k)].on_click = [this, k] { TickToggle(k); };
+    ui_.ticks[static_cast<std::size_t>(k)].on_click = [this, k] { TickToggle(k); };
   }
-  purchase_.on_click = [this] { PurchaseClick(); };
-  leave_.on_click = [this] { LeaveClick(); };
-  settings_.on_click = [this] { SettingsClick(); };
+  ui_.purchase.on_click = [this] { PurchaseClick(); };
+  ui_.leave.on_click = [this] { LeaveClick(); };
+  ui_.settings.on_click = [this] { SettingsClick(); };
   for (int level = 1; level <= 4; ++level) {
-    bet_limits_[static_cast<std::size_t>(level - 1)].on_click = [this, level] { BetLimitClick(level); };
+    ui_.bet_limits[static_cast<std::size_t>(level - 1)].on_click = [this, level] { BetLimitClick(level); };
   }
-  reel_plus_.on_click = [this] { ReelPlusClick(); };
-  reel_reset_.on_click = [this] { ReelResetClick(); };
-  tictactoe_.on_click = [this] { TicTacToeClick(); };
-  for (int h = 0; h < 2; ++h) {
-    hint_buys_[static_cast<std::size_t>(h)].on_click = [this, h] { HintBuyClick(h); };
-    hint_reveals_[static_cast<std::size_t>(h)].on_click = [this, h] { HintRevealClick(h); };
+  ui_.reel_plus.on_click = [this] { ReelPlusClick(); };
+  ui_.reel_reset.on_click = [this] { ReelResetClick(); };
+  ui_.tictactoe.on_click = [this] { TicTacToeClick(); };
+  for (int h = 0; h < static_cast<int>(shop::kHints.size()); ++h) {
+    ui_.hint_buys[static_cast<std::size_t>(h)].on_click = [this, h] { HintBuyClick(h); };
+    ui_.hint_reveals[static_cast<std::size_t>(h)].on_click = [this, h] { HintRevealClick(h); };
   }
 }
 
@@ -60,11 +39,11 @@ void ShopScreen::Load() {
 void ShopScreen::RefreshMoney() { game_.Money().ShowEverywhere(); }
 
 void ShopScreen::ShowReelRange() {
-  reel_range_.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(game_.State().ReelMax)}));
+  ui_.reel_range.SetCaption(i18n::Fill(i18n::Tr("1～{}"), {FormatPlain(game_.State().ReelMax)}));
 }
 
 void ShopScreen::OfferTicTacToe() {
-  tictactoe_.SetVisible(true);
+  ui_.tictactoe.SetVisible(true);
   game_.Rt().MsgBox("○×ゲームが購入できるようになりました");
 }
 
@@ -76,11 +55,11 @@ void ShopScreen::CountPurchase() {
 
 void ShopScreen::ShowColourRow(int colour, bool owned) {
   const auto k = static_cast<std::size_t>(colour);
-  prices_[k].SetVisible(!owned);
-  names_[k].SetVisible(owned);
-  sold_outs_[k].SetVisible(owned);
-  ticks_[k].SetVisible(!owned);
-  if (!owned) ticks_[k].SetValue(0);  // raises the box's Click when it was ticked
+  ui_.prices[k].SetVisible(!owned);
+  ui_.names[k].SetVisible(owned);
+  ui_.sold_outs[k].SetVisible(owned);
+  ui_.ticks[k].SetVisible(!owned);
+  if (!owned) ui_.ticks[k].SetValue(0);  // raises the box's Click when it was ticked
 }
 
 // The handler reads the ownership code, not the box's mark: the toolkit has toggled the
@@ -112,7 +91,7 @@ void ShopScreen::PurchaseClick() {
     game_.Money().ShowEverywhereAs(DollarsBlankZero(s.Money));
     game_.Rt().MsgBox("購入を完了しました");
     TickedCount = 0;
-    if (shop::AllColoursOwned(s)) purchase_.SetVisible(false);
+    if (shop::AllColoursOwned(s)) ui_.purchase.SetVisible(false);
     if (s.PurchaseCount == shop::kOfferAt) OfferTicTacToe();
   } else if (TickedCount >= 1) {
     game_.Rt().MsgBox("金額が不足しています");
@@ -133,20 +112,20 @@ void ShopScreen::SettingsClick() {
 }
 
 void ShopScreen::ShowBetLimitOffer(int level) {
-  if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
-  for (int k = 0; k < level; ++k) bet_limits_[static_cast<std::size_t>(k)].SetVisible(false);
+  if (level < 4) ui_.bet_limits[static_cast<std::size_t>(level)].SetVisible(true);
+  for (int k = 0; k < level; ++k) ui_.bet_limits[static_cast<std::size_t>(k)].SetVisible(false);
 }
 
 void ShopScreen::BetLimitClick(int level) {
   PlayerState& s = game_.State();
   const shop::BetLimit& item = shop::kBetLimits[static_cast<std::size_t>(level - 1)];
-  ui::Control& offer = bet_limits_[static_cast<std::size_t>(level - 1)];
+  ui::Control& offer = ui_.bet_limits[static_cast<std::size_t>(level - 1)];
   if (s.BetLimitLevel >= level) {
     offer.SetVisible(false);
   } else if (s.Money < item.price) {
     game_.Rt().MsgBox("お金が不足しています");
   } else {
-    if (level < 4) bet_limits_[static_cast<std::size_t>(level)].SetVisible(true);
+    if (level < 4) ui_.bet_limits[static_cast<std::size_t>(level)].SetVisible(true);
     game_.Nav().Get<SettingsScreen>().OfferUnit(level);
     offer.SetVisible(false);
     SatAdd(s.Money, -item.price);
@@ -195,14 +174,14 @@ void ShopScreen::TicTacToeClick() {
     s.PurchaseCount = shop::kOfferBought;
     s.TicTacToeOwned = 1;
     game_.Nav().Get<SettingsScreen>().OfferTicTacToe();
-    tictactoe_.SetVisible(false);
+    ui_.tictactoe.SetVisible(false);
   }
   RefreshMoney();
 }
 
 void ShopScreen::ShowHintBought(int hint) {
-  hint_reveals_[static_cast<std::size_t>(hint)].SetVisible(true);
-  hint_buys_[static_cast<std::size_t>(hint)].SetVisible(false);
+  ui_.hint_reveals[static_cast<std::size_t>(hint)].SetVisible(true);
+  ui_.hint_buys[static_cast<std::size_t>(hint)].SetVisible(false);
 }
 
 // No money test: a hint is sold on credit.
@@ -218,7 +197,7 @@ void ShopScreen::HintBuyClick(int hint) {
 }
 
 void ShopScreen::HintRevealClick(int hint) {
-  ui::Control& text = hint_texts_[static_cast<std::size_t>(hint)];
+  ui::Control& text = ui_.hint_texts[static_cast<std::size_t>(hint)];
   text.SetVisible(!text.Visible());
   RefreshMoney();
 }
@@ -247,9 +226,9 @@ void ShopScreen::ShowLoaded() {
     if (s.*shop::kHints[static_cast<std::size_t>(h)].owned == 1) ShowHintBought(h);
   }
   // Owning the side game hides its offer, but a file at the tenth purchase shows it again.
-  if (s.TicTacToeOwned == 1) tictactoe_.SetVisible(false);
-  if (s.PurchaseCount == shop::kOfferAt) tictactoe_.SetVisible(true);
-  purchase_.SetVisible(!shop::AllColoursOwned(s));
+  if (s.TicTacToeOwned == 1) ui_.tictactoe.SetVisible(false);
+  if (s.PurchaseCount == shop::kOfferAt) ui_.tictactoe.SetVisible(true);
+  ui_.purchase.SetVisible(!shop::AllColoursOwned(s));
 }
 
 }  // namespace tarnivo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/screen.h"
+#include "game/shop/shop_form.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
@@ -13,7 +14,7 @@ class ShopScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Shop;
 
-  ShopScreen(Services& game, ui::Form& form);
+  ShopScreen(Services& game, ShopForm& ui);
 
   void Load();
   void TickToggle(int colour);  // colour 0..6 in kColours order
@@ -50,22 +51,7 @@ class ShopScreen final : public Screen {
   void ShowBetLimitOffer(int level);
   void ShowHintBought(int hint);
 
-  // One row per colour, in kColours order.
-  ui::ControlArray<7> ticks_;
-  ui::ControlArray<7> prices_;
-  ui::ControlArray<7> names_;  // struck through once sold
-  ui::ControlArray<7> sold_outs_;
-  ui::Control& purchase_;
-  ui::Control& leave_;
-  ui::Control& settings_;
-  ui::ControlArray<4> bet_limits_;  // levels 1..4
-  ui::Control& reel_plus_;
-  ui::Control& reel_reset_;
-  ui::Control& reel_range_;
-  ui::Control& tictactoe_;
-  ui::ControlArray<2> hint_buys_;
-  ui::ControlArray<2> hint_reveals_;
-  ui::ControlArray<2> hint_texts_;
+  ShopForm& ui_;  // its window's controls
 };
 
 }  // namespace tarnivo

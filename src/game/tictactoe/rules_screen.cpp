@@ -2,7 +2,7 @@
 
 namespace tarnivo {
 
-RulesScreen::RulesScreen(Services& game, ui::Form& form) : Screen(game, form) {
+RulesScreen::RulesScreen(Services& game, RulesForm& ui) : Screen(game, ui.form) {
   // Closing only hides it; 遊び方とルール shows it again as it was.
   form_.on_close_request = [this] { form_.Hide(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Form7 rules of noughts and crosses.
 #include "game/screen.h"
+#include "game/tictactoe/rules_form.h"
 
 namespace tarnivo {
 
@@ -8,7 +9,7 @@ class RulesScreen final : public Screen {
  public:
   static constexpr Place kPlace = Place::Rules;
 
-  RulesScreen(Services& game, ui::Form& form);
+  RulesScreen(Services& game, RulesForm& ui);
 };
 
 }  // namespace tarnivo

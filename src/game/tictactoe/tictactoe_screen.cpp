@@ -21,25 +21,14 @@ constexpr std::array<std::array<int, 3>, 8> kLines = {{
 constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
 }  // namespace
 
-TicTacToeScreen::TicTacToeScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      cells_(form, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}),
-      turn_(form["Label13"]),
-      clear_(form["Command1"]),
-      end_(form["Command2"]),
-      lots_(form["Command3"]),
-      name_one_button_(form["Command4"]),
-      name_two_button_(form["Command5"]),
-      rules_(form["Command6"]),
-      name_one_(form["Label10"]),
-      name_two_(form["Label11"]) {
+TicTacToeScreen::TicTacToeScreen(Services& game, TicTacToeForm& ui) : Screen(game, ui.form), ui_(ui) {
   for (int k = 1; k <= 9; ++k) Cell(k).on_click = [this, k] { CellClick(k); };
-  clear_.on_click = [this] { ClearClick(); };
-  end_.on_click = [this] { EndClick(); };
-  lots_.on_click = [this] { LotsClick(); };
-  name_one_button_.on_click = [this] { NameOneClick(); };
-  name_two_button_.on_click = [this] { NameTwoClick(); };
-  rules_.on_click = [this] { RulesClick(); };
+  ui_.clear.on_click = [this] { ClearClick(); };
+  ui_.end.on_click = [this] { EndClick(); };
+  ui_.lots.on_click = [this] { LotsClick(); };
+  ui_.name_one_button.on_click = [this] { NameOneClick(); };
+  ui_.name_two_button.on_click = [this] { NameTwoClick(); };
+  ui_.rules.on_click = [this] { RulesClick(); };
   form_.on_load = [this] { Load(); };
 }
 
@@ -51,17 +40,17 @@ void TicTacToeScreen::CellClick(int k) {
     cell = kCircle;
     Cell(k).SetCaption("○");
     Turn = 2;
-    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
   } else if (Turn == 2 && cell == 0) {
     cell = kCross;
     Cell(k).SetCaption("×");
     Turn = 1;
-    turn_.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
   }
   // A listener hears the cell and what it holds, and whose turn it is after a move.
-  game_.Rt().Announce(turn_.Caption().empty()
+  game_.Rt().Announce(ui_.turn.Caption().empty()
                           ? Cell(k).SpokenName()
-                          : i18n::Fill(i18n::Tr("{}、{}"), {Cell(k).SpokenName(), turn_.Caption()}));
+                          : i18n::Fill(i18n::Tr("{}、{}"), {Cell(k).SpokenName(), ui_.turn.Caption()}));
   // There is no game over: every click, also on a taken cell, checks again.
   CheckResult(k);
 }
@@ -95,7 +84,7 @@ void TicTacToeScreen::CheckResult(int k) {
 
 void TicTacToeScreen::ClearClick() {
   for (int k = 1; k <= 9; ++k) Cell(k).SetCaption("");
-  turn_.SetCaption("");
+  ui_.turn.SetCaption("");
   BoardCell.fill(0);
   CircleWon = 0;
   CrossWon = 0;
@@ -114,10 +103,10 @@ void TicTacToeScreen::LotsClick() {
   rt.Reseed();
   const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
   if (n == 1) {
-    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
     Turn = 1;
   } else {
-    turn_.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
     Turn = 2;
   }
 }
@@ -125,12 +114,12 @@ void TicTacToeScreen::LotsClick() {
 void TicTacToeScreen::NameOneClick() {
   // The prompt asks for ten characters; whatever comes back is the name.
   PlayerOneName = game_.Rt().InputBox(kNamePrompt);
-  name_one_.SetCaption(PlayerOneName);
+  ui_.name_one.SetCaption(PlayerOneName);
 }
 
 void TicTacToeScreen::NameTwoClick() {
   PlayerTwoName = game_.Rt().InputBox(kNamePrompt);
-  name_two_.SetCaption(PlayerTwoName);
+  ui_.name_two.SetCaption(PlayerTwoName);
 }
 
 void TicTacToeScreen::RulesClick() { game_.Nav().Show(Place::Rules); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/screen.h"
+#include "game/tictactoe/tictactoe_form.h"
 #include "ui/control_array.h"
 
 namespace tarnivo {
@@ -17,7 +18,7 @@ class TicTacToeScreen final : public Screen {
   static constexpr std::int32_t kCircle = 1;
   static constexpr std::int32_t kCross = -1;
 
-  TicTacToeScreen(Services& game, ui::Form& form);
+  TicTacToeScreen(Services& game, TicTacToeForm& ui);
 
   void Load();
   void CellClick(int k);  // cell 1..9
@@ -43,18 +44,9 @@ class TicTacToeScreen final : public Screen {
   // The result message after a click on cell k, or nothing.
   void CheckResult(int k);
   bool AnyLineSums(std::int32_t sum) const;
-  ui::Control& Cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }
+  ui::Control& Cell(int k) const { return ui_.cells[static_cast<std::size_t>(k - 1)]; }
 
-  ui::ControlArray<9> cells_;  // row by row from the top left
-  ui::Control& turn_;          // whose turn it is
-  ui::Control& clear_;
-  ui::Control& end_;
-  ui::Control& lots_;
-  ui::Control& name_one_button_;
-  ui::Control& name_two_button_;
-  ui::Control& rules_;
-  ui::Control& name_one_;
-  ui::Control& name_two_;
+  TicTacToeForm& ui_;  // its window's controls
 };
 
 }  // namespace tarnivo

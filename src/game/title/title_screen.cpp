@@ -10,22 +10,13 @@ namespace {
 using namespace ui::colors;
 }  // namespace
 
-TitleScreen::TitleScreen(Services& game, ui::Form& form)
-    : Screen(game, form),
-      start_(form["Command1"]),
-      end_(form["Command2"]),
-      settings_(form["Command3"]),
-      logo_timer_(form["Timer1"]),
-      lights_timer_(form["Timer2"]),
-      logos_(form, "rogo", 1),
-      first_lights_(form, "Label1"),
-      second_lights_(form, "Label2") {
+TitleScreen::TitleScreen(Services& game, TitleForm& ui) : Screen(game, ui.form), ui_(ui) {
   form_.on_load = [this] { Load(); };
-  start_.on_click = [this] { StartClick(); };
-  end_.on_click = [this] { EndClick(); };
-  settings_.on_click = [this] { SettingsClick(); };
-  logo_timer_.on_timer = [this] { LogoTick(); };
-  lights_timer_.on_timer = [this] { LightsTick(); };
+  ui_.start.on_click = [this] { StartClick(); };
+  ui_.end.on_click = [this] { EndClick(); };
+  ui_.settings.on_click = [this] { SettingsClick(); };
+  ui_.logo_timer.on_timer = [this] { LogoTick(); };
+  ui_.lights_timer.on_timer = [this] { LightsTick(); };
   // No control box; a close request from the window manager is END.
   form_.on_close_request = [this] { EndClick(); };
 }
@@ -48,8 +39,8 @@ void TitleScreen::SettingsClick() {
 }
 
 void TitleScreen::LogoTick() {
-  ui::Control& red = logos_[0];
-  ui::Control& yellow = logos_[1];
+  ui::Control& red = ui_.logos[0];
+  ui::Control& yellow = ui_.logos[1];
   if (!red.Visible()) {
     red.SetVisible(true);
     yellow.SetVisible(false);
@@ -60,8 +51,8 @@ void TitleScreen::LogoTick() {
 }
 
 void TitleScreen::LightsTick() {
-  const auto& lit = LightsPhase ? first_lights_ : second_lights_;
-  const auto& dark = LightsPhase ? second_lights_ : first_lights_;
+  const auto& lit = LightsPhase ? ui_.first_lights : ui_.second_lights;
+  const auto& dark = LightsPhase ? ui_.second_lights : ui_.first_lights;
   for (ui::Control& light : lit) light.SetForeColor(kLightYellow);
   for (ui::Control& light : dark) light.SetForeColor(kBlack);
   LightsPhase = !LightsPhase;

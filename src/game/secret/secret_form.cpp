@@ -1,6 +1,7 @@
+#include "game/secret/secret_form.h"
+
 #include <string>
 
-#include "game/forms/forms.h"
 #include "i18n/i18n.h"
 #include "ui/form.h"
 
@@ -19,9 +20,7 @@ std::string Form4Caption() {
   return caption;
 }
 
-}  // namespace
-
-void DescribeForm4(ui::Form& f) {
+ui::Form& Describe(ui::Form& f) {
   f.WithCaption(Form4Caption())
       .WithBorder(ui::BorderStyle::Sizable)
       .WithCloseBox(false)
@@ -48,6 +47,20 @@ void DescribeForm4(ui::Form& f) {
 
   // Credits, right of the first visible area: seen only in a widened window.
   f.Add(Kind::Label, "Label2").WithCaption("制作：Tarnivo 開発チーム").At(7800, 480, 2175, 6735).WithFont(48);
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+SecretForm::SecretForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      switches(f, {"Command1", "Command2", "Command3"}),
+      back(f["Command4"]),
+      on_marks(f, "Label3"),
+      off_marks(f, "Label4"),
+      credits(f["Label2"]) {}
+
+}  // namespace tarnivo

@@ -4,8 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "harness.h"
+#include "game/main/main_form.h"
 #include "state/player_state.h"
+#include "support/harness.h"
 
 namespace tarnivo::testing {
 
@@ -18,7 +19,7 @@ inline void InMain(Game& g) {
 // The main screen's Shop button.
 inline void OpenShop(Game& g) {
   InMain(g);
-  g.Click(1, "Command8");
+  g.Click(g.Ui<MainForm>().shop);
 }
 
 // Everything a player can see of a form's controls, to compare before and after.

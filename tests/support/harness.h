@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "game/main/main_form.h"
+#include "game/shop/shop_form.h"
+#include "game/title/title_form.h"
 #include "state/save_slot.h"
 #include "support/headless_platform.h"
 
@@ -16,7 +19,7 @@ class Game {
  public:
   Game() : app(platform, slot) { platform.Attach(app.Rt()); }
 
-  // Runs the program start: Form1 is created and shows the title screen.
+  // Runs the program start: the main screen's form is created and shows the title screen.
   Game& Start() {
     app.Start();
     return *this;
@@ -24,24 +27,24 @@ class Game {
   // Start, then the title screen's START: the main screen is shown.
   Game& StartToMain() {
     Start();
-    Click(6, "Command1");
+    Click(Ui<TitleForm>().start);
     return *this;
   }
 
-  ui::Form& F(int n) { return app.Form(n); }
-  ui::Control& C(int form, const std::string& name, int index = -1) { return app.Form(form).Get(name, index); }
-  const std::string& Caption(int form, const std::string& name, int index = -1) {
-    return C(form, name, index).Caption();
+  // A window, and its controls by role (`g.Ui<ShopForm>().leave`); both are made with
+  // their screen on first reference, as the game makes them.
+  ui::Form& F(Place place) { return app.Form(place); }
+  template <typename Description>
+  Description& Ui() {
+    return app.Ui<Description>();
   }
-  bool Shown(int form, const std::string& name, int index = -1) { return C(form, name, index).Visible(); }
 
   // A player's click; fails the test when the control could not be clicked.
-  void Click(int form, const std::string& name, int index = -1) {
-    ui::Control& c = C(form, name, index);
-    ASSERT_TRUE(app.Rt().Clickable(c)) << "Form" << form << "." << c.QualifiedName() << " is not clickable";
+  void Click(ui::Control& c) {
+    ASSERT_TRUE(app.Rt().Clickable(c)) << c.QualifiedName() << " is not clickable";
     app.Rt().UserClick(c);
   }
-  void Type(int form, const std::string& name, const std::string& text) { app.Rt().UserText(C(form, name), text); }
+  void Type(ui::Control& c, const std::string& text) { app.Rt().UserText(c, text); }
   void Key(int code) { app.Rt().UserKey(code); }
   void Advance(std::int64_t ms) { platform.Advance(ms); }
 

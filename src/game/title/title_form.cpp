@@ -1,4 +1,5 @@
-#include "game/forms/forms.h"
+#include "game/title/title_form.h"
+
 #include "ui/form.h"
 #include "ui/palette.h"
 
@@ -27,9 +28,7 @@ constexpr Place kLabel2Places[20] = {
 
 using namespace ui::colors;
 
-}  // namespace
-
-void DescribeForm6(ui::Form& f) {
+ui::Form& Describe(ui::Form& f) {
   f.WithCaption("START")
       .WithBack(0x00404040)
       .Size(11010, 9690)
@@ -85,6 +84,24 @@ void DescribeForm6(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command3").At(18480, 14520, 615, 375).WithCaption("設定");
   f.Add(Kind::Timer, "Timer1").WithInterval(1000, true);
   f.Add(Kind::Timer, "Timer2").WithInterval(500, true);
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+TitleForm::TitleForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      start(f["Command1"]),
+      end(f["Command2"]),
+      settings(f["Command3"]),
+      logo_timer(f["Timer1"]),
+      lights_timer(f["Timer2"]),
+      shadow(f("rogo", 0)),
+      logos(f, "rogo", 1),
+      first_lights(f, "Label1"),
+      second_lights(f, "Label2") {}
+
+}  // namespace tarnivo

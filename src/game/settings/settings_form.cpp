@@ -1,10 +1,13 @@
-#include "game/forms/forms.h"
+#include "game/settings/settings_form.h"
+
 #include "i18n/i18n.h"
 #include "ui/form.h"
 
 namespace tarnivo::forms {
 
-void DescribeForm3(ui::Form& f) {
+namespace {
+
+ui::Form& Describe(ui::Form& f) {
   using ui::Kind;
   f.WithCaption("設定")
       .WithBorder(ui::BorderStyle::FixedToolWindow)
@@ -74,6 +77,21 @@ void DescribeForm3(ui::Form& f) {
       .Hidden();
   f.Add(Kind::CommandButton, "Command1").WithCaption("ゲームに戻る").At(120, 6960, 1335, 855);
   f.Add(Kind::CommandButton, "Command2").WithCaption("Ｓｈｏｐ").At(1680, 6960, 1215, 855);
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+SettingsForm::SettingsForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      themes(f, {"Command4", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10"}),
+      units(f, {"Command12", "Command11", "Command13", "Command14", "Command15"}),
+      marks(f, "Label3"),
+      back(f["Command1"]),
+      shop(f["Command2"]),
+      tictactoe(f["Command16"]) {}
+
+}  // namespace tarnivo

@@ -1,7 +1,8 @@
+#include "game/gems/gems_form.h"
+
 #include <array>
 #include <string>
 
-#include "game/forms/forms.h"
 #include "game/gems/gems_screen.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
@@ -88,9 +89,7 @@ std::string GemsListText() {
 }
 std::string GemsSighText() { return Lines<3>({N_("アッ....ア"), N_("ア....ア、"), N_("アアッ...")}); }
 
-}  // namespace
-
-void DescribeForm9(ui::Form& f) {
+ui::Form& Describe(ui::Form& f) {
   // The window's title; its button of the same Japanese word is the one search.
   f.WithCaption(i18n::TrC("window", "探索"))
       .WithBack(0x00C0C0C0)
@@ -201,6 +200,30 @@ void DescribeForm9(ui::Form& f) {
         .WithAccessibleName(i18n::Fill(i18n::Tr("研磨（{}）"), {i18n::Tr(c.name)}))
         .Hidden();
   }
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+GemsForm::GemsForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      polish({&f("Command7", 0), &f["Command2"], &f["Command3"], &f["Command4"], &f["Command5"]}),
+      status(f, "Label6"),
+      names({&f("Label1", 0), &f["Label2"], &f["Label3"], &f["Label4"], &f["Label5"]}),
+      stars(f, "Label13"),
+      stages{{{f, "Label12"}, {f, "Label15"}, {f, "Label16"}, {f, "Label17"}, {f, "Label18"}}},
+      bars{{{f, "Label7"}, {f, "Label8"}, {f, "Label9"}, {f, "Label10"}, {f, "Label11"}}},
+      points(f["Label14"]),
+      search(f["Command9"]),
+      exit(f["Command1"]),
+      complete(f["Label19"]),
+      explain(f["Command6"]),
+      question(f["Text2"]),
+      explanation(f["Text1"]),
+      gem_list(f["Text3"]),
+      sigh(f["Text4"]) {}
+
+}  // namespace tarnivo

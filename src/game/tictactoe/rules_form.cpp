@@ -1,10 +1,13 @@
-#include "game/forms/forms.h"
+#include "game/tictactoe/rules_form.h"
+
 #include "i18n/i18n.h"
 #include "ui/form.h"
 
 namespace tarnivo::forms {
 
-void DescribeForm7(ui::Form& f) {
+namespace {
+
+ui::Form& Describe(ui::Form& f) {
   f.WithCaption("遊び方とルール")
       .WithBack(0x00FFFFC0)
       .WithBorder(ui::BorderStyle::FixedToolWindow)
@@ -40,6 +43,14 @@ void DescribeForm7(ui::Form& f) {
         f.Add(ui::Kind::Label, l.name).At(l.left, l.top, l.width, l.height).WithCaption(l.caption).TransparentBack();
     if (l.heading) c.WithFont(15.75, true);
   }
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+RulesForm::RulesForm(ui::Form& f) : form(forms::Describe(f)) {}
+
+}  // namespace tarnivo

@@ -1,4 +1,5 @@
-#include "game/forms/forms.h"
+#include "game/shop/shop_form.h"
+
 #include "game/shop/shop_items.h"
 #include "i18n/i18n.h"
 #include "state/money_format.h"
@@ -15,7 +16,7 @@ std::string Priced(const char* pattern, std::int64_t price) {
   return i18n::Fill(i18n::Tr(pattern), {FormatPlain(price)});
 }
 
-// One row per colour, top to bottom. `soldOut` is the index of the row's Label8/Label9
+// One row per colour, top to bottom (kColours order). `sold_out` is the index of the row's Label8/Label9
 // pair, fixed by where each pair lies rather than by the row order.
 struct ColourRow {
   const char* price;  // with {} for the price
@@ -39,9 +40,9 @@ constexpr ColourRow kRows[] = {
     {N_("背景（白）…${}"), N_("背景（白)"), 5, kWhite, ui::kDefaultColor, ui::kDefaultColor, ui::kDefaultColor,
      N_("背景（白）")},
 };
-}  // namespace
+static_assert(std::size(kRows) == shop::kColours.size());
 
-void DescribeForm2(ui::Form& f) {
+ui::Form& Describe(ui::Form& f) {
   using ui::Kind;
   f.WithCaption("Shop")
       .WithBack(0x00004080)
@@ -65,7 +66,7 @@ void DescribeForm2(ui::Form& f) {
       .WithFont(27.75);
 
   // Colour section: a price label, or in its place the struck-out name and "sold out".
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < static_cast<int>(std::size(kRows)); ++k) {
     const ColourRow& r = kRows[k];
     const int top = 720 + 600 * k;
     const std::string n = std::to_string(k + 1);
@@ -147,6 +148,40 @@ void DescribeForm2(ui::Form& f) {
       .WithCaption(Priced(N_("隠しコマンド：パスワード…${}"), shop::kHints[1].price))
       .At(2880, 6960, 2775, 495);
   f.Add(Kind::CommandButton, "Command7").WithCaption("パスワード").At(2880, 6960, 2775, 495).Hidden();
+  return f;
 }
 
+// A colour's label of the sold-out control array `name`, row by row.
+ui::ControlArray<ShopForm::kColourRows> SoldOutRow(const ui::Form& f, const char* name) {
+  std::array<ui::Control*, ShopForm::kColourRows> row{};
+  for (std::size_t k = 0; k < row.size(); ++k) row[k] = &f.Get(name, kRows[k].sold_out);
+  return ui::ControlArray<ShopForm::kColourRows>(row);
+}
+
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+ShopForm::ShopForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      ticks(f, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}),
+      prices(f, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
+      names(forms::SoldOutRow(f, "Label8")),
+      sold_outs(forms::SoldOutRow(f, "Label9")),
+      purchase(f["Command1"]),
+      leave(f["Command2"]),
+      settings(f["Command3"]),
+      bet_limits(f, {"Command8", "Command9", "Command10", "Command11"}),
+      reel_price(f["Label15"]),
+      reel_plus(f["Command13"]),
+      reel_reset(f["Command14"]),
+      reel_range(f["Label14"]),
+      reel_help(f["Label16"]),
+      tictactoe(f["Command12"]),
+      money(f["Label10"]),
+      hint_buys(f, {"Command4", "Command5"}),
+      hint_reveals(f, {"Command6", "Command7"}),
+      hint_texts(f, {"Label11", "Label12"}) {}
+
+}  // namespace tarnivo

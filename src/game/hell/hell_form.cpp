@@ -1,12 +1,15 @@
+#include "game/hell/hell_form.h"
+
 #include <utility>
 #include <vector>
 
-#include "game/forms/forms.h"
 #include "ui/form.h"
 
 namespace tarnivo::forms {
 
-void DescribeForm8(ui::Form& f) {
+namespace {
+
+ui::Form& Describe(ui::Form& f) {
   f.WithCaption("スロット　地獄編")
       .WithBack(0x00000000)
       .WithBorder(ui::BorderStyle::FixedToolWindow)
@@ -32,6 +35,21 @@ void DescribeForm8(ui::Form& f) {
   f.Add(ui::Kind::CommandButton, "Command2").At(11880, 720, 1575, 495).WithCaption("START");
   f.Add(ui::Kind::CommandButton, "Command3").At(11880, 1320, 1575, 495).WithCaption("STOP");
   f.Add(ui::Kind::Timer, "Timer1").WithInterval(1, false);
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+HellForm::HellForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      back(f["Command1"]),
+      start(f["Command2"]),
+      stop(f["Command3"]),
+      timer(f["Timer1"]),
+      spend(f["Label2"]),
+      reels(f, "Label1") {}
+
+}  // namespace tarnivo

@@ -1,12 +1,15 @@
+#include "game/tictactoe/tictactoe_form.h"
+
 #include <string>
 
-#include "game/forms/forms.h"
 #include "i18n/i18n.h"
 #include "ui/form.h"
 
 namespace tarnivo::forms {
 
-void DescribeForm5(ui::Form& f) {
+namespace {
+
+ui::Form& Describe(ui::Form& f) {
   f.WithCaption("○×ゲーム")
       .WithBack(0x0000C000)
       .WithBorder(ui::BorderStyle::FixedToolWindow)
@@ -63,6 +66,25 @@ void DescribeForm5(ui::Form& f) {
       .WithCaption("名前の入力")
       .WithAccessibleName("プレイヤー２の名前の入力");
   f.Add(ui::Kind::CommandButton, "Command6").At(2040, 6120, 1455, 375).WithCaption("遊び方とルール");
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+TicTacToeForm::TicTacToeForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      cells(f, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}),
+      turn(f["Label13"]),
+      clear(f["Command1"]),
+      end(f["Command2"]),
+      lots(f["Command3"]),
+      name_one_button(f["Command4"]),
+      name_two_button(f["Command5"]),
+      rules(f["Command6"]),
+      name_one(f["Label10"]),
+      name_two(f["Label11"]) {}
+
+}  // namespace tarnivo

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "game/main/main_form.h"
 #include "game/main/main_screen.h"
-#include "harness.h"
-#include "roles.h"
+#include "support/harness.h"
+#include "support/roles.h"
 
 namespace tarnivo::testing {
 
@@ -20,8 +21,7 @@ class MainTest : public ::testing::Test {
   MainTest() { g.StartToMain(); }
 
   MainScreen& M() { return g.app.Get<MainScreen>(); }
-  ui::Control& Timer(int n) { return g.C(1, "Timer" + std::to_string(n)); }
-  bool Spinning(int column) { return Timer(column + 1).Enabled(); }
+  bool Spinning(int column) { return g.Ui<MainForm>().reel_timers[static_cast<std::size_t>(column)].Enabled(); }
 
   // The value u that makes the normal draw floor(u * ReelMax + 1) give n.
   double U(int n) { return (n - 0.5) / g.app.State().ReelMax; }

@@ -1,9 +1,10 @@
+#include "game/main/main_form.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "game/forms/forms.h"
 #include "i18n/i18n.h"
 #include "ui/form.h"
 #include "ui/palette.h"
@@ -279,9 +280,7 @@ void AddTimers(ui::Form& f) {
   f.Add(Kind::Timer, "Timer9").WithInterval(1, true).AlignedToClock();
 }
 
-}  // namespace
-
-void DescribeForm1(ui::Form& f) {
+ui::Form& Describe(ui::Form& f) {
   f.WithCaption("Tarnivo")
       .WithBack(0x00404040)
       .Size(10725, 9600)
@@ -297,6 +296,58 @@ void DescribeForm1(ui::Form& f) {
   AddLabels(f);
   AddButtons(f);
   AddTimers(f);
+  return f;
 }
 
+}  // namespace
 }  // namespace tarnivo::forms
+
+namespace tarnivo {
+
+MainForm::MainForm(ui::Form& f)
+    : form(forms::Describe(f)),
+      // Rows top, middle, bottom.
+      cells{{{f, {"Label1", "Label2", "Label3"}},
+             {f, {"Label6", "Label7", "Label8"}},
+             {f, {"Label9", "Label10", "Label11"}}}},
+      reel_timers(f, {"Timer1", "Timer2", "Timer3"}),
+      stops(f, {"Command2", "Command3", "Command4"}),
+      start(f["Command1"]),
+      keys(f["Picture1"]),
+      bet(f["Command5"]),
+      max(f["Command6"]),
+      clear(f["Command14"]),
+      stake(f["Label13"]),
+      result(f["Label4"]),
+      gain(f["Label37"]),
+      money(f["Label5"]),
+      unit(f["Label34"]),
+      markers(f, "Label15"),
+      fever_sign(f["Label23"]),
+      fever_timer(f["Timer4"]),
+      fever_end_timer(f["Timer5"]),
+      pocket_pay_timer(f["Timer6"]),
+      pocket_chain_timer(f["Timer7"]),
+      pocket_start_timer(f["Timer8"]),
+      clock_timer(f["Timer9"]),
+      date(f["Label35"]),
+      time(f["Label36"]),
+      end(f["Command7"]),
+      shop(f["Command8"]),
+      settings(f["Command9"]),
+      intro_button(f["Command10"]),
+      intro(f["Label25"]),
+      save(f["Command12"]),
+      load(f["Command18"]),
+      travel(f["Command13"]),
+      title(f["Label12"]),
+      code_box(f["Text1"]),
+      decide(f["Command11"]),
+      heading(f["Label14"]),
+      row_guides(f, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line10", "Line11",
+                     "Line12", "Line13"}),
+      diagonal_guides(f, {"line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33"}),
+      column_guides(f, {"Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20", "Line21", "Line22",
+                        "Line23", "Line24", "Line25"}) {}
+
+}  // namespace tarnivo
