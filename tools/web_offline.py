@@ -26,7 +26,7 @@ def main():
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
     optional = {p.relative_to(site).as_posix() for p in site.glob(OPTIONAL)}
-    core = ["./"] + [f for f in files if f not in optional and not f.endswith("LICENSE")]
+    core = [f for f in files if f not in optional and not f.endswith("LICENSE")]
     text = template.read_text(encoding="utf-8")
     text = text.replace("@BUILD@", digest.hexdigest()[:16]).replace("@CORE@", json.dumps(core))
     target = site / "sw.js"

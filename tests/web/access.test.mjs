@@ -152,9 +152,13 @@ it('the keys bar: named, reached by Tab, shows its focus, and its keys spin; ree
     ++steps;
   }
   assert.equal(await focused(page), 'Picture1', 'Tab reaches the bar');
-  assert.notEqual(await back(), unfocused, 'the bar shows in another colour while it has the focus');
-  const box = await page.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), bar);
-  assert.ok(box.width >= 200 && box.height >= 5, `the bar is visible: ${JSON.stringify(box)}`);
+  assert.notEqual(await back(), unfocused, `the bar shows in another colour while it has the focus: ${unfocused}`);
+  // Its size in the form's own pixels, whatever the form's scale on a small page.
+  const box = await page.evaluate((s) => {
+    const e = document.querySelector(s);
+    return { width: e.offsetWidth, height: e.offsetHeight, shown: e.checkVisibility() };
+  }, bar);
+  assert.ok(box.shown && box.width >= 200 && box.height >= 5, `the bar is visible: ${JSON.stringify(box)}`);
   await shot(page, 'main-keys-bar');
   // Its keys: B bets, Space starts, the arrows stop.
   await page.key('b');

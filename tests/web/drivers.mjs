@@ -171,6 +171,7 @@ async function webkit({ env: extra } = {}) {
   const env = { ...process.env, ...extra, DISPLAY: x.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
   const driverProc = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
   await waitForPort(port);
+  await new Promise((resolve) => spawn('xdotool', ['mousemove', '2', '2'], { env, stdio: 'ignore' }).on('exit', resolve).on('error', resolve));
   const binary = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
   const keyOf = (k) => (kWebKitKeys[k] ? Key[kWebKitKeys[k]] : k);
   return {
@@ -182,24 +183,36 @@ async function webkit({ env: extra } = {}) {
         pageLoadStrategy: 'none',  // see goto
         'webkitgtk:browserOptions': { binary, args: ['--automation'] },
       }).build();
-      await driver.manage().setTimeouts({ script: 3000 });
+      // A command WebKit never answers fails its test by name instead of leaving it hanging.
+      const answered = (what, promise, ms = 30000) => {
+        let timer;
+        const late = new Promise((_, reject) => {
+          timer = setTimeout(() => reject(new Error(`WebKit did not answer ${what} in ${ms / 1000} s`)), ms);
+        });
+        return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+      };
       const page = {
         engine: 'webkit', native: driver, errors: [], touch: false,
         // WebKitWebDriver's wait for a page's load can outlast the load and stall the
         // session; the page is awaited here instead.
         async goto(url) {
-          await driver.get(url);
+          await answered(`the address ${url}`, driver.get(url));
           const want = new URL(url).href;
-          await driver.wait(() => driver.executeScript('return document.readyState === "complete" && location.href === arguments[0]', want), 15000);
+          // A script sent while the old page unloads may get no answer: asked again.
+          for (const end = Date.now() + 20000; ;) {
+            const loaded = await answered('the page loaded', driver.executeScript(
+              'return document.readyState === "complete" && location.href === arguments[0]', want), 3000).catch(() => false);
+            if (loaded) break;
+            if (Date.now() > end) throw new Error(`${url} did not load`);
+            await new Promise((r) => setTimeout(r, 50));
+          }
         },
-        evaluate: (fn, ...args) => { if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `eval ${String(fn).slice(0, 50)}\n`); return driver.executeScript(`return ${asScript(fn, args)}`).then((v) => { if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `-> ${JSON.stringify(v)?.slice(0, 40)}\n`); return v; }); },
+        evaluate: (fn, ...args) => answered(`evaluate ${String(fn).slice(0, 60)}`, driver.executeScript(`return ${asScript(fn, args)}`)),
         // The element drawn at the point takes WebDriver's own click (its pointer actions
         // stall now and then once a window has been replaced under the pointer).
         async click(x0, y0) {
-          const el = await driver.executeScript('return document.elementFromPoint(arguments[0], arguments[1])', x0, y0);
-          if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `at ${x0},${y0} ${el}\n`);
-          await el.click();
-          if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `clicked\n`);
+          const el = await answered('elementFromPoint', driver.executeScript('return document.elementFromPoint(arguments[0], arguments[1])', x0, y0));
+          await answered(`a click at ${x0},${y0}`, el.click());
         },
         async key(k) {
           const { mods, key } = splitKey(k);
@@ -207,27 +220,30 @@ async function webkit({ env: extra } = {}) {
           for (const m of mods) a = a.keyDown(keyOf(m));
           a = a.keyDown(keyOf(key)).keyUp(keyOf(key));
           for (const m of mods.reverse()) a = a.keyUp(keyOf(m));
-          await a.perform();
+          await answered(`the key ${k}`, a.perform());
         },
-        type: (text) => driver.actions().sendKeys(text).perform(),
+        type: (text) => answered('typing', driver.actions().sendKeys(text).perform()),
         async drag(x0, y0, dx, dy) {
           const at = (px, py) => ({ x: Math.round(px), y: Math.round(py), origin: Origin.VIEWPORT });
           let a = driver.actions().move(at(x0, y0)).press();
           for (let i = 1; i <= 5; ++i) a = a.move(at(x0 + (dx * i) / 5, y0 + (dy * i) / 5));
           await a.release().perform();
         },
-        // WebKit's own snapshot sometimes never comes (a page at rest, a window just
-        // replaced): then the X server's pixels of the whole screen are taken instead.
+        // The X server's pixels of the page: WebKit's own snapshot waits for a paint that a
+        // page at rest may never make, and a session quit while one waits stalls the driver.
         async screenshot(file) {
-          const png = await Promise.race([driver.takeScreenshot(), new Promise((r) => setTimeout(r, 4000))]);
-          if (png) fs.writeFileSync(file, Buffer.from(png, 'base64'));
-          else await new Promise((resolve) => spawn('scrot', ['-o', file], { env, stdio: 'ignore' }).on('exit', resolve));
+          const [rect, inner] = await Promise.all([driver.manage().window().getRect(),
+            driver.executeScript('return [innerWidth, innerHeight]')]);
+          const area = [rect.x + rect.width - inner[0], rect.y + rect.height - inner[1], inner[0], inner[1]].map(Math.round);
+          await new Promise((resolve) => spawn('scrot', ['-o', '-a', area.join(','), file], { env, stdio: 'ignore' }).on('exit', resolve));
         },
         // The window holds MiniBrowser's own bar too: sized by what the page gets.
+        // At the screen's top left, under the pointer, whose window has the keyboard's focus
+        // on a server with no window manager (WebKit matches :focus only in a focused window).
         async viewport(w, h) {
-          await driver.manage().window().setRect({ width: w, height: h });
+          await driver.manage().window().setRect({ x: 0, y: 0, width: w, height: h });
           const [iw, ih] = await driver.executeScript('return [innerWidth, innerHeight]');
-          if (iw !== w || ih !== h) await driver.manage().window().setRect({ width: 2 * w - iw, height: 2 * h - ih });
+          if (iw !== w || ih !== h) await driver.manage().window().setRect({ x: 0, y: 0, width: 2 * w - iw, height: 2 * h - ih });
         },
         setOffline: null,
         close: () => driver.quit(),

@@ -119,7 +119,6 @@ export const caption = (page, form, name) => text(page, ctl(form, name));
 
 // A click where the control is drawn, once it shows; its middle must lie on the page.
 export async function click(page, sel) {
-  if (process.env.TARNIVO_TRACE) fs.appendFileSync(process.env.TARNIVO_TRACE, `click ${sel}\n`);
   await waitShown(page, sel);
   const at = await page.evaluate((s) => {
     const r = document.querySelector(s).getBoundingClientRect();
