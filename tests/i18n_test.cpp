@@ -135,6 +135,10 @@ TEST(Fill, PutsPiecesInTurnAndLeavesTheirOwnBracesAlone) {
   EXPECT_EQ(i18n::Fill("「{}」の勝ち!!", {"{}"}), "「{}」の勝ち!!");
   EXPECT_EQ(i18n::Fill("{} and {}", {"a"}), "a and {}");
   EXPECT_EQ(i18n::Fill("no hole", {"a"}), "no hole");
+  // A translation picks an offered piece by number; a number beyond them stays as written.
+  EXPECT_EQ(i18n::Fill("{2}'s turn", {"", "○"}), "○'s turn");
+  EXPECT_EQ(i18n::Fill("{2} after {1}, then {}", {"a", "b"}), "b after a, then a");
+  EXPECT_EQ(i18n::Fill("Three {7}s, {3}", {"a", "b"}), "Three {7}s, {3}");
 }
 
 // A bet on the middle row that wins, a colour bought in the shop, a save and END.
@@ -182,10 +186,61 @@ TEST_F(InLanguage, ASpinAPurchaseAndASaveReadAsEnPoSaysAndSaveTheSameLine) {
     EXPECT_EQ(ja.messages[i], ja_expected[i]);
     EXPECT_EQ(en.messages[i], En(ja.messages[i]));
   }
-  // END's summary is composed around the amount in yen.
-  std::smatch yen;
-  ASSERT_TRUE(std::regex_search(ja.messages[2], yen, std::regex("約([0-9]+)円")));
-  EXPECT_EQ(en.messages[2], i18n::Fill(En("実際の場合、日本円で約{}円獲得しています。おめでとう!!"), {yen[1].str()}));
+  // END's summary is composed around the amount in yen: grouped in English only.
+  EXPECT_EQ(ja.messages[2], "実際の場合、日本円で約6840000円獲得しています。おめでとう!!");
+  EXPECT_EQ(en.messages[2], "In real money you would have won about 6,840,000 yen. Congratulations!!");
+}
+
+// English says what was lost as an amount, grouped; a name left empty is the player's mark.
+// (The Japanese texts keep the minus sign and the empty name: the other suites.)
+TEST_F(InLanguage, EnglishSaysTheAmountLostAndAMarkForANameNotGiven) {
+  ASSERT_TRUE(i18n::SetLanguage("en"));
+  {
+    Game g;
+    g.StartToMain();
+    MainForm& main = g.Ui<MainForm>();
+    g.S().Money = -7900;
+    g.Click(main.bet);
+    g.Click(main.start);
+    for (const int n : {1, 4, 2, 2, 5, 3, 3, 6, 1}) g.platform.randoms.push_back((n - 0.5) / 7);  // a miss
+    g.Advance(1);
+    for (ui::Control& stop : main.stops) g.Click(stop);
+    EXPECT_EQ(g.TakeMessages(),
+              std::vector<std::string>{"In real money you would have lost about 1,440,000 yen. Be careful."});
+  }
+  {
+    Game g;
+    g.StartToMain();
+    g.S().Money = -1646500;
+    g.Click(g.Ui<MainForm>().end);
+    EXPECT_EQ(g.TakeMessages(),
+              std::vector<std::string>{"In real money you would have lost about 148,905,000 yen. Be careful."});
+  }
+  Game g;
+  g.Start();
+  TicTacToeForm& board = g.Ui<TicTacToeForm>();
+  board.form.Show();
+  auto play = [&](std::size_t k) { g.Click(board.cells[k - 1]); };
+  play(1);
+  EXPECT_EQ(board.turn.Caption(), "×'s turn");
+  play(4);
+  EXPECT_EQ(board.turn.Caption(), "○'s turn");
+  play(2);
+  play(5);
+  play(3);
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"○ wins!!"});
+  g.Click(board.clear);
+  g.platform.answers = {"Aki", ""};
+  g.Click(board.name_one_button);
+  g.Click(board.name_two_button);
+  play(9);
+  play(1);
+  EXPECT_EQ(board.turn.Caption(), "Aki's turn");
+  for (const std::size_t k : {8, 4, 5, 7}) play(k);  // × 1-4-7
+  EXPECT_EQ(g.TakeMessages(), std::vector<std::string>{"× wins!!"});
+  g.platform.randoms.push_back(0.9);
+  g.Click(board.lots);  // player 2 starts
+  EXPECT_EQ(board.turn.Caption(), "× goes first");
 }
 
 // Every form, and play on each screen that shows texts made at run time.

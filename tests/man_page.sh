@@ -1,4 +1,5 @@
 #!/bin/sh
-# The manual page formats without a single groff warning.
-out=$(groff -k -man -Tutf8 -ww -z "$1" 2>&1) || { echo "$out"; exit 1; }
+# The manual page formats without a single groff warning. Further groff options come
+# first: -mja for the Japanese page, as man-db loads ja.tmac for a page under ja/.
+out=$(groff -k -man -Tutf8 -ww -z "$@" 2>&1) || { echo "$out"; exit 1; }
 [ -z "$out" ] || { echo "$out"; exit 1; }

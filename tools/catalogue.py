@@ -4,7 +4,8 @@
   catalogue.py pot OUT.pot   extract the player-visible texts from the sources
   catalogue.py check ROOT    fail when a Japanese literal is outside the catalogue, the
                              committed .pot is stale, or a po/<lang>.po lacks an entry,
-                             has a fuzzy or empty one, or loses a "{}" placeholder
+                             has a fuzzy or empty one, or takes more or fewer pieces
+                             ("{}" in turn, "{2}" by number) than its msgid
 
 Texts are extracted where the toolkit takes them whole (captions, box texts, prompts:
 SetCaption, WithCaption, WithAccessibleName, MsgBox, InputBox, AskYesNo), and where Tr or
@@ -72,6 +73,11 @@ def entries(path):
     return out
 
 
+def holes(text):
+    """The pieces a text takes: "{}" in turn, or "{2}" by number (i18n::Fill)."""
+    return len(re.findall(r"\{[1-9]?\}", text))
+
+
 def check(root):
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -100,7 +106,7 @@ def check(root):
                     problems.append(f"{po.name}: obsolete entry {msgid!r}")
                 if "fuzzy" in flags:
                     problems.append(f"{po.name}: fuzzy entry {msgid!r}")
-                if msgstr and msgid.count("{}") != msgstr.count("{}"):
+                if msgstr and holes(msgid) != holes(msgstr):
                     problems.append(f"{po.name}: placeholders differ in {msgid!r}")
     for p in problems:
         print(p)

@@ -37,7 +37,7 @@ for f in /usr/share/doc/tarnivo/changelog.Debian.gz /usr/share/applications/io.g
          /usr/share/icons/hicolor/scalable/apps/io.github.tarnivo.Tarnivo.svg \
          /usr/share/metainfo/io.github.tarnivo.Tarnivo.metainfo.xml \
          /usr/share/doc/tarnivo/copyright \
-         /usr/share/locale/en/LC_MESSAGES/tarnivo.mo; do
+         /usr/share/locale/en/LC_MESSAGES/tarnivo.mo /usr/share/tarnivo/screenshots/Form1.png; do
   [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 [ "$(man -w 6 tarnivo)" = /usr/share/man/man6/tarnivo.6.gz ] || { echo "man 6 tarnivo finds no page" >&2; exit 1; }

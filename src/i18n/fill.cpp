@@ -16,10 +16,25 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
   std::string out;
   auto next = pieces.begin();
   std::size_t at = 0;
-  for (std::size_t hole; (hole = pattern.find("{}", at)) != std::string_view::npos && next != pieces.end();
-       at = hole + 2, ++next) {
-    out.append(pattern.substr(at, hole - at));
-    out.append(*next);
+  for (std::size_t open; (open = pattern.find('{', at)) != std::string_view::npos;) {
+    const std::string_view rest = pattern.substr(open);
+    const std::string_view* piece = nullptr;
+    std::size_t length = 2;
+    if (rest.starts_with("{}") && next != pieces.end()) {
+      piece = next++;
+    } else if (rest.size() >= 3 && rest[1] >= '1' && rest[1] <= '9' && rest[2] == '}' &&
+               static_cast<std::size_t>(rest[1] - '0') <= pieces.size()) {
+      piece = pieces.begin() + (rest[1] - '1');
+      length = 3;
+    }
+    out.append(pattern.substr(at, open - at));
+    if (piece == nullptr) {
+      out.push_back('{');
+      at = open + 1;
+      continue;
+    }
+    out.append(*piece);
+    at = open + length;
   }
   out.append(pattern.substr(at));
   return out;

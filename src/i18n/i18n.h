@@ -51,7 +51,10 @@ inline const char* TrC(const char* context, const char* msgid) {
   return detail::translating ? detail::LookupInContext(context, msgid) : msgid;
 }
 
-// Replaces each "{}" of pattern in turn with the next piece.
+// Replaces each "{}" of pattern in turn with the next piece, and "{2}" with the second
+// piece wherever it stands. The Japanese texts take the pieces in turn; a caller may offer
+// further pieces, other forms of the same thing, for a translation to pick by number (the
+// amount with separators where Japanese shows plain digits, a mark for a name left empty).
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
 
 }  // namespace tarnivo::i18n

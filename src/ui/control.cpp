@@ -157,6 +157,10 @@ Control& Control::MultiLine() {
   multiline_ = true;
   return *this;
 }
+Control& Control::WithVerticalScrollBar() {
+  vertical_scroll_bar_ = true;
+  return *this;
+}
 Control& Control::WithInterval(int ms, bool enabled) {
   interval_ = ms;
   enabled_ = enabled;

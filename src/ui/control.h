@@ -79,6 +79,8 @@ class Control {
   bool Transparent() const { return transparent_; }
   bool Graphical() const { return graphical_; }
   bool Multiline() const { return multiline_; }
+  // A multi-line box with a vertical scroll bar, shown while its text runs past the bottom.
+  bool VerticalScrollBar() const { return vertical_scroll_bar_; }
   int Interval() const { return interval_; }
   int BorderWidth() const { return border_width_; }
   bool ClockAligned() const { return clock_aligned_; }
@@ -114,6 +116,7 @@ class Control {
   Control& Hidden();
   Control& GraphicalStyle();
   Control& MultiLine();
+  Control& WithVerticalScrollBar();
   Control& WithInterval(int ms, bool enabled);
   // Ticks whose only effect is showing the clock: a view may deliver them when the
   // shown second changes rather than every interval.
@@ -162,6 +165,7 @@ class Control {
   bool transparent_ = false;
   bool graphical_ = false;
   bool multiline_ = false;
+  bool vertical_scroll_bar_ = false;
   int interval_ = 0;
   int border_width_ = 1;
   bool clock_aligned_ = false;

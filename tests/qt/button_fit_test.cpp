@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "game/main/main_form.h"
 #include "qt_fixture.h"
 #include "ui/palette.h"
 #include "ui/qt/button_view.h"
@@ -87,6 +90,35 @@ TEST_F(ButtonFit, AWordWiderThanItsButtonIsDrawnCondensedInside) {
   }
   // A caption that fits keeps the button's own font.
   EXPECT_EQ(dynamic_cast<qtview::ButtonView*>(W(f["Fits"]))->DrawFont(), W(f["Fits"])->font());
+}
+
+// The STOP buttons are hit in a hurry: their caption reads large, as BET's does, and
+// whole, at every scale.
+TEST_F(ButtonFit, TheStopCaptionsReadLargeAndWhole) {
+  std::unique_ptr<MainForm> main;
+  Form& f = MakeForm([&main](Form& form) { main = std::make_unique<MainForm>(form); });
+  Show(f);
+  for (Control& stop : main->stops) stop.SetVisible(true);
+  platform.Flush();
+  for (Control& stop : main->stops) {
+    const std::string name = stop.QualifiedName();
+    auto* b = dynamic_cast<qtview::ButtonView*>(W(stop));
+    ASSERT_NE(b, nullptr);
+    const QImage img = b->grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    // The black caption on the red face (whose grey is dark too).
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) {
+        if (qGray(img.pixel(x, y)) < 40) ink |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(ink.isEmpty()) << name << " shows no caption";
+    // Capitals a quarter of the button high (the default 9 pt took a seventh) ...
+    EXPECT_GE(ink.height(), img.height() / 4) << name << " at " << dpr << "x";
+    // ... and nothing condensed away or cut.
+    EXPECT_GE(ink.width(), WholeInkWidth(*b, dpr) - 2) << name << " is cut at " << dpr << "x";
+  }
 }
 
 }  // namespace

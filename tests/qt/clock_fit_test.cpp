@@ -53,6 +53,16 @@ TEST_P(ClockFit, WidestTimeAndDateShowWhole) {
   Control& time = main->time;
   ExpectWhole(time, Widest(times, W(time)->font()));
   ExpectWhole(date, Widest(dates, W(date)->font()));
+  // Two texts, not one run: the widest date ends a space before the time begins, and
+  // the widest time a few pixels inside the window's edge.
+  auto right_end = [this](Control& label) {
+    auto* view = dynamic_cast<qtview::LabelView*>(W(label));
+    return view->x() + QFontMetrics(view->DrawFont()).horizontalAdvance(view->Caption());
+  };
+  const int gap = QFontMetrics(W(date)->font()).horizontalAdvance(QLatin1Char(' '));
+  EXPECT_LE(right_end(date) + gap, W(time)->x()) << "\"" << date.Caption() << "\" runs into the time";
+  EXPECT_LE(right_end(time) + 4, W(time)->parentWidget()->width())
+      << "\"" << time.Caption() << "\" runs against the window's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ClockFit,

@@ -122,7 +122,7 @@ std::map<std::string, Fit> MeasureGame(const char* lang) {
   }
   for (const Shown& s : kPlayed) {
     Control& c = s.control(app);
-    c.SetCaption(i18n::Fill(i18n::Tr(s.pattern), {s.piece}));
+    c.SetCaption(i18n::Fill(i18n::Tr(s.pattern), {s.piece, s.piece}));
     platform.Flush();
     out[c.QualifiedName() + " " + s.pattern] = Measure(c, platform.WidgetOf(c));
   }

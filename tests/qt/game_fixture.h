@@ -9,7 +9,8 @@ namespace tarnivo::ui::testing {
 
 class QtGameTest : public ::testing::Test {
  protected:
-  QtGameTest() {
+  // A test of the forms as described, whatever the screen, passes fit_to_screen = false.
+  explicit QtGameTest(QtOptions options = QtOptions{.answer_modals_at_once = true}) : platform(options) {
     platform.Attach(app.Rt());
     app.Start();
   }
@@ -23,7 +24,7 @@ class QtGameTest : public ::testing::Test {
     app.Rt().Run([this, place] { app.Form(place); });
     return platform.WindowOf(app.Form(place));
   }
-  QtPlatform platform{QtOptions{.answer_modals_at_once = true}};
+  QtPlatform platform;
   MemorySaveSlot slot;
   App app{platform, slot};
 };

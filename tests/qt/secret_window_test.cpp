@@ -1,6 +1,7 @@
 // The secret settings window on the Qt platform: placed far off most screens, it must
 // still open where the player can see it; widening it uncovers the credits.
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 
 #include "game/secret/secret_form.h"
@@ -35,6 +36,23 @@ TEST_F(QtSecretWindow, OpensInsideTheAvailableAreaAndCanBeWidened) {
   window->resize(credits->geometry().right() + 1, credits->geometry().bottom() + 1);
   EXPECT_GT(window->width(), credits->x());
   EXPECT_TRUE(window->rect().contains(credits->geometry()));
+
+  // And read whole there: each line's ink ends inside the label, none cut at its right
+  // edge ("Tarni" of "Tarnivo" when the fit was made for the first visible area).
+  platform.Flush();
+  const QImage shot = window->grab().toImage();
+  const qreal dpr = shot.devicePixelRatio();
+  const QRect label(credits->geometry().topLeft() * dpr, credits->size() * dpr);
+  int inked = 0, at_edge = 0;
+  for (int y = label.top(); y <= label.bottom(); ++y) {
+    for (int x = label.left(); x <= label.right(); ++x) {
+      const bool ink = qGray(shot.pixel(x, y)) < 128;
+      inked += ink ? 1 : 0;
+      at_edge += ink && x >= label.right() - 1 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 1000);
+  EXPECT_EQ(at_edge, 0) << "\"" << app.Ui<SecretForm>().credits.Caption() << "\" runs out at the right";
 }
 
 }  // namespace

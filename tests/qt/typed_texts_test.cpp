@@ -68,7 +68,7 @@ TEST_F(TypedTexts, ANameThatIsACatalogueWordShowsAsTyped) {
   // A text composed with the name keeps the name as typed.
   QTest::mouseClick(platform.WidgetOf(board.cells[0]), Qt::LeftButton);  // ○ on the first cell
   const std::string turn = board.turn.Caption();
-  EXPECT_EQ(turn, i18n::Fill(i18n::Tr("{}の順番です"), {"白"}));
+  EXPECT_EQ(turn, i18n::Fill(i18n::Tr("{}の順番です"), {"白", "白"}));
 }
 
 }  // namespace

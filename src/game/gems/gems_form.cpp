@@ -32,11 +32,13 @@ constexpr std::array<GemColumn, 5> kColumns = {{
      1920},
     {"Label2", -1, N_("サファイア"), 3480, 2055, 495, true, 0x00FF0000, "Command2", -1, "Label15", 3600, 1815, "Label8",
      3960},
-    {"Label3", -1, N_("エメラルド"), 5640, 1815, 375, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815,
+    // 495 high, as the ruby's and the sapphire's: the names' 20.25 pt line does not fit
+    // in 375, and Latin names ("Sugilite") would lose their descenders.
+    {"Label3", -1, N_("エメラルド"), 5640, 1815, 495, false, 0x0000FF00, "Command3", -1, "Label16", 5640, 1815,
      "Label9", 6000},
-    {"Label4", -1, N_("スギライト"), 7680, 1815, 375, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815,
+    {"Label4", -1, N_("スギライト"), 7680, 1815, 495, false, 0x00C000C0, "Command4", -1, "Label17", 7680, 1815,
      "Label10", 8040},
-    {"Label5", -1, N_("アメシスト"), 9720, 1815, 375, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800,
+    {"Label5", -1, N_("アメシスト"), 9720, 1815, 495, false, 0x00FFFF00, "Command5", -1, "Label18", 9720, 1800,
      "Label11", 10080},
 }};
 
@@ -161,9 +163,12 @@ ui::Form& Describe(ui::Form& f) {
 
   // Windowed controls, above the labels.
   f.Add(ui::Kind::CommandButton, "Command6").At(120, 1080, 1095, 495).WithCaption("説明");
+  // The help runs past the bottom of the box (sixteen lines, more once wrapped): a scroll
+  // bar brings its last lines, the polish's price, into view.
   f.Add(ui::Kind::TextBox, "Text2")
       .At(120, 1920, 1095, 3015)
       .MultiLine()
+      .WithVerticalScrollBar()
       .Border(false)
       .Back(0x00E0E0E0)
       .WithAccessibleName("メッセージ欄");

@@ -46,11 +46,16 @@ void MainScreen::SaveClick() {
 void MainScreen::EndClick() {
   const std::int64_t money = game_.State().Money;
   if (money > 0) {
+    const std::int64_t yen = SatMul(money, kYenPerDollar);
     game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円獲得しています。おめでとう!!"),
-                                 {FormatPlain(SatMul(money, kYenPerDollar))}));
+                                 {FormatPlain(yen), FormatGrouped(yen)}));
   } else if (money < 0) {
+    // The Japanese text says the loss with its minus sign; a translation may take the
+    // amount lost instead, grouped ("lost about 148,905,000 yen").
+    const std::int64_t yen = SatMul(money - kDebtAllowance, kYenPerDollar);
+    // TRANSLATORS: {2} is the amount lost, grouped, without a minus sign.
     game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、日本円で約{}円損しています。気を付けましょう"),
-                                 {FormatPlain(SatMul(money - kDebtAllowance, kYenPerDollar))}));
+                                 {FormatPlain(yen), FormatGrouped(-yen)}));
   } else if (ZeroMoneyWarned == 0) {
     game_.Rt().MsgBox("まだ続けることができますよ?");
     ZeroMoneyWarned = 1;

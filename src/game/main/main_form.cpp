@@ -189,8 +189,11 @@ void AddLabels(ui::Form& f) {
       .Fore(0x00FFC0FF)
       .TransparentBack()
       .Hidden();
-  f.Add(Kind::Label, "Label35").At(6240, 0, 2175, 375).WithFont(20.25).Fore(kRed).TransparentBack();
-  f.Add(Kind::Label, "Label36").At(8400, 120, 2415, 615).WithFont(32.25).Fore(kRed).TransparentBack();
+  // The date a little left of where the form had it and the time ending inside the
+  // window (it ran 90 twips past the edge): in every locale the two read as two texts,
+  // the widest of them set condensed clear of each other and of the edge.
+  f.Add(Kind::Label, "Label35").At(6000, 0, 2175, 375).WithFont(20.25).Fore(kRed).TransparentBack();
+  f.Add(Kind::Label, "Label36").At(8400, 120, 2235, 615).WithFont(32.25).Fore(kRed).TransparentBack();
   // The intro covers the right-hand column, so it lies over every other label.
   f.Add(Kind::Label, "Label25")
       .At(8040, 1200, 2535, 8415)
@@ -199,6 +202,10 @@ void AddLabels(ui::Form& f) {
       .Back(0x00C0C0C0)
       .Hidden();
 }
+
+// The form leaves the STOP buttons at the default 9 pt, small on a button the player
+// hits in a hurry: large and bold, as BET and MAX are.
+constexpr double kStopPoints = 14.25;
 
 void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command5")
@@ -224,6 +231,7 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command2")
       .At(1680, 6960, 1095, 855)
       .WithCaption("STOP")
+      .WithFont(kStopPoints, true)
       .Back(kRed)
       .GraphicalStyle()
       .WithAccessibleName("STOP（左）")
@@ -231,6 +239,7 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command3")
       .At(3120, 6960, 1095, 855)
       .WithCaption("STOP")
+      .WithFont(kStopPoints, true)
       .Back(kRed)
       .GraphicalStyle()
       .WithAccessibleName("STOP（中）")
@@ -238,6 +247,7 @@ void AddButtons(ui::Form& f) {
   f.Add(Kind::CommandButton, "Command4")
       .At(4560, 6960, 1095, 855)
       .WithCaption("STOP")
+      .WithFont(kStopPoints, true)
       .Back(kRed)
       .GraphicalStyle()
       .WithAccessibleName("STOP（右）")

@@ -354,7 +354,8 @@ void MainScreen::SettleMiss() {
   if (s.Money <= kDebtLimit) {
     game_over_ = true;
     const std::int64_t yen = SatMul(static_cast<std::int64_t>(s.Money) - 8000, 90);
-    game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"), {FormatPlain(yen)}));
+    game_.Rt().MsgBox(i18n::Fill(i18n::Tr("実際の場合、約{}円損しています。気を付けましょう"),
+                                 {FormatPlain(yen), FormatGrouped(-yen)}));
     game_.Rt().End();
   }
   ShowMoney();

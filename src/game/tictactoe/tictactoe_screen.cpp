@@ -19,6 +19,11 @@ constexpr std::array<std::array<int, 3>, 8> kLines = {{
     {3, 5, 7},
 }};
 constexpr const char* kNamePrompt = N_("名前を入力して下さい　※１０文字以内");
+
+// A player's name as a text's first piece, and as its second the name or, when none was
+// given, the player's mark: the Japanese texts show an empty name as nothing, a
+// translation may say "○'s turn" instead of "'s turn".
+std::string OrMark(const std::string& name, const char* mark) { return name.empty() ? mark : name; }
 }  // namespace
 
 TicTacToeScreen::TicTacToeScreen(Services& game, TicTacToeForm& ui) : Screen(game, ui.form), ui_(ui) {
@@ -40,12 +45,13 @@ void TicTacToeScreen::CellClick(int k) {
     cell = kCircle;
     Cell(k).SetCaption("○");
     Turn = 2;
-    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName}));
+    // TRANSLATORS: {2} is the name, or the player's mark (○, ×) when none was given.
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerTwoName, OrMark(PlayerTwoName, "×")}));
   } else if (Turn == 2 && cell == 0) {
     cell = kCross;
     Cell(k).SetCaption("×");
     Turn = 1;
-    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}の順番です"), {PlayerOneName, OrMark(PlayerOneName, "○")}));
   }
   // A listener hears the cell and what it holds, and whose turn it is after a move.
   game_.Rt().Announce(ui_.turn.Caption().empty()
@@ -66,11 +72,12 @@ bool TicTacToeScreen::AnyLineSums(std::int32_t sum) const {
 void TicTacToeScreen::CheckResult(int k) {
   ui::Runtime& rt = game_.Rt();
   if (AnyLineSums(3 * kCircle)) {
-    rt.MsgBox(i18n::Fill(i18n::Tr("「{}」の勝ち!!"), {PlayerOneName}));
+    rt.MsgBox(i18n::Fill(i18n::Tr("「{}」の勝ち!!"), {PlayerOneName, OrMark(PlayerOneName, "○")}));
     CircleWon = 1;
   } else if (AnyLineSums(3 * kCross)) {
     // Cell 3's handler has always said it this way.
-    rt.MsgBox(i18n::Fill(k == 3 ? i18n::Tr("「{}」×の勝ち!!") : i18n::Tr("「{}」の勝ち!!"), {PlayerTwoName}));
+    rt.MsgBox(i18n::Fill(k == 3 ? i18n::Tr("「{}」×の勝ち!!") : i18n::Tr("「{}」の勝ち!!"),
+                         {PlayerTwoName, OrMark(PlayerTwoName, "×")}));
     CrossWon = 1;
   } else {
     bool full = true;
@@ -103,10 +110,10 @@ void TicTacToeScreen::LotsClick() {
   rt.Reseed();
   const int n = std::clamp(static_cast<int>(2 * rt.Rnd() + 1), 1, 2);
   if (n == 1) {
-    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerOneName, OrMark(PlayerOneName, "○")}));
     Turn = 1;
   } else {
-    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName}));
+    ui_.turn.SetCaption(i18n::Fill(i18n::Tr("{}からです"), {PlayerTwoName, OrMark(PlayerTwoName, "×")}));
     Turn = 2;
   }
 }

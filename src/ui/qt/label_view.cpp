@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/keys.h"
 #include "ui/qt/look.h"
@@ -71,12 +72,15 @@ void LabelView::ApplyCaption(const QString& caption) {
 
 void LabelView::FitToCaption() {
   // The advance, not the ink: drawn in a box one pixel short, the caption would wrap.
-  const QFontMetrics fm(font());
+  // Measured in the font it is drawn in, in device pixels.
+  const qreal dpr = devicePixelRatioF();
+  const QFontMetrics fm(DeviceFont(font(), dpr));
   const QStringList lines = Lines(caption_).split(QLatin1Char('\n'));
   int width = 0;
   for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
   const int frame = control_->HasBorder() ? 2 : 0;
-  resize(width + 1 + frame, fm.height() * static_cast<int>(lines.size()) + frame);
+  auto logical = [dpr](int device) { return static_cast<int>(std::ceil(device / dpr)); };
+  resize(logical(width) + 1 + frame, logical(fm.height() * static_cast<int>(lines.size())) + frame);
 }
 
 QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
@@ -84,8 +88,10 @@ QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjust
 QRect LabelView::FitRect() const {
   QRect r = TextRect();
   // Fit to the part of the label inside its form: a label may run past the form's edge.
+  // One wholly outside it (the credits, seen only in a widened window) fits as a whole.
   if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
-    r = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+    const QRect inside = r.intersected(QRect(-x(), -y(), parentWidget()->width(), parentWidget()->height()));
+    if (!inside.isEmpty()) r = inside;
   }
   return r;
 }

@@ -71,8 +71,9 @@ void LineEditView::keyPressEvent(QKeyEvent* e) {
 TextAreaView::TextAreaView(Control& c, Host& host, QWidget* parent) : QPlainTextEdit(parent), ControlView(c, host) {
   setFocusPolicy(Qt::StrongFocus);
   setTabChangesFocus(true);
-  // Classic multi-line boxes have no scroll bars unless asked for.
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Classic multi-line boxes have no scroll bars unless asked for; one asked for shows
+  // while the text runs past the bottom.
+  setVerticalScrollBarPolicy(c.VerticalScrollBar() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   if (!c.HasBorder()) setFrameStyle(QFrame::NoFrame);
   // A word longer than the box breaks where the line ends, as in a classic box, rather

@@ -33,12 +33,7 @@ void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text) 
     p.drawText(r, flags, text);
     return;
   }
-  QFont f = p.font();
-  if (f.pixelSize() > 0) {
-    f.setPixelSize(std::max(1, qRound(f.pixelSize() * s)));
-  } else {
-    f.setPointSizeF(f.pointSizeF() * s);
-  }
+  const QFont f = DeviceFont(p.font(), s);
   p.save();
   // The world transform that cancels the device's scale (and any translation of the
   // painter, as when the reel view paints a cell): text is laid out in device pixels.
@@ -46,6 +41,17 @@ void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text) 
   p.setFont(f);
   p.drawText(t.mapRect(QRectF(r)), flags, text);
   p.restore();
+}
+
+QFont DeviceFont(const QFont& font, qreal scale) {
+  QFont f = font;
+  if (scale == 1) return f;
+  if (f.pixelSize() > 0) {
+    f.setPixelSize(std::max(1, qRound(f.pixelSize() * scale)));
+  } else {
+    f.setPointSizeF(f.pointSizeF() * scale);
+  }
+  return f;
 }
 
 void DrawEmboldened(QPainter& p, const QRect& r, int flags, const QString& text) {

@@ -29,6 +29,10 @@ QString Lines(QString s);
 // scaled by the painter without its synthesised bold, so bold captions in a face
 // without a bold cut would come out regular at 2x.
 void DrawTextCrisp(QPainter& p, const QRect& r, int flags, const QString& text);
+// The font DrawTextCrisp lays text out in at a device scale. Its hinted advances are
+// not the logical ones times the scale (at 150 % they run a little wider): a box sized
+// to its text measures it in this font.
+QFont DeviceFont(const QFont& font, qreal scale);
 
 // Single-line text drawn as outlines widened by a stroke, as FreeType emboldens: Qt
 // draws glyphs of 64 device pixels and more as outlines and emboldens only the smaller
