@@ -152,7 +152,7 @@ it('the keys bar: named, reached by Tab, shows its focus, and its keys spin; ree
     ++steps;
   }
   assert.equal(await focused(page), 'Picture1', 'Tab reaches the bar');
-  assert.notEqual(await back(), unfocused, `the bar shows in another colour while it has the focus: ${unfocused}`);
+  assert.notEqual(await back(), unfocused, `the bar shows in another colour while it has the focus (not ${unfocused})`);
   // Its size in the form's own pixels, whatever the form's scale on a small page.
   const box = await page.evaluate((s) => {
     const e = document.querySelector(s);

@@ -171,9 +171,10 @@ async function webkit({ env: extra } = {}) {
   const env = { ...process.env, ...extra, DISPLAY: x.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
   const driverProc = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
   await waitForPort(port);
-  await new Promise((resolve) => spawn('xdotool', ['mousemove', '2', '2'], { env, stdio: 'ignore' }).on('exit', resolve).on('error', resolve));
+  const xdotool = (...args) => new Promise((resolve) => spawn('xdotool', args, { env, stdio: 'ignore' }).on('exit', resolve).on('error', resolve));
   const binary = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
   const keyOf = (k) => (kWebKitKeys[k] ? Key[kWebKitKeys[k]] : k);
+  let narrowest = 0;
   return {
     name: 'webkit',
     // One session a page: WebKitWebDriver holds one at a time, and each starts clean.
@@ -238,12 +239,30 @@ async function webkit({ env: extra } = {}) {
           await new Promise((resolve) => spawn('scrot', ['-o', '-a', area.join(','), file], { env, stdio: 'ignore' }).on('exit', resolve));
         },
         // The window holds MiniBrowser's own bar too: sized by what the page gets.
-        // At the screen's top left, under the pointer, whose window has the keyboard's focus
-        // on a server with no window manager (WebKit matches :focus only in a focused window).
+        // At the screen's top left with the pointer over it: on a server with no window
+        // manager the window under the pointer has the keyboard's focus, and WebKit matches
+        // :focus only in a focused window.
+        // The window's size settles a moment after it is set: measured again until the page
+        // has its size. MiniBrowser's bar keeps its window from being narrower than about
+        // 450 px: a narrower page is as narrow as it gets, and the run says so.
         async viewport(w, h) {
-          await driver.manage().window().setRect({ x: 0, y: 0, width: w, height: h });
-          const [iw, ih] = await driver.executeScript('return [innerWidth, innerHeight]');
-          if (iw !== w || ih !== h) await driver.manage().window().setRect({ x: 0, y: 0, width: 2 * w - iw, height: 2 * h - ih });
+          let [ow, oh] = [w, h];
+          let last = 0;
+          for (let tries = 0; ; ++tries) {
+            await driver.manage().window().setRect({ x: 0, y: 0, width: ow, height: oh });
+            await new Promise((r) => setTimeout(r, 100));
+            const [iw, ih, fw, fh] = await driver.executeScript('return [innerWidth, innerHeight, outerWidth, outerHeight]');
+            if (iw === w && ih === h) break;
+            if (ih === h && iw > w && iw === last) {
+              if (!narrowest) console.log(`WebKit: MiniBrowser's narrowest page is ${iw} px; ${w}x${h} runs at ${iw}x${h}`);
+              narrowest = iw;
+              break;
+            }
+            if (tries === 8) throw new Error(`MiniBrowser gives the page ${iw}x${ih}, not ${w}x${h}`);
+            last = iw;
+            [ow, oh] = [w + fw - iw, h + fh - ih];
+          }
+          await xdotool('mousemove', '100', '100');
         },
         setOffline: null,
         close: () => driver.quit(),
