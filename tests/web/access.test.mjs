@@ -67,6 +67,7 @@ it('noughts and crosses to a win by Tab, Space and Return alone', async (t) => {
   await click(page, ctl('Form1', 'Command9'));  // 設定
   await click(page, ctl('Form3', 'Command16'));  // ○×ゲーム
   await waitShown(page, '#Form5');
+  await waitIdle(page);  // the window open and its focus placed, before the first key
   const tab = async (n = 1, key = 'Tab') => {
     for (let i = 0; i < n; ++i) await page.key(key);
     await waitIdle(page);
