@@ -46,8 +46,8 @@ def is_kana(c):
 
 def slices(font_chars, game):
     """Each slice's code points and the range it claims, the game's own first. A slice of
-    the rest claims its whole span less the game's characters, holes in the face's cover
-    included, which keeps the rules short."""
+    the rest claims its whole span less the game's characters and the kana, holes in the
+    face's cover included, which keeps the rules short."""
     rest = sorted(font_chars - game)
     kana = [c for c in rest if is_kana(c)]
     other = [c for c in rest if not is_kana(c)]
@@ -55,7 +55,7 @@ def slices(font_chars, game):
     out = [(game_codes, game_codes), (kana, kana)]
     for i in range(0, len(other), SLICE):
         part = other[i:i + SLICE]
-        span = [c for c in range(part[0], part[-1] + 1) if c not in game]
+        span = [c for c in range(part[0], part[-1] + 1) if c not in game and not is_kana(c)]
         out.append((part, span))
     return [s for s in out if s[0]]
 

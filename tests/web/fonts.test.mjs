@@ -2,9 +2,11 @@
 // game's texts, the page's own buttons and any name a player types, each character from
 // the slice of the IPA faces that holds it, fetched only when the page shows it.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {
   pages, toMain, it, kLateLine, ctl, click, closeBox, boxText, waitShown, waitHidden, commitText, until, shot,
-  noJapaneseFonts, caption,
+  noJapaneseFonts, caption, siteDir,
 } from './harness.mjs';
 
 const game = pages({ env: noJapaneseFonts() });
@@ -79,3 +81,23 @@ it("the page's own buttons and the game's texts show with no system font", async
   assert.equal(allDrawn(await glyphs(page, 'IPAPGothic', [...new Set(texts.replace(/\s/g, ''))].join(''))), '');
   await shot(page, 'title-no-system-font');
 });
+
+// Each character is claimed by one slice of a face, so a page fetches it once, from the
+// slice that has it. (The faces' rules themselves: the same in every engine.)
+it('each character of a face lies in one slice only', async () => {
+  const css = fs.readFileSync(path.join(siteDir, 'fonts', 'faces.css'), 'utf8');
+  const owner = new Map();
+  const twice = [];
+  for (const [, family, file, ranges] of css.matchAll(/font-family: "(\w+)"; src: url\("([^"]+)"\)[^}]*unicode-range: ([^;]+);/g)) {
+    for (const r of ranges.split(',')) {
+      const [a, b] = r.trim().slice(2).split('-').map((h) => parseInt(h, 16));
+      for (let c = a; c <= (b ?? a); ++c) {
+        const key = `${family} ${c}`;
+        if (owner.has(key)) twice.push(`U+${c.toString(16)} in ${owner.get(key)} and ${file}`);
+        owner.set(key, file);
+      }
+    }
+  }
+  assert.ok(owner.size > 20000, `the faces' rules were read: ${owner.size}`);
+  assert.deepEqual(twice.slice(0, 5), []);
+}, { engines: ['chromium'] });
