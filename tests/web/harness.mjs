@@ -113,8 +113,29 @@ export const waitHidden = (page, sel) => until(page, (s) => {
 export const text = (page, sel) => page.evaluate((s) => document.querySelector(s)?.textContent ?? null, sel);
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The selector of a control: form name and qualified control name, "Form1", "Command5".
-export const ctl = (form, name) => `#${form} [data-name="${name}"]`;
+// The measurements (measure.mjs, idle.mjs) drive Chromium through playwright itself, for
+// its clock and its processes: launch, openGame, and ctl and closeBox given its page.
+const isPlaywright = (p) => typeof p === 'object' && typeof p.locator === 'function' && !p.engine;
+
+export async function launch() {
+  const { chromium } = await import('playwright-core');
+  const args = ['--disable-gpu', '--disable-dev-shm-usage'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+}
+
+export async function openGame(browser, url, { save = null, lang = null, viewport = kViewport } = {}) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  if (save !== null) await page.addInitScript((bytes) => localStorage.setItem('tarnivo.SaveDate.txt', bytes), save);
+  await page.goto(url + (lang ? `?lang=${lang}` : ''));
+  return { context, page };
+}
+
+// The selector of a control: form name and qualified control name, "Form1", "Command5"
+// (a locator, given a playwright page first).
+export const ctl = (...a) => (isPlaywright(a[0])
+  ? a[0].locator(`#${a[1]} [data-name="${a[2]}"]`) : `#${a[0]} [data-name="${a[1]}"]`);
 export const caption = (page, form, name) => text(page, ctl(form, name));
 
 // A click where the control is drawn, once it shows; its middle must lie on the page.
@@ -157,6 +178,11 @@ export async function boxText(page) {
 }
 
 export async function closeBox(page, button = 'OK') {
+  if (isPlaywright(page)) {
+    await page.locator('#modal-layer .box-buttons button', { hasText: button }).click();
+    await page.locator('#modal-layer').waitFor({ state: 'hidden' });
+    return;
+  }
   await waitShown(page, '#modal-layer .box');
   const n = await page.evaluate((b) => [...document.querySelectorAll('#modal-layer .box-buttons button')]
     .findIndex((e) => e.textContent === b), button);

@@ -5,28 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { serve, siteDir } from './harness.mjs';
-
-async function launch() {
-  const args = ['--disable-gpu', '--disable-dev-shm-usage'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
-}
-
-async function openGame(browser, url, { save = null, lang = null } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 657 } });
-  const page = await context.newPage();
-  if (save !== null) await page.addInitScript((bytes) => localStorage.setItem('tarnivo.SaveDate.txt', bytes), save);
-  await page.goto(url + (lang ? `?lang=${lang}` : ''));
-  return { context, page };
-}
-
-const ctl = (page, form, name) => page.locator(`#${form} [data-name="${name}"]`);
-async function closeBox(page) {
-  await page.locator('#modal-layer .box-buttons button', { hasText: 'OK' }).click();
-  await page.locator('#modal-layer').waitFor({ state: 'hidden' });
-}
+import { serve, launch, openGame, ctl, closeBox, siteDir } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const results = [];
