@@ -31,9 +31,11 @@ export TARNIVO_SITE="$PWD/${WEB_BUILD_DIR:-build-web}/site"
 ENGINES=(${WEB_ENGINES:-chromium firefox webkit})
 VIEWPORTS=(${WEB_VIEWPORTS:-1366x657 844x390 390x844})
 LOGS=$(mktemp -d)
-# Each engine's files share the cores with the other engines' (timing tests need their frames).
+# Each engine's files share the cores with the other engines' (timing tests need their frames):
+# at most three files at a time each.
 per_engine=$(( $(nproc) / ${#ENGINES[@]} ))
 (( per_engine >= 1 )) || per_engine=1
+(( per_engine <= 3 )) || per_engine=3
 
 start=$SECONDS
 pids=()
