@@ -4,7 +4,7 @@
 # baselines (the minimal window and the careful peer), at QT_SCALE_FACTOR 1, 1.5 and 2,
 # with and without a screen reader's stand-in listening on AT-SPI, the title screen
 # idle, the start-up/memory probe for the game and the minimal window, and prints the
-# side-by-side table.
+# side-by-side table; then the browser build idle and spinning (BROWSER_BENCH=0 skips it).
 #
 #   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=11 SOAK_SECONDS=30
 set -euo pipefail
@@ -289,3 +289,13 @@ print("\nstart-up runs (map ms), game:    " + ", ".join(f"{r['startup_ms']:.1f}"
 print("start-up runs (map ms), minimal: " + ", ".join(f"{r['startup_ms']:.1f}" for r in min_l['all']))
 print(f"load average at the end: {open('/proc/loadavg').read().split()[0]}, nproc {__import__('os').cpu_count()}")
 PY
+
+# The browser build idle and spinning, in headless Chromium and Firefox beside a page that
+# asks for nothing and one that asks for every animation frame (tests/web/idle.mjs).
+if [ "${BROWSER_BENCH:-1}" = 1 ]; then
+  echo
+  echo "== the browser: per cent of one core (all the browser's processes), ${RUN_SECONDS}s a row =="
+  (cd "$ROOT" && tools/web.sh >/dev/null && (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) \
+    && TARNIVO_SITE="$ROOT/${WEB_BUILD_DIR:-build-web}/site" node tests/web/idle.mjs "$RUN_SECONDS") \
+    || echo "browser rows not measured (see above)"
+fi

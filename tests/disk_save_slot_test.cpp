@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -230,23 +231,33 @@ TEST_F(DiskSlotTest, ALinkToARegularFileIsWrittenThroughAtTheTarget) {
   EXPECT_EQ(slot.Read(kSaveFileMaxBytes).bytes, kFreshLine);
 }
 
-// Only what the game itself made goes: the player's copies beside the save stay, also
-// those with six letters after the name, as an older temporary file had.
+// Only what the game itself made and no game is writing goes: the player's copies beside
+// the save stay, also those of a form close to the game's own, and so does the locked
+// temporary of another game's save under way.
 TEST_F(DiskSlotTest, ASaveRemovesLeftoversOfInterruptedSavesOnly) {
-  for (const char* name :
-       {"SaveDate.txt.tarnivo-Wl3FnW",  // what a kill before the rename leaves
-        "SaveDate.txt.backup", "SaveDate.txt.orig_1", "SaveDate.txt.WlnFnW", "SaveDate.txt.tarnivo-Wl3Fn",
-        "SaveDate.txt.tarnivo-Wl3FnW7", "SaveDate.txt.tarnivo-Wl_FnW", "Other.txt.tarnivo-Wl3FnW"})
-    Put(PathOf(name), "left");
-  ASSERT_TRUE(QDir(dir.path()).mkdir("SaveDate.txt.tarnivo-DirDir"));
-  ASSERT_EQ(::symlink("SaveDate.txt.backup", PathOf("SaveDate.txt.tarnivo-LinkIt").c_str()), 0);
+  const std::string own = "SaveDate.txt.tarnivo-unsaved-";
+  for (const std::string& name :
+       {std::string(own + "Wl3FnWa9Qz0K"),  // what a kill before the rename leaves
+        own + "LiveLiveLive", std::string("SaveDate.txt.tarnivo-backup"), std::string("SaveDate.txt.tarnivo-Wl3FnW"),
+        std::string("SaveDate.txt.backup"), own + "Wl3FnWa9Qz0", own + "Wl3FnWa9Qz0K7", own + "Wl3FnWa9Qz_K",
+        std::string("Other.txt.tarnivo-unsaved-Wl3FnWa9Qz0K")})
+    Put(PathOf(QString::fromStdString(name)), "left");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(own + "DirDirDirDir")));
+  ASSERT_EQ(::symlink("SaveDate.txt.backup", PathOf(QString::fromStdString(own + "LinkItLinkIt")).c_str()), 0);
+  const int live = ::open(PathOf(QString::fromStdString(own + "LiveLiveLive")).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
   DiskSaveSlot slot(SavePath());
   ASSERT_TRUE(slot.Write(kFreshLine));
-  EXPECT_EQ(Entries(),
-            (QStringList{"Other.txt.tarnivo-Wl3FnW", "SaveDate.txt", "SaveDate.txt.WlnFnW", "SaveDate.txt.backup",
-                         "SaveDate.txt.orig_1", "SaveDate.txt.tarnivo-DirDir", "SaveDate.txt.tarnivo-LinkIt",
-                         "SaveDate.txt.tarnivo-Wl3Fn", "SaveDate.txt.tarnivo-Wl3FnW7", "SaveDate.txt.tarnivo-Wl_FnW"}));
+  ::close(live);
+  QStringList kept = Entries();
+  kept.removeAll(QString::fromLatin1(kSaveFileName));
+  EXPECT_EQ(kept,
+            (QStringList{"Other.txt.tarnivo-unsaved-Wl3FnWa9Qz0K", "SaveDate.txt.backup", "SaveDate.txt.tarnivo-Wl3FnW",
+                         "SaveDate.txt.tarnivo-backup", "SaveDate.txt.tarnivo-unsaved-DirDirDirDir",
+                         "SaveDate.txt.tarnivo-unsaved-LinkItLinkIt", "SaveDate.txt.tarnivo-unsaved-LiveLiveLive",
+                         "SaveDate.txt.tarnivo-unsaved-Wl3FnWa9Qz0", "SaveDate.txt.tarnivo-unsaved-Wl3FnWa9Qz0K7",
+                         "SaveDate.txt.tarnivo-unsaved-Wl3FnWa9Qz_K"}));
   EXPECT_EQ(ReadAll(PathOf("SaveDate.txt.backup")), "left");
 }
 

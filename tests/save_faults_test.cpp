@@ -1,8 +1,9 @@
 // Faults at セーブ, each on the real game in a child process (the probe), since a
 // file-size limit, a dropped privilege or a private mount must not touch the test
 // runner: a full disk, a file-size limit with SIGXFSZ at its default and ignored, a
-// short write and a failed sync. Whatever fails, the old file stays byte for byte and
-// the game says so; whatever succeeds is on the disk whole.
+// short write, a failed sync or close. Whatever fails, the old file stays byte for byte
+// and the game says so; whatever succeeds is on the disk whole and the game says so.
+// Then a kill at each of the save's calls, and two games saving in one folder at once.
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
@@ -15,11 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "state/save_codec.h"
 
 namespace tarnivo::testing {
 namespace {
@@ -50,13 +57,50 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
+// The probe and the shim as the user nobody can reach them: the build folder may lie
+// in a home folder nobody may enter (root's, mode 700). Copied once into a folder of
+// their own under /tmp.
+struct CopyFolder {
+  CopyFolder() {
+    char name[] = "/tmp/tarnivo-probe-XXXXXX";
+    const char* made = ::mkdtemp(name);
+    if (made != nullptr && ::chmod(made, 0755) == 0) path = made;
+  }
+  ~CopyFolder() {
+    if (path.empty()) return;
+    for (const char* built : {TARNIVO_SAVE_PROBE, TARNIVO_FAULT_SHIM})
+      ::unlink((path + "/" + std::strrchr(built, '/')).c_str());
+    ::rmdir(path.c_str());
+  }
+  std::string path;
+};
+
+std::string Reachable(const char* built) {
+  static const CopyFolder kCopies;
+  const std::string& folder = kCopies.path;
+  if (folder.empty()) return built;
+  const std::string base = std::strrchr(built, '/') ? std::strrchr(built, '/') + 1 : built;
+  const std::string copy = folder + "/" + base;
+  if (::access(copy.c_str(), X_OK) != 0) {
+    std::ifstream in(built, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream out(copy + ".part", std::ios::binary);
+    out << bytes;
+    out.close();
+    if (!out || ::chmod((copy + ".part").c_str(), 0755) != 0 || ::rename((copy + ".part").c_str(), copy.c_str()) != 0)
+      return built;
+  }
+  return copy;
+}
+
 struct ProbeRun {
   bool skipped = false;
   int status = 0;
   std::string message, entries, file;
 };
 
-[[noreturn]] void Child(const FaultCase& c, const std::string& folder, int out) {
+[[noreturn]] void Child(const FaultCase& c, const std::string& folder, int out, const std::string& probe,
+                        const std::string& shim) {
   const std::string save = folder + "/SaveDate.txt";
   if (c.full_disk) {
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
@@ -96,33 +140,44 @@ struct ProbeRun {
   ::signal(SIGXFSZ, c.ignore_sigxfsz ? SIG_IGN : SIG_DFL);
   if (c.shim) {
     ::setenv("TARNIVO_FAULT", c.shim, 1);
-    ::setenv("LD_PRELOAD", TARNIVO_FAULT_SHIM, 1);
+    ::setenv("LD_PRELOAD", shim.c_str(), 1);
     ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
   }
   ::dup2(out, STDOUT_FILENO);
-  ::execl(TARNIVO_SAVE_PROBE, TARNIVO_SAVE_PROBE, folder.c_str(), c.money, static_cast<char*>(nullptr));
+  ::execl(probe.c_str(), probe.c_str(), folder.c_str(), c.money, static_cast<char*>(nullptr));
   ::_exit(4);
 }
 
-ProbeRun RunProbe(const FaultCase& c, const std::string& folder) {
+struct Started {
+  pid_t pid = -1;
+  int out = -1;
+};
+
+// The file is the old line or is made so; the probe then saves once, under c's faults.
+Started StartProbe(const FaultCase& c, const std::string& folder) {
+  const std::string probe = Reachable(TARNIVO_SAVE_PROBE), shim = Reachable(TARNIVO_FAULT_SHIM);
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipe_fds[0]);
-    Child(c, folder, pipe_fds[1]);
+    Child(c, folder, pipe_fds[1], probe, shim);
   }
   ::close(pipe_fds[1]);
+  return {pid, pipe_fds[0]};
+}
+
+ProbeRun FinishProbe(const Started& started) {
   std::string out;
   char buf[4096];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) != 0;) {
+  for (ssize_t n; (n = ::read(started.out, buf, sizeof buf)) != 0;) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;
     out.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(pipe_fds[0]);
+  ::close(started.out);
   ProbeRun r;
-  ::waitpid(pid, &r.status, 0);
+  ::waitpid(started.pid, &r.status, 0);
   r.skipped = WIFEXITED(r.status) && WEXITSTATUS(r.status) == kCannotHere;
   const std::size_t first = out.find('\n');
   const std::size_t second = first == std::string::npos ? first : out.find('\n', first + 1);
@@ -133,6 +188,8 @@ ProbeRun RunProbe(const FaultCase& c, const std::string& folder) {
   }
   return r;
 }
+
+ProbeRun RunProbe(const FaultCase& c, const std::string& folder) { return FinishProbe(StartProbe(c, folder)); }
 
 class SaveFault : public ::testing::TestWithParam<FaultCase> {
  protected:
@@ -158,6 +215,7 @@ TEST_P(SaveFault, LeavesTheOldFileOrTheWholeNewOne) {
 constexpr rlim_t kNoLimit = RLIM_INFINITY;
 constexpr const char* kShorter = "80000";    // the new line is a byte shorter than the old
 constexpr const char* kLonger = "12345678";  // ... and two bytes longer
+constexpr const char* kMuchShorter = "5";    // six bytes shorter: a tail left would show
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFault,
@@ -185,10 +243,97 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SyncEioInPlace", Folder::Locked, false, kNoLimit, false, "fdatasync-EIO", kShorter, false},
         FaultCase{"SyncEdquotInPlaceLonger", Folder::Locked, false, kNoLimit, false, "fdatasync-EDQUOT", kLonger,
                   false},
+        // The new file is in place when the folder's sync fails, and synced when the close
+        // in place fails: saved, as it is. Before the rename a failed close keeps the old.
+        FaultCase{"FolderSyncFailsAfterTheRename", Folder::Writable, false, kNoLimit, false, "folder-sync-EIO", kLonger,
+                  true},
+        FaultCase{"CloseFailsInPlace", Folder::Locked, false, kNoLimit, false, "close-EIO", kShorter, true},
+        FaultCase{"CloseFailsBeforeTheRename", Folder::Writable, false, kNoLimit, false, "close-EIO", kShorter, false},
         // And without a fault both ways save.
         FaultCase{"NoFault", Folder::Writable, false, kNoLimit, false, nullptr, kLonger, true},
         FaultCase{"NoFaultInPlace", Folder::Locked, false, kNoLimit, false, nullptr, kShorter, true}),
     [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
+
+// What a file loads as: its line again, encoded, or nothing when the loader refuses it.
+std::optional<std::string> LoadsAs(const std::string& file) {
+  const std::optional<PlayerState> s = ParseSave(file, PlayerState{});
+  return s ? std::optional<std::string>(EncodeSave(*s)) : std::nullopt;
+}
+
+struct KillCase {
+  const char* name;
+  Folder folder;
+  const char* money;
+};
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+// A kill before and after each of the save's changing calls, one run per point, until a
+// run gets past the last: the file always loads as the old save or as the new one.
+class KillAtEachCall : public ::testing::TestWithParam<KillCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  }
+  void TearDown() override { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); }
+  QTemporaryDir dir;
+};
+
+TEST_P(KillAtEachCall, LeavesTheOldLineOrTheNewOne) {
+  const KillCase& k = GetParam();
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const std::string fresh = LineWithMoney(k.money);
+  int killed = 0;
+  for (int at = 0; at < 64; ++at) {
+    const std::string fault = "kill-" + std::to_string(at);
+    const FaultCase c{k.name, k.folder, false, kNoLimit, false, fault.c_str(), k.money, true};
+    const ProbeRun r = RunProbe(c, folder);
+    if (r.skipped) GTEST_SKIP() << "needs an unprivileged user here";
+    if (WIFEXITED(r.status)) {
+      EXPECT_EQ(WEXITSTATUS(r.status), 0);
+      EXPECT_EQ(r.message, "セーブしました");
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGKILL) << fault;
+    ++killed;
+    std::ifstream in(folder + "/SaveDate.txt", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> loads = LoadsAs(file);
+    EXPECT_TRUE(loads == kOldLine || loads == fresh)
+        << "killed at point " << at << ", the file holds " << ::testing::PrintToString(file);
+  }
+  EXPECT_GT(killed, 4);  // the points of the save were reached
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, KillAtEachCall,
+                         ::testing::Values(KillCase{"InPlaceShorter", Folder::Locked, kMuchShorter},
+                                           KillCase{"InPlaceLonger", Folder::Locked, kLonger},
+                                           KillCase{"Atomic", Folder::Writable, kLonger}),
+                         [](const ::testing::TestParamInfo<KillCase>& i) { return std::string(i.param.name); });
+
+// Two games on one folder: one is held inside its write (its temporary file made, not yet
+// renamed) while the other saves and clears leftovers; both saves come out whole.
+TEST_F(SaveFault, TwoGamesOnOneFolderBothSaveWhole) {
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const std::string marker = folder + ".held";
+  ::setenv("TARNIVO_HOLD", marker.c_str(), 1);
+  const FaultCase held{"Held", Folder::Writable, false, kNoLimit, false, "hold", "11111", true};
+  const Started first = StartProbe(held, folder);
+  for (int i = 0; i < 1000 && ::access(marker.c_str(), F_OK) != 0; ++i) ::usleep(10000);
+  ::unsetenv("TARNIVO_HOLD");
+  ASSERT_EQ(::access(marker.c_str(), F_OK), 0) << "the first game never reached its write";
+
+  const FaultCase plain{"Plain", Folder::Writable, false, kNoLimit, false, nullptr, "22222", true};
+  const ProbeRun second = RunProbe(plain, folder);
+  ::unlink(marker.c_str());
+  const ProbeRun held_run = FinishProbe(first);
+
+  EXPECT_EQ(second.message, "セーブしました");
+  EXPECT_EQ(second.file, LineWithMoney("22222"));
+  EXPECT_EQ(held_run.message, "セーブしました");
+  EXPECT_EQ(held_run.file, LineWithMoney("11111"));  // renamed last
+  EXPECT_EQ(held_run.entries, "SaveDate.txt");
+}
 
 }  // namespace
 }  // namespace tarnivo::testing

@@ -1,10 +1,13 @@
 // セーブ: the line written, saving mid-spin, and a slot that refuses the write.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/main/main_form.h"
+#include "game/main/main_screen.h"
 #include "state/save_codec.h"
 #include "support/economy_helpers.h"
 
@@ -62,6 +65,83 @@ TEST_F(SaveTest, AFailedWriteIsReportedAndTheOldFileKept) {
   EXPECT_EQ(g.slot.Content(), "earlier");
   EXPECT_FALSE(g.Ui<MainForm>().load.Visible());
 }
+
+// A save nobody asked for (logout, a signal, the display lost) replaces only a file this
+// run loaded or wrote, or none: a fresh game never overwrites an earlier save.
+using Unasked = MainScreen::UnaskedSave;
+const std::string kEarlier = "3,123456,0,1,9,2,0,0,0,0,0,0,0,0,200,1,0,0,0,0,0,0,0\r\n";
+const std::string kOtherGame = "0,5,0,0,7,0,0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0\r\n";
+
+struct UnaskedCase {
+  const char* name;
+  std::optional<std::string> file;  // on disk at the start
+  bool unreadable;
+  void (*play)(Game&);  // what this run does before the session ends
+  Unasked outcome;
+};
+void PrintTo(const UnaskedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnaskedSaveTest : public ::testing::TestWithParam<UnaskedCase> {};
+
+TEST_P(UnaskedSaveTest, ReplacesOnlyAFileOfThisRun) {
+  const UnaskedCase& c = GetParam();
+  Game g;
+  g.slot.SetContent(c.file);
+  g.slot.SetUnreadable(c.unreadable);
+  c.play(g);
+  const std::optional<std::string> before = g.slot.Content();
+  g.S().Money = 4242;
+  g.TakeMessages();
+  EXPECT_EQ(g.app.Nav().Get<MainScreen>().SaveForLogout(), c.outcome);
+  if (c.outcome == Unasked::Saved) {
+    EXPECT_EQ(g.slot.Content(), EncodeSave(g.S()));
+    EXPECT_EQ(g.S().Money, 4242);
+  } else {
+    EXPECT_EQ(g.slot.Content(), before);
+  }
+  EXPECT_TRUE(g.TakeMessages().empty());  // no box either way: nobody is there to answer it
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnaskedSaveTest,
+                         ::testing::Values(UnaskedCase{"NoFileSaves", std::nullopt, false, InMain, Unasked::Saved},
+                                           UnaskedCase{"AFreshGameKeepsAnEarlierSave", kEarlier, false, InMain,
+                                                       Unasked::KeptOthers},
+                                           UnaskedCase{"ARefusedLoadKeepsTheFile", std::string("3,1,2\r\n"), false,
+                                                       [](Game& g) {
+                                                         InMain(g);
+                                                         g.Click(g.Ui<MainForm>().load);
+                                                       },
+                                                       Unasked::KeptOthers},
+                                           UnaskedCase{"AnUnreadableFileIsKept", kEarlier, true,
+                                                       [](Game& g) {
+                                                         InMain(g);
+                                                         g.Click(g.Ui<MainForm>().load);
+                                                       },
+                                                       Unasked::KeptOthers},
+                                           UnaskedCase{"AfterALoadSaves", kEarlier, false,
+                                                       [](Game& g) {
+                                                         InMain(g);
+                                                         g.Click(g.Ui<MainForm>().load);
+                                                         g.S().Money = 80000;
+                                                       },
+                                                       Unasked::Saved},
+                                           UnaskedCase{"AfterASaveSaves", kEarlier, false,
+                                                       [](Game& g) {
+                                                         InMain(g);
+                                                         g.Click(g.Ui<MainForm>().save);
+                                                       },
+                                                       Unasked::Saved},
+                                           // Another game on the same folder saved after this one: its save stays.
+                                           UnaskedCase{"AFileAnotherGameWroteSinceIsKept", kEarlier, false,
+                                                       [](Game& g) {
+                                                         InMain(g);
+                                                         g.Click(g.Ui<MainForm>().load);
+                                                         g.slot.SetContent(kOtherGame);
+                                                       },
+                                                       Unasked::KeptOthers},
+                                           UnaskedCase{"OnTheTitleNothingIsSaved", std::nullopt, false,
+                                                       [](Game& g) { g.Start(); }, Unasked::NotNeeded}),
+                         [](const ::testing::TestParamInfo<UnaskedCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace tarnivo::testing

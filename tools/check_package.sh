@@ -51,4 +51,8 @@ python3 tests/e2e/run_e2e.py /usr/games/tarnivo user_data_save english
 python3 tests/e2e/run_e2e.py /usr/games/tarnivo session_signals_save_the_game_of_the_moment \
   sigterm_while_a_box_is_open_saves_and_exits lost_display_saves_and_exits \
   file_size_limit_fails_the_save_and_the_game_goes_on save_on_a_full_disk_fails_and_keeps_the_old_save \
-  a_data_folder_that_is_a_file_fails_the_save_with_a_box
+  a_data_folder_that_is_a_file_fails_the_save_with_a_box session_end_leaves_a_save_this_run_did_not_load \
+  session_end_saves_a_game_loaded_or_saved_in_this_run signals_in_teardown_and_nohup \
+  a_file_size_limit_never_ends_the_game
+# Wayland: maximise on the fixed windows and a box, and the compositor killed under a game.
+python3 tests/e2e/wayland_smoke.py /usr/games/tarnivo

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/session_end.h"
 #include "i18n/i18n.h"
 
 namespace tarnivo {
@@ -30,12 +32,38 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
   std::_Exit(1);
 }
 
+QtMessageHandler qt_handler = nullptr;
+constexpr unsigned long kSaveWaitSeconds = 5;
+
+// Once open: Qt's Wayland plugin ends the process with _exit(1) when the compositor's
+// connection breaks, right after its warning and past every atexit handler; the warning
+// is the last moment to save, as for a lost X server. Its reading thread says it: the
+// save runs on the game's thread, between handlers, and ends the process there, while
+// this thread waits; a game thread that does not come to it in time leaves Qt's exit.
+void WhileOpen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (qt_handler != nullptr) qt_handler(type, context, message);
+  if (type != QtWarningMsg || !message.startsWith(QLatin1String("The Wayland connection"))) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return;
+  // A connection that broke is the session's end; a protocol error is the game's own
+  // fault, saved all the same but not reported as a clean end.
+  const int status = message.startsWith(QLatin1String("The Wayland connection broke")) ? 0 : 1;
+  if (QThread::currentThread() == app->thread()) {
+    SessionEnd::DisplayLost(status);
+    return;
+  }
+  QMetaObject::invokeMethod(
+      app, [status] { SessionEnd::DisplayLost(status); }, Qt::QueuedConnection);
+  QThread::sleep(kSaveWaitSeconds);
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
   const QtMessageHandler before = qInstallMessageHandler(WhileOpening);
   auto app = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(before);
+  qt_handler = before;
+  qInstallMessageHandler(WhileOpen);
   for (const QString& m : Held()) std::fprintf(stderr, "%s\n", qPrintable(m));
   Held().clear();
   // The application name only: a display name would be appended to every title bar. It

@@ -14,6 +14,8 @@
 #include "ui/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  // First: a file-size limit must not end the game at its first line on stderr.
+  tarnivo::CatchSessionSignals();
   // Parsed before QApplication exists: --help, --version and a bad option need no display.
   // The language follows the desktop unless --lang chooses.
   QStringList args;
@@ -37,7 +39,8 @@ int main(int argc, char** argv) {
   tarnivo::FolderSaveSlot slot(where.location);
   tarnivo::App app(platform, slot);
   platform.Attach(app.Rt());
-  const tarnivo::SessionEnd session_end(app.Rt(), [&app] { return app.Get<tarnivo::MainScreen>().SaveForLogout(); });
+  const tarnivo::SessionEnd session_end(
+      app.Rt(), [&app] { return app.Get<tarnivo::MainScreen>().SaveForLogout(); }, slot.Path());
   app.Start();
   // End during start-up leaves no event loop to stop.
   if (!app.Rt().Ended()) QApplication::exec();

@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +23,7 @@ namespace {
 // An old file written in place is first read whole, to put it back if the write fails;
 // a file beyond this is no save of this game and is not overwritten.
 constexpr off_t kInPlaceMaxBytes = 1 << 20;
-constexpr std::size_t kTempRandomLetters = 6;
+constexpr std::size_t kTempRandomLetters = 12;
 
 class Fd {
  public:
@@ -123,7 +125,8 @@ bool ReadAll(int fd, std::string& bytes) {
   return true;
 }
 
-// A file of the game's own, "<name>.tarnivo-" and six random letters or digits.
+// A file of the game's own: "<name>.tarnivo-unsaved-" and twelve random letters or
+// digits, a name no player gives a copy.
 bool IsOwnTemporary(const std::string& entry, const std::string& prefix) {
   if (entry.size() != prefix.size() + kTempRandomLetters || entry.compare(0, prefix.size(), prefix) != 0) return false;
   for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
@@ -133,7 +136,17 @@ bool IsOwnTemporary(const std::string& entry, const std::string& prefix) {
   return true;
 }
 
-// Creates a new temporary file beside target; -1 with errno when the folder refuses.
+// Whether fd is still the file the name gives: a leftover clean-up of another game may
+// have removed the name between its creation and the lock.
+bool StillNamed(int fd, const std::string& name) {
+  struct stat by_fd {
+  }, by_name{};
+  return ::fstat(fd, &by_fd) == 0 && ::lstat(name.c_str(), &by_name) == 0 && by_fd.st_dev == by_name.st_dev &&
+         by_fd.st_ino == by_name.st_ino;
+}
+
+// Creates a new temporary file beside target and locks it for as long as fd stays open,
+// so that another game's clean-up leaves it alone; -1 with errno when the folder refuses.
 int CreateTemporary(const std::string& target, std::string& temp) {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -146,7 +159,15 @@ int CreateTemporary(const std::string& target, std::string& temp) {
     temp = target + DiskSaveSlot::kTempInfix;
     for (const unsigned char n : noise) temp += kLetters[n % (sizeof kLetters - 1)];
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return fd;
+    // Between the creation and the lock another game may have taken this for a leftover
+    // and removed it; then a fresh name.
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if ((locked == 0 || errno == ENOLCK || errno == EINVAL) && StillNamed(fd, temp)) return fd;
+    ::close(fd);
   }
   errno = EEXIST;
   return -1;
@@ -168,9 +189,12 @@ Outcome ReplaceAtomically(const std::string& target, std::string_view bytes) {
   std::string temp;
   Fd fd(CreateTemporary(target, temp));
   if (fd.Get() < 0) return errno == EACCES || errno == EPERM ? Outcome::FolderRefused : Outcome::Failed;
+  // The lock goes with the last descriptor: this one keeps it past the checked close,
+  // until the rename is done.
+  const Fd lock(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
   struct stat old {};
   // The new file keeps the old one's permissions.
-  bool ok = ::stat(target.c_str(), &old) != 0 || ::fchmod(fd.Get(), old.st_mode & 07777) == 0;
+  bool ok = lock.Get() >= 0 && (::stat(target.c_str(), &old) != 0 || ::fchmod(fd.Get(), old.st_mode & 07777) == 0);
   std::size_t done = 0;
   ok = ok && WriteAll(fd.Get(), bytes, done) && ::fdatasync(fd.Get()) == 0;
   ok = fd.Close() && ok;
@@ -178,19 +202,27 @@ Outcome ReplaceAtomically(const std::string& target, std::string_view bytes) {
     ::unlink(temp.c_str());
     return Outcome::Failed;
   }
-  return SyncFolder(Split(target).folder) ? Outcome::Written : Outcome::Failed;
+  // The new bytes are on the disk under the file's name, which is what the player asked
+  // for; a folder sync that fails leaves only the rename's own durability in doubt, and
+  // saying the save failed would be untrue: the old file is gone.
+  SyncFolder(Split(target).folder);
+  return Outcome::Written;
 }
 
 // Puts the old bytes back over the changed ones; the best that can be done.
-void Restore(int fd, const std::string& old, std::size_t changed) {
+void Restore(int fd, const std::string& old) {
   std::size_t done = 0;
-  WriteAll(fd, std::string_view(old).substr(0, std::min(changed, old.size())), done);
+  WriteAll(fd, old, done);
   if (::ftruncate(fd, static_cast<off_t>(old.size())) == 0) ::fdatasync(fd);
 }
 
-// For a folder that forbids a new file but whose file may be written: the room for the
-// new bytes is reserved before the first old byte changes, and the old bytes are put
-// back when the write or the sync fails anyway.
+// For a folder that forbids a new file but whose file may be written. Ordered so that a
+// kill at any point leaves a file that loads as the old save or as the new one:
+// - the room for a longer line is reserved beyond the end without changing the length;
+// - the new line goes in one write, which a kill does not split (it is far below a page);
+// - a shorter line is followed in that write by empty lines up to the old length, which
+//   the loader reads past, and only then is the file cut to the new line.
+// When the write or the sync fails, the old bytes are put back.
 bool WriteInPlace(const std::string& target, std::string_view bytes) {
   Fd fd(::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
   struct stat st {};
@@ -199,25 +231,32 @@ bool WriteInPlace(const std::string& target, std::string_view bytes) {
   std::string old(static_cast<std::size_t>(st.st_size), '\0');
   if (!ReadAll(fd.Get(), old)) return false;
   const auto size = static_cast<off_t>(bytes.size());
-  if (size > st.st_size && ::posix_fallocate(fd.Get(), 0, size) != 0) {
-    // Nothing of the old bytes has changed; only a length grown part way goes again, as
-    // far as it can: the save has failed either way.
-    [[maybe_unused]] const bool cut_back = ::ftruncate(fd.Get(), st.st_size) == 0;
+  // A file-size limit would stop the write part way, after the first old bytes changed.
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(std::max(size, st.st_size)) > limit.rlim_cur)
     return false;
-  }
+  if (size > st.st_size && ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS)
+    return false;  // no room: nothing has changed
+  std::string padded(bytes);
+  if (padded.size() < old.size()) padded.append(old.size() - padded.size(), '\n');
   std::size_t done = 0;
-  if (!WriteAll(fd.Get(), bytes, done)) {
-    Restore(fd.Get(), old, done);
+  if (!WriteAll(fd.Get(), padded, done)) {
+    Restore(fd.Get(), old);
     return false;
   }
   if ((size < st.st_size && ::ftruncate(fd.Get(), size) != 0) || ::fdatasync(fd.Get()) != 0) {
-    Restore(fd.Get(), old, old.size());
+    Restore(fd.Get(), old);
     return false;
   }
-  return fd.Close();
+  // Synced: the new save is on the disk whatever the close reports.
+  fd.Close();
+  return true;
 }
 
-// A kill between creating the temporary file and renaming it leaves it behind.
+// A kill between creating the temporary file and renaming it leaves it behind. One that
+// is locked is another game's save under way and stays.
 void RemoveLeftovers(const std::string& target) {
   const Parts parts = Split(target);
   const std::string prefix = parts.name + DiskSaveSlot::kTempInfix;
@@ -227,8 +266,11 @@ void RemoveLeftovers(const std::string& target) {
     const std::string entry = e->d_name;
     if (!IsOwnTemporary(entry, prefix)) continue;
     const std::string path = parts.folder + "/" + entry;
+    const Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd.Get(), path)) continue;
+    ::unlink(path.c_str());
   }
   ::closedir(dir);
 }

@@ -18,9 +18,10 @@ class DiskSaveSlot final : public SaveSlot {
   bool Write(std::string_view bytes) override;
   const std::string& Path() const { return path_; }
 
-  // The temporary file of a save is "<name>.tarnivo-XXXXXX" beside the file; only
-  // names of this form are ever removed as leftovers of an interrupted save.
-  static constexpr const char* kTempInfix = ".tarnivo-";
+  // The temporary file of a save is "<name>.tarnivo-unsaved-" and twelve random letters
+  // or digits, beside the file and locked while it is written; only unlocked files of
+  // this name are ever removed, as leftovers of an interrupted save.
+  static constexpr const char* kTempInfix = ".tarnivo-unsaved-";
 
  private:
   std::string path_;

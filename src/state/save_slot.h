@@ -15,6 +15,7 @@ struct SlotContent {
     Missing,     // nothing of that name
     Unreadable,  // something is there but cannot be read: no permission, not a regular file
     TooLarge,    // a regular file larger than the limit: not a save of this game
+    Corrupt,     // holds what no file's bytes can be (a browser's storage edited by hand)
   };
   Status status = Status::Missing;
   std::string bytes;

@@ -1,10 +1,16 @@
-// The game in the browser: the page calls these from its event handlers and its frame loop
-// (page/tarnivo.js). Each call may wait in a box, so the page makes them with Asyncify's
-// async calls and makes no other call until one has returned.
+// The game in the browser. The page calls the tv_ functions from its event handlers and its
+// frame loop (page/game.js lists them); each may wait in a box, so the page makes them with
+// Asyncify's async calls and makes no other call until one has returned. What never waits
+// (the languages, the page's texts, checking a file) is bound with embind below.
 #include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "i18n/i18n.h"
@@ -25,40 +31,59 @@ std::unique_ptr<Game>& TheGame() {
   return game;
 }
 
-// The page's own texts, in the game's language: its buttons and what it says. page.js
-// reads them by their place in this list.
-constexpr const char* kPageTexts[] = {
-    N_("セーブを書き出す"),
-    N_("セーブを読み込む"),
-    N_("ゲームを終了しました。ページを再読み込みすると、もう一度遊べます。"),
-    N_("このファイルはセーブデータではありません"),
-    N_("セーブを読み込みました。ロードを押してください"),
-    N_("はい"),
-    N_("いいえ"),
-    N_("キャンセル"),
-    N_("セーブデータがありません"),
-    N_("セーブに失敗しました"),
+// The page's own texts, in the game's language: its buttons and what it says, by the key
+// the page looks each up by.
+struct PageText {
+  const char* key;
+  const char* text;
 };
+constexpr PageText kPageTexts[] = {
+    {"exportSave", N_("セーブを書き出す")},
+    {"importSave", N_("セーブを読み込む")},
+    {"ended", N_("ゲームを終了しました。ページを再読み込みすると、もう一度遊べます。")},
+    {"notASave", N_("このファイルはセーブデータではありません")},
+    {"imported", N_("セーブを読み込みました。ロードを押してください")},
+    {"yes", N_("はい")},
+    {"no", N_("いいえ")},
+    {"cancel", N_("キャンセル")},
+    {"noSave", N_("セーブデータがありません")},
+    {"saveFailed", N_("セーブに失敗しました")},
+    {"replaceSave", N_("保存されているセーブを、このファイルで置き換えますか？")},
+    {"playAgain", N_("もう一度遊ぶ")},
+};
+
+emscripten::val Languages() {
+  emscripten::val list = emscripten::val::array();
+  for (const auto& l : tarnivo::i18n::Languages()) list.call<void>("push", l);
+  return list;
+}
+
+bool SetLanguage(const std::string& code) { return tarnivo::i18n::SetLanguage(code); }
+
+emscripten::val PageTexts() {
+  emscripten::val texts = emscripten::val::object();
+  for (const PageText& t : kPageTexts) texts.set(t.key, std::string(tarnivo::i18n::Tr(t.text)));
+  return texts;
+}
+
+// Whether bytes from a file the player chose are a save the game can load; only such a
+// file replaces the stored save.
+bool SaveValid(const emscripten::val& bytes) {
+  const std::vector<std::uint8_t> file = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+  const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+  return tarnivo::ParseSave(text, tarnivo::PlayerState{}).has_value();
+}
+
+double UntilNextWake() { return TheGame() ? TheGame()->platform.UntilNextWake() : -1; }
+
+// Where a timer's count of ticks is kept (a double), or 0; the measurements read it.
+std::uintptr_t TickCounter(const std::string& form, const std::string& timer) {
+  return TheGame() ? reinterpret_cast<std::uintptr_t>(TheGame()->platform.TickCounter(form, timer)) : 0;
+}
 
 }  // namespace
 
 extern "C" {
-
-// The languages this build knows, space-separated, "ja" first.
-EMSCRIPTEN_KEEPALIVE const char* tv_languages() {
-  static std::string list;
-  list.clear();
-  for (const auto& l : tarnivo::i18n::Languages()) list += (list.empty() ? "" : " ") + l;
-  return list.c_str();
-}
-
-// The page's text number n in the chosen language, or null past the last.
-EMSCRIPTEN_KEEPALIVE const char* tv_page_text(int n) {
-  if (n < 0 || n >= static_cast<int>(std::size(kPageTexts))) return nullptr;
-  return tarnivo::i18n::Tr(kPageTexts[n]);
-}
-
-EMSCRIPTEN_KEEPALIVE int tv_set_language(const char* code) { return tarnivo::i18n::SetLanguage(code) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void tv_start() {
   auto& game = TheGame();
@@ -82,23 +107,21 @@ EMSCRIPTEN_KEEPALIVE void tv_key(int id, int virtual_key) {
 EMSCRIPTEN_KEEPALIVE void tv_focus(int id) {
   if (TheGame()) TheGame()->platform.Focus(id);
 }
-EMSCRIPTEN_KEEPALIVE void tv_tab(int form_id, int backwards) {
-  if (TheGame()) TheGame()->platform.Tab(form_id, backwards != 0);
+// how: 0 on, 1 back, 2 to the first control, 3 to the last (coming from the page's buttons).
+EMSCRIPTEN_KEEPALIVE void tv_tab(int form_id, int how) {
+  if (TheGame()) TheGame()->platform.Tab(form_id, static_cast<tarnivo::ui::WebPlatform::TabMove>(how));
 }
 EMSCRIPTEN_KEEPALIVE void tv_close(int form_id) {
   if (TheGame()) TheGame()->platform.Close(form_id);
 }
-// Whether bytes from a file the player chose are a save the game can load; only such a
-// file replaces the stored save.
-EMSCRIPTEN_KEEPALIVE int tv_save_valid(const char* bytes, int size) {
-  if (size < 0) return 0;
-  const std::string_view file(bytes, static_cast<std::size_t>(size));
-  return tarnivo::ParseSave(file, tarnivo::PlayerState{}).has_value() ? 1 : 0;
-}
-
-// Where a timer's count of ticks is kept (a double), or 0; the measurements read it.
-EMSCRIPTEN_KEEPALIVE const double* tv_tick_counter(const char* form, const char* timer) {
-  return TheGame() ? TheGame()->platform.TickCounter(form, timer) : nullptr;
-}
 
 }  // extern "C"
+
+EMSCRIPTEN_BINDINGS(tarnivo_page) {
+  emscripten::function("languages", &Languages);
+  emscripten::function("setLanguage", &SetLanguage);
+  emscripten::function("pageTexts", &PageTexts);
+  emscripten::function("saveValid", &SaveValid);
+  emscripten::function("untilNextWake", &UntilNextWake);
+  emscripten::function("tickCounter", &TickCounter);
+}

@@ -1,43 +1,22 @@
 #include "web/web_platform.h"
 
 #include <emscripten.h>
+#include <emscripten/val.h>
 
-#include <chrono>
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
 
-#include "i18n/i18n.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
+#include "ui/system_look.h"
 
-// The page's side lives in page/tarnivo.js (globalThis.tarnivoPage). Texts cross as UTF-8;
-// a string the page returns is malloc'ed there and freed here.
-
-// clang-format off
-EM_JS(void, JsCreateForm, (int id, const char* json), { tarnivoPage.createForm(id, JSON.parse(UTF8ToString(json))); });
-EM_JS(void, JsFormState, (int id, int visible, unsigned back), { tarnivoPage.formState(id, visible, back >>> 0); });
-EM_JS(void, JsRaise, (int id), { tarnivoPage.raise(id); });
-EM_JS(void, JsControl, (int id, const char* caption, int visible, int enabled, unsigned fore, unsigned back,
-                        unsigned border, int value, const char* spoken), {
-  tarnivoPage.control(id, UTF8ToString(caption), visible, enabled, fore >>> 0, back >>> 0, border >>> 0, value,
-                      UTF8ToString(spoken));
-});
-EM_JS(void, JsFocus, (int id), { tarnivoPage.focus(id); });
-EM_JS(void, JsQuit, (), { tarnivoPage.quit(); });
-EM_JS(void, JsAnnounce, (const char* text), { tarnivoPage.announce(UTF8ToString(text)); });
-EM_JS(char*, JsClockText, (int date), {
-  const s = tarnivoPage.clockText(date);
-  const n = lengthBytesUTF8(s) + 1;
-  const p = _malloc(n);
-  stringToUTF8(s, p, n);
-  return p;
-});
-EM_JS(double, JsWallMs, (), { return Date.now(); });
-// kind 0: message, 1: yes/no (1 for はい), 2: input box (the answer's length, -1 when cancelled).
-EM_ASYNC_JS(int, JsBox, (int kind, const char* text), { return await tarnivoPage.box(kind, UTF8ToString(text)); });
-EM_JS(void, JsTakeAnswer, (char* out, int size), { stringToUTF8(tarnivoPage.takeAnswer(), out, size); });
-// clang-format on
+// The page's side is the object page/start.js hands the module as Module.page: each
+// message below is one of its methods, called with named fields (page/messages.js lists
+// them). Strings cross as JavaScript strings (embind converts UTF-8 both ways).
+using emscripten::val;
 
 namespace tarnivo::ui {
 
@@ -45,51 +24,36 @@ namespace {
 
 TickScheduler::Micros NowMicros() { return static_cast<TickScheduler::Micros>(emscripten_get_now() * 1000.0); }
 
+val Page() {
+  static const val page = val::module_property("page");
+  return page;
+}
+
 TickScheduler::Micros UntilNextWallSecond() {
-  const auto us = static_cast<std::int64_t>(JsWallMs() * 1000.0);
+  const auto us = static_cast<std::int64_t>(val::global("Date").call<double>("now") * 1000.0);
   return 1'000'000 - us % 1'000'000;
 }
 
-void AppendJson(std::string& out, std::string_view s) {
-  out += '"';
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += ch;
+// A colour as CSS: the model's system colours as the browser's own; empty for the default.
+std::string Css(Color c) {
+  if (c == kDefaultColor) return {};
+  if (IsSystemColor(c)) {
+    const std::optional<SystemRole> role = SystemRoleOf(c);
+    if (!role) return {};
+    switch (*role) {
+      case SystemRole::Window: return "Canvas";
+      case SystemRole::WindowText: return "CanvasText";
+      case SystemRole::Highlight: return "Highlight";
+      case SystemRole::HighlightText: return "HighlightText";
+      case SystemRole::ButtonFace: return "ButtonFace";
+      case SystemRole::ButtonText: return "ButtonText";
+      case SystemRole::GreyText: return "GrayText";
+      default: return {};  // no CSS system colour plays the part
     }
   }
-  out += '"';
-}
-
-void Field(std::string& out, const char* name, std::string_view value) {
-  out += '"';
-  out += name;
-  out += "\":";
-  AppendJson(out, value);
-  out += ',';
-}
-
-void Field(std::string& out, const char* name, double value) {
-  out += '"';
-  out += name;
-  out += "\":";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g", value);
-  out += buf;
-  out += ',';
-}
-
-void EndObject(std::string& out) {
-  if (!out.empty() && out.back() == ',') out.pop_back();
-  out += '}';
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "rgb(%d,%d,%d)", RedOf(c), GreenOf(c), BlueOf(c));
+  return buf;
 }
 
 const char* KindName(Kind k) {
@@ -144,77 +108,112 @@ bool WebPlatform::Live() const { return rt_ != nullptr && !rt_->Ended(); }
 
 // ---------------------------------------------------------------- the model into the page
 
+namespace {
+
+// What a control is, once: where it lies, its face and the kind of element it becomes.
+val DescriptionOf(const Control& c, int id) {
+  val d = val::object();
+  d.set("id", id);
+  d.set("kind", std::string(KindName(c.GetKind())));
+  d.set("name", c.QualifiedName());
+  d.set("left", c.Left());
+  d.set("top", c.Top());
+  d.set("width", c.Width());
+  d.set("height", c.Height());
+  d.set("x1", c.X1());
+  d.set("y1", c.Y1());
+  d.set("x2", c.X2());
+  d.set("y2", c.Y2());
+  const Font& f = c.GetFont();
+  const FaceSubstitute& face = SubstituteOf(f.face);
+  d.set("family", std::string(face.ipa));
+  d.set("serif", face.kind == FaceKind::Mincho);
+  d.set("points", f.points);
+  d.set("bold", f.bold || face.bold_face);
+  d.set("italic", f.italic);
+  d.set("strike", f.strike);
+  d.set("align", std::string(AlignName(c.Alignment())));
+  d.set("border", c.HasBorder());
+  d.set("transparent", c.Transparent());
+  d.set("graphical", c.Graphical());
+  d.set("multiline", c.Multiline());
+  d.set("lineWidth", c.BorderWidth());
+  d.set("autoSize", c.AutoSized());
+  d.set("accessibleName", c.AccessibleName());
+  d.set("decorative", c.IsDecorative());
+  d.set("role", std::string(RoleName(c.AccessibleRole())));
+  d.set("pressable", c.Pressable());
+  return d;
+}
+
+val FormStateOf(const Form& form) {
+  val s = val::object();
+  s.set("visible", form.Visible());
+  s.set("back", Css(form.BackColor()));
+  return s;
+}
+
+}  // namespace
+
 void WebPlatform::FormCreated(Form& form) {
   const int form_id = static_cast<int>(forms_.size());
   forms_.push_back(&form);
   form_ids_[&form] = form_id;
-  std::string json = "{";
-  Field(json, "name", form.Name());
-  Field(json, "caption", form.Caption());
-  Field(json, "width", form.Width());
-  Field(json, "height", form.Height());
-  Field(json, "left", form.Left());
-  Field(json, "top", form.Top());
-  Field(json, "centred", form.Centred() ? 1 : 0);
-  Field(json, "border", BorderName(form.Border()));
-  Field(json, "closeBox", form.CloseBox() ? 1 : 0);
-  json += "\"controls\":[";
+  val d = val::object();
+  d.set("name", form.Name());
+  d.set("caption", form.Caption());
+  d.set("width", form.Width());
+  d.set("height", form.Height());
+  d.set("left", form.Left());
+  d.set("top", form.Top());
+  d.set("centred", form.Centred());
+  d.set("border", std::string(BorderName(form.Border())));
+  d.set("closeBox", form.CloseBox());
+  val controls = val::array();
   for (Control& c : form.Controls()) {
     if (c.GetKind() == Kind::Timer) continue;
     const int id = static_cast<int>(controls_.size());
     controls_.push_back(&c);
     control_ids_[&c] = id;
-    json += '{';
-    Field(json, "id", id);
-    Field(json, "kind", KindName(c.GetKind()));
-    Field(json, "name", c.QualifiedName());
-    Field(json, "left", c.Left());
-    Field(json, "top", c.Top());
-    Field(json, "width", c.Width());
-    Field(json, "height", c.Height());
-    Field(json, "x1", c.X1());
-    Field(json, "y1", c.Y1());
-    Field(json, "x2", c.X2());
-    Field(json, "y2", c.Y2());
-    const Font& f = c.GetFont();
-    Field(json, "face", f.face);
-    Field(json, "points", f.points);
-    Field(json, "bold", f.bold ? 1 : 0);
-    Field(json, "italic", f.italic ? 1 : 0);
-    Field(json, "strike", f.strike ? 1 : 0);
-    Field(json, "align", AlignName(c.Alignment()));
-    Field(json, "border", c.HasBorder() ? 1 : 0);
-    Field(json, "transparent", c.Transparent() ? 1 : 0);
-    Field(json, "graphical", c.Graphical() ? 1 : 0);
-    Field(json, "multiline", c.Multiline() ? 1 : 0);
-    Field(json, "lineWidth", c.BorderWidth());
-    Field(json, "autoSize", c.AutoSized() ? 1 : 0);
-    Field(json, "accessibleName", c.AccessibleName());
-    Field(json, "decorative", c.IsDecorative() ? 1 : 0);
-    Field(json, "role", RoleName(c.AccessibleRole()));
-    Field(json, "pressable", c.Pressable() ? 1 : 0);
-    EndObject(json);
-    json += ',';
+    controls.call<void>("push", DescriptionOf(c, id));
   }
-  if (json.back() == ',') json.pop_back();
-  json += "]}";
-  JsCreateForm(form_id, json.c_str());
+  d.set("controls", controls);
+  Page().call<void>("createForm", form_id, d);
   for (Control* c : controls_) {
     if (&c->Owner() == &form) SendControl(*c, control_ids_[c]);
   }
-  JsFormState(form_id, form.Visible() ? 1 : 0, form.BackColor());
+  FormVisibilityChanged(form);
 }
 
 void WebPlatform::FormVisibilityChanged(Form& form) {
   // What the form's controls show reaches the page before the window does.
   Flush();
   const auto it = form_ids_.find(&form);
-  if (it != form_ids_.end()) JsFormState(it->second, form.Visible() ? 1 : 0, form.BackColor());
+  if (it == form_ids_.end()) return;
+  if (form.Visible()) {
+    for (auto held = held_.begin(); held != held_.end();) {
+      if (&(*held)->Owner() == &form) {
+        SendControl(**held, control_ids_[*held]);
+        held = held_.erase(held);
+      } else {
+        ++held;
+      }
+    }
+  }
+  Page().call<void>("formState", it->second, FormStateOf(form));
+  // A window that opens takes the focus to its first control in the game's order, as a
+  // desktop window does.
+  const bool opened = form.Visible() && shown_.insert(&form).second;
+  if (!form.Visible()) shown_.erase(&form);
+  if (opened && Live()) {
+    const std::vector<Control*> order = Reachable(form);
+    if (!order.empty()) rt_->SetFocus(*order.front());
+  }
 }
 
 void WebPlatform::FormRaised(Form& form) {
   const auto it = form_ids_.find(&form);
-  if (it != form_ids_.end()) JsRaise(it->second);
+  if (it != form_ids_.end()) Page().call<void>("raise", it->second);
 }
 
 void WebPlatform::FormChanged(Form& form) { FormVisibilityChanged(form); }
@@ -228,14 +227,32 @@ void WebPlatform::SendControl(const Control& c, int id) {
   // The name a screen reader reads, where the model gives one (a board cell's tells what
   // it holds); empty: the caption names the control.
   const std::string spoken = c.AccessibleName().empty() ? std::string() : c.SpokenName();
-  JsControl(id, c.Caption().c_str(), c.Visible() ? 1 : 0, c.Enabled() ? 1 : 0, c.ForeColor(), c.BackColor(),
-            c.BorderColor(), c.Value(), spoken.c_str());
+  // The field names made JavaScript strings once: the reels send a state every frame.
+  static const val kCaption("caption"), kVisible("visible"), kEnabled("enabled"), kFore("fore"), kBack("back"),
+      kBorder("border"), kValue("value"), kSpoken("spoken");
+  val s = val::object();
+  s.set(kCaption, c.Caption());
+  s.set(kVisible, c.Visible());
+  s.set(kEnabled, c.Enabled());
+  s.set(kFore, Css(c.ForeColor()));
+  s.set(kBack, Css(c.BackColor()));
+  s.set(kBorder, Css(c.BorderColor()));
+  s.set(kValue, c.Value());
+  s.set(kSpoken, spoken);
+  Page().call<void>("control", id, s);
 }
 
 void WebPlatform::Flush() {
   for (Control* c : dirty_) {
     const auto it = control_ids_.find(c);
-    if (it != control_ids_.end()) SendControl(*c, it->second);
+    if (it == control_ids_.end()) continue;
+    // A hidden window's controls are sent as it shows: the title's lights go on changing
+    // behind the main screen, a message each a frame for nothing.
+    if (!c->Owner().Visible()) {
+      held_.insert(c);
+      continue;
+    }
+    SendControl(*c, it->second);
   }
   dirty_.clear();
   dirty_set_.clear();
@@ -244,7 +261,7 @@ void WebPlatform::Flush() {
 void WebPlatform::FocusChanged(Control& control) {
   Flush();
   const auto it = control_ids_.find(&control);
-  if (it != control_ids_.end()) JsFocus(it->second);
+  if (it != control_ids_.end()) Page().call<void>("focus", it->second);
 }
 
 // ---------------------------------------------------------------- time
@@ -252,8 +269,10 @@ void WebPlatform::FocusChanged(Control& control) {
 void WebPlatform::TimerChanged(Control& timer) {
   if (timer.Enabled()) {
     scheduler_.Enable(timer, scheduler_.GameTime(NowMicros()));
+    timers_.insert(&timer);
   } else {
     scheduler_.Disable(timer);
+    timers_.erase(&timer);
   }
 }
 
@@ -274,6 +293,21 @@ void WebPlatform::Frame() {
   if (!Live()) return;
   CatchUp();
   if (Live()) Flush();
+}
+
+double WebPlatform::UntilNextWake() const {
+  if (!Live()) return -1;
+  const TickScheduler::Micros now = NowMicros();
+  std::optional<TickScheduler::Micros> next = scheduler_.NextWake(now);
+  if (!next) return -1;
+  // Ticks due a moment apart share a frame (the title's lights and its logo): the earlier
+  // waits for the later, still running at its own deadline in game time.
+  const TickScheduler::Micros first = *next;
+  for (const Control* t : timers_) {
+    const std::optional<TickScheduler::Micros> at = scheduler_.DeadlineOf(*t);
+    if (at && *at > *next && *at <= first + kGather) next = at;
+  }
+  return static_cast<double>(std::max<TickScheduler::Micros>(0, *next - now)) / 1000.0;
 }
 
 const double* WebPlatform::TickCounter(const std::string& form, const std::string& timer) {
@@ -317,9 +351,36 @@ void WebPlatform::Focus(int id) {
   if (c != nullptr && Live()) rt_->SetFocus(*c);
 }
 
-void WebPlatform::Tab(int form_id, bool backwards) {
+std::vector<Control*> WebPlatform::Reachable(Form& form) const {
+  std::vector<Control*> order = form.TabOrder();
+  std::erase_if(order, [this](const Control* c) { return !rt_->Clickable(*c); });
+  return order;
+}
+
+void WebPlatform::Tab(int form_id, TabMove move) {
   if (form_id < 0 || form_id >= static_cast<int>(forms_.size()) || !Live() || !CatchUp()) return;
-  rt_->UserTab(*forms_[static_cast<std::size_t>(form_id)], backwards);
+  Form& form = *forms_[static_cast<std::size_t>(form_id)];
+  const std::vector<Control*> order = Reachable(form);
+  if (order.empty()) {
+    // Nothing to reach in the window: the focus goes round the page's own buttons.
+    Page().call<void>("tabOut", move == TabMove::Back || move == TabMove::Last);
+    return;
+  }
+  switch (move) {
+    case TabMove::First: rt_->SetFocus(*order.front()); break;
+    case TabMove::Last: rt_->SetFocus(*order.back()); break;
+    case TabMove::Next:
+    case TabMove::Back: {
+      const bool back = move == TabMove::Back;
+      if (rt_->Focused() == (back ? order.front() : order.back())) {
+        Page().call<void>("tabOut", back);
+      } else {
+        rt_->UserTab(form, back);
+      }
+      break;
+    }
+  }
+  if (Live()) Flush();
 }
 
 void WebPlatform::Close(int form_id) {
@@ -330,49 +391,32 @@ void WebPlatform::Close(int form_id) {
 
 // ---------------------------------------------------------------- boxes and services
 
-void WebPlatform::ShowMessage(const std::string& text) {
+// The page's box is a promise; the handler waits in it (Asyncify) with the timers held.
+val WebPlatform::Box(const char* kind, const std::string& text) {
   Flush();
   TickScheduler::BoxHold hold(scheduler_, NowMicros);
-  JsBox(0, text.c_str());
+  return Page().call<val>("box", std::string(kind), text).await();
 }
 
-bool WebPlatform::AskYesNo(const std::string& question) {
-  Flush();
-  TickScheduler::BoxHold hold(scheduler_, NowMicros);
-  return JsBox(1, question.c_str()) == 1;
-}
+void WebPlatform::ShowMessage(const std::string& text) { Box("message", text); }
+
+bool WebPlatform::AskYesNo(const std::string& question) { return Box("question", question).as<bool>(); }
 
 std::string WebPlatform::InputBox(const std::string& prompt) {
-  Flush();
-  TickScheduler::BoxHold hold(scheduler_, NowMicros);
-  const int size = JsBox(2, prompt.c_str());
-  if (size <= 0) return {};
-  std::string answer(static_cast<std::size_t>(size) + 1, '\0');
-  JsTakeAnswer(answer.data(), size + 1);
-  answer.resize(static_cast<std::size_t>(size));
-  return answer;
+  const val answer = Box("input", prompt);
+  return answer.isString() ? answer.as<std::string>() : std::string();
 }
 
 void WebPlatform::Quit() {
   Flush();
-  JsQuit();
+  Page().call<void>("quit");
 }
 
-std::string WebPlatform::DateText() {
-  char* s = JsClockText(1);
-  std::string out(s);
-  std::free(s);
-  return out;
-}
+std::string WebPlatform::DateText() { return Page().call<std::string>("clockText", true); }
 
-std::string WebPlatform::TimeText() {
-  char* s = JsClockText(0);
-  std::string out(s);
-  std::free(s);
-  return out;
-}
+std::string WebPlatform::TimeText() { return Page().call<std::string>("clockText", false); }
 
-void WebPlatform::Announce(const std::string& text) { JsAnnounce(text.c_str()); }
+void WebPlatform::Announce(const std::string& text) { Page().call<void>("announce", text); }
 
 void WebPlatform::Reseed() {
   // performance.now() in microseconds, mixed with the count of reseeds by the generator.

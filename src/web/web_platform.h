@@ -3,6 +3,8 @@
 // from its description, modal boxes as dialogs the handler awaits (Asyncify), and the
 // game's timers run from one requestAnimationFrame loop. It holds no rules: it shows the
 // model and passes the player's input to the runtime, as the Qt platform does.
+#include <emscripten/val.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -45,12 +47,17 @@ class WebPlatform final : public Platform {
   // --- From the page (the ids are those FormCreated gave) ---
   // One display frame: every tick due by now at its own deadline, then the changes shown.
   void Frame();
+  // Milliseconds until the timers next need a frame; -1 while none runs or a box holds them.
+  double UntilNextWake() const;
   void Click(int id);
   void Text(int id, const std::string& text);
   void Key(int id, int virtual_key);
   void Focus(int id);
-  // Tab (Shift+Tab) in a window: the focus moves in the model's tab order, as on the desktop.
-  void Tab(int form_id, bool backwards);
+  // Tab (Shift+Tab) in a window: the focus moves in the model's tab order, as on the desktop;
+  // past the last (before the first) control it leaves for the page's own buttons. From
+  // them, the focus comes back to the window's first (last) control.
+  enum class TabMove { Next, Back, First, Last };
+  void Tab(int form_id, TabMove move);
   void Close(int form_id);
   std::uint64_t Ticks() const { return ticks_; }
   // The count of ticks delivered to one timer, by its form's and its own name ("Form1",
@@ -60,11 +67,15 @@ class WebPlatform final : public Platform {
 
  private:
   bool Live() const;
+  // Opens a box of the page ("message", "question", "input") and waits for its answer.
+  emscripten::val Box(const char* kind, const std::string& text);
   // Runs the ticks due before an input, so that it sees the state they left.
   bool CatchUp();
   void Flush();
   void SendControl(const Control& c, int id);
   Control* ControlOf(int id) const;
+  // The form's controls a player can reach by Tab, in the game's order.
+  std::vector<Control*> Reachable(Form& form) const;
 
   Runtime* rt_ = nullptr;
   TickScheduler scheduler_;
@@ -73,8 +84,13 @@ class WebPlatform final : public Platform {
   std::vector<Control*> controls_;  // by control id
   std::unordered_map<const Control*, int> control_ids_;
   std::unordered_map<const Form*, int> form_ids_;
+  std::unordered_set<const Form*> shown_;
   std::vector<Control*> dirty_;
   std::unordered_set<const Control*> dirty_set_;
+  std::unordered_set<Control*> held_;          // changed while their window was hidden
+  std::unordered_set<const Control*> timers_;  // enabled
+  // How far apart two wakes may fall and still share one frame.
+  static constexpr TickScheduler::Micros kGather = 20'000;
   std::uint64_t ticks_ = 0;
   std::unordered_map<const Control*, double> ticks_of_;  // nodes: stable addresses
   bool in_batch_ = false;

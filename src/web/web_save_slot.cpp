@@ -1,37 +1,39 @@
 #include "web/web_save_slot.h"
 
-#include <emscripten.h>
+#include <emscripten/val.h>
 
 #include <string>
 
-// clang-format off
-// The stored save's length; -1 when there is none, -2 when the storage cannot be read.
-EM_JS(int, JsSlotSize, (), { return tarnivoPage.slotSize(); });
-EM_JS(void, JsSlotCopy, (char* out), {
-  const s = tarnivoPage.slotRead();
-  for (let i = 0; i < s.length; ++i) HEAPU8[out + i] = s.charCodeAt(i) & 255;
-});
-EM_JS(int, JsSlotWrite, (const char* bytes, int size), {
-  let s = "";
-  for (let i = 0; i < size; ++i) s += String.fromCharCode(HEAPU8[bytes + i]);
-  return tarnivoPage.slotWrite(s) ? 1 : 0;
-});
-// clang-format on
+// The slot lives in the page (page/save_slot.js): Module.page.slotRead() and slotWrite().
+using emscripten::val;
 
 namespace tarnivo {
 
+namespace {
+
+val Page() { return val::module_property("page"); }
+
+}  // namespace
+
 SlotContent WebSaveSlot::Read(std::size_t maxBytes) {
-  const int size = JsSlotSize();
-  if (size == -1) return {};
-  if (size < 0) return {SlotContent::Status::Unreadable, {}};
-  if (static_cast<std::size_t>(size) > maxBytes) return {SlotContent::Status::TooLarge, {}};
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (size > 0) JsSlotCopy(bytes.data());
-  return {SlotContent::Status::Read, std::move(bytes)};
+  // {status: "read", bytes: Uint8Array}, or "missing", "unreadable" (the storage refused),
+  // "corrupt" (a character no byte of a file can be).
+  const val slot = Page().call<val>("slotRead");
+  const std::string status = slot["status"].as<std::string>();
+  if (status == "missing") return {};
+  if (status == "unreadable") return {SlotContent::Status::Unreadable, {}};
+  if (status == "corrupt") return {SlotContent::Status::Corrupt, {}};
+  const val bytes = slot["bytes"];
+  const auto size = bytes["length"].as<std::size_t>();
+  if (size > maxBytes) return {SlotContent::Status::TooLarge, {}};
+  std::string out(size, '\0');
+  val(emscripten::typed_memory_view(size, reinterpret_cast<unsigned char*>(out.data()))).call<void>("set", bytes);
+  return {SlotContent::Status::Read, std::move(out)};
 }
 
 bool WebSaveSlot::Write(std::string_view bytes) {
-  return JsSlotWrite(bytes.data(), static_cast<int>(bytes.size())) == 1;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  return Page().call<bool>("slotWrite", val(emscripten::typed_memory_view(bytes.size(), data)));
 }
 
 }  // namespace tarnivo

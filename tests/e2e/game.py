@@ -106,7 +106,7 @@ class Top:
 
 
 class Game:
-    def __init__(self, desktop, binary, workdir, args=(), env=None):
+    def __init__(self, desktop, binary, workdir, args=(), env=None, preexec=None):
         self.d = desktop
         self.workdir = workdir
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
@@ -114,7 +114,8 @@ class Game:
         self.log_path = os.path.join(workdir, "..", os.path.basename(workdir) + ".log")
         log = open(self.log_path, "wb")
         self.proc = subprocess.Popen([binary, *args], cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                     stderr=log, start_new_session=True, preexec_fn=die_with_parent)
+                                     stderr=log, start_new_session=True,
+                                     preexec_fn=lambda: (die_with_parent(), preexec and preexec()))
         log.close()
         self.main_wid = None
 

@@ -744,10 +744,23 @@ def case_sigterm_on_the_title_exits_without_saving(t):
     check(not os.path.exists(g.path()), "SIGTERM on the title screen wrote a save file")
 
 
-def case_lost_display_saves_and_exits(t):
-    """The X server goes away under the game (it ends with the session): the game is
-    saved on the way out and ends with status 0. On an X server of its own; the shared
-    accessibility bus still finds the buttons."""
+EARLIER_LINE = b"3,123456,0,1,9,2,0,0,0,0,0,0,0,0,200,1,0,0,0,0,0,0,0\r\n"
+KEPT_NOTE = "そのままにしました"
+
+
+def _put_earlier_save(t):
+    with open(os.path.join(t.workdir, "SaveDate.txt"), "wb") as f:
+        f.write(EARLIER_LINE)
+
+
+def _log(g):
+    with open(g.log_path, "rb") as f:
+        return f.read().decode(errors="replace")
+
+
+def _lose_display(t, play):
+    """Starts a game on an X server of its own, plays on it, and ends that server under
+    it; returns the game, ended. The shared accessibility bus still finds the buttons."""
     r, w = os.pipe()
     x = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                          pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -762,12 +775,125 @@ def case_lost_display_saves_and_exits(t):
         g.window(TITLE)
         g.click(TITLE, "START")
         g.window(MAIN)
-        g.click(MAIN, "BET")
-        g.wait_text(MAIN, *MONEY, dollars(79900))
+        g.main_wid = g.wait_x_window(MAIN)[0]
+        play(g)
     finally:
         _kill_group(x)
     check_eq(g.wait_exit(), 0, "exit status after the display went away")
+    return g
+
+
+def _bet(g):
+    g.click(MAIN, "BET")
+    g.wait_text(MAIN, *MONEY, dollars(79900))
+
+
+def case_lost_display_saves_and_exits(t):
+    """The X server goes away under the game (it ends with the session): the game is
+    saved on the way out and ends with status 0."""
+    g = _lose_display(t, _bet)
     check_eq(fields(g.read_save()), _fields_after_bet(), "file saved when the display went away")
+
+
+def case_session_end_leaves_a_save_this_run_did_not_load(t):
+    """A save on disk, START (a fresh game), then the session ends: a logout, a hang-up, the
+    display lost. The fresh game replaces nothing; the file stays byte for byte, a line on
+    stderr says why, and the game ends with status 0."""
+    for sig in (signal.SIGTERM, signal.SIGHUP, None):
+        _put_earlier_save(t)
+        if sig is None:
+            g, what = _lose_display(t, _bet), "the display lost"
+        else:
+            g, what = t.to_main(), sig.name
+            _bet(g)
+            os.kill(g.proc.pid, sig)
+            check_eq(g.wait_exit(), 0, f"exit status after {what}")
+        check_eq(g.read_save(), EARLIER_LINE, f"the earlier save after {what}")
+        check(KEPT_NOTE in _log(g), f"no line on stderr says why the file was kept after {what}")
+
+
+def case_session_end_saves_a_game_loaded_or_saved_in_this_run(t):
+    """After ロード, or after セーブ, the file is this run's: a logout, a hang-up and a lost
+    display save the game of the moment over it."""
+    def loaded(g):
+        g.click(MAIN, "ロード")
+        g.expect_box("ロードしました")
+        g.wait_text(MAIN, *MONEY, dollars(123456))
+
+    def saved(g):
+        g.click(MAIN, "セーブ")
+        g.expect_box("セーブしました")
+
+    for how, first, money in (("ロード", loaded, 123456), ("セーブ", saved, 80000)):
+        for sig in (signal.SIGTERM, signal.SIGHUP, None):
+            _put_earlier_save(t)
+
+            def play(g):
+                first(g)
+                g.click(MAIN, "BET")  # a change after the load or save, seen in the file
+                g.wait_text(MAIN, *STAKE, "200" if how == "ロード" else "100")
+            if sig is None:
+                g, what = _lose_display(t, play), "the display lost"
+            else:
+                g, what = t.to_main(), sig.name
+                play(g)
+                os.kill(g.proc.pid, sig)
+                check_eq(g.wait_exit(), 0, f"exit status after {how} and {what}")
+            saved_fields = fields(g.read_save())
+            check_eq((saved_fields[1], saved_fields[13]), (money - (200 if how == "ロード" else 100), 1),
+                     f"Money and BetDirections saved after {how} and {what}")
+
+
+def case_signals_in_teardown_and_nohup(t):
+    """A storm of SIGTERMs with a SIGHUP a few ms after: one save, status 0, not the
+    signals' own 143 or 129 from the teardown. Then a game started under nohup (SIGHUP
+    ignored) keeps playing through a SIGHUP and is saved by SIGTERM."""
+    g = t.to_main()
+    _bet(g)
+    for _ in range(50):
+        os.kill(g.proc.pid, signal.SIGTERM)
+    time.sleep(0.005)
+    os.kill(g.proc.pid, signal.SIGHUP)
+    check_eq(g.wait_exit(), 0, "exit status after a storm of signals")
+    check_eq(fields(g.read_save()), _fields_after_bet(), "file saved by the storm")
+    os.remove(g.path())
+
+    g = Game(t.d, t.binary, t.workdir, preexec=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
+    t.games.append(g)
+    g.window(TITLE)
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    _bet(g)
+    os.kill(g.proc.pid, signal.SIGHUP)
+    time.sleep(1)
+    check(g.alive(), f"the game under nohup ended at SIGHUP with status {g.proc.poll()}")
+    check(not os.path.exists(g.path()), "SIGHUP under nohup saved the game")
+    os.kill(g.proc.pid, signal.SIGTERM)
+    check_eq(g.wait_exit(), 0, "exit status after SIGTERM under nohup")
+    check_eq(fields(g.read_save()), _fields_after_bet(), "file saved by SIGTERM under nohup")
+
+
+def case_a_file_size_limit_never_ends_the_game(t):
+    """A file-size limit of 20 bytes from the start, SIGXFSZ at its default and stderr
+    going to a file: Qt's lines and the game's own only fail to be written, and SIGTERM
+    ends the game with status 1 (its save failed), not by SIGXFSZ."""
+    import resource
+
+    def limited():
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (20, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    # Qt's platform lines at start, to be sure stderr passes the limit early.
+    g = Game(t.d, t.binary, t.workdir, env={"QT_LOGGING_RULES": "qt.qpa.*.debug=true"}, preexec=limited)
+    t.games.append(g)
+    g.window(TITLE)
+    g.click(TITLE, "START")
+    g.window(MAIN)
+    os.kill(g.proc.pid, signal.SIGTERM)
+    status = g.wait_exit()
+    check(status != -signal.SIGXFSZ, "the game was ended by SIGXFSZ")
+    check_eq(status, 1, "exit status after SIGTERM under a 20-byte limit")
+    check_eq(sorted(os.listdir(t.workdir)), [], "files after the failed save")
+    check_eq(os.path.getsize(g.log_path), 20, "bytes of stderr under the limit")
 
 
 def case_file_size_limit_fails_the_save_and_the_game_goes_on(t):
@@ -779,8 +905,8 @@ def case_file_size_limit_fails_the_save_and_the_game_goes_on(t):
         f.write(old)
     g = t.to_main()
     with open(f"/proc/{g.proc.pid}/status") as f:
-        caught = int(next(line for line in f if line.startswith("SigIgn:")).split()[1], 16)
-    check(not caught & (1 << (signal.SIGXFSZ - 1)), "the game started with SIGXFSZ ignored, not at its default")
+        ignored = int(next(line for line in f if line.startswith("SigIgn:")).split()[1], 16)
+    check(ignored & (1 << (signal.SIGXFSZ - 1)), "the game runs with SIGXFSZ at its default, which would end it")
     hard = resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE)[1]
     resource.prlimit(g.proc.pid, resource.RLIMIT_FSIZE, (20, hard))
     g.click(MAIN, "セーブ")
@@ -862,6 +988,10 @@ CASES = [
     case_sigterm_while_a_box_is_open_saves_and_exits,
     case_sigterm_on_the_title_exits_without_saving,
     case_lost_display_saves_and_exits,
+    case_session_end_leaves_a_save_this_run_did_not_load,
+    case_session_end_saves_a_game_loaded_or_saved_in_this_run,
+    case_signals_in_teardown_and_nohup,
+    case_a_file_size_limit_never_ends_the_game,
     case_file_size_limit_fails_the_save_and_the_game_goes_on,
     case_save_in_a_folder_named_in_euc_jp,
     case_load_through_a_dangling_link_finds_no_save,

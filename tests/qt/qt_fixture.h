@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,29 @@
 #include "ui/runtime.h"
 
 namespace tarnivo::ui::testing {
+
+// Acts on the modal box once it is open and has the focus. A fixed delay races the box's
+// opening on a loaded machine, and a box that nothing closes hangs the test; a box that
+// never opens leaves the watch to end itself after a few seconds.
+inline void WhenBoxOpens(std::function<void(QWidget*)> act) {
+  auto* watch = new QTimer(qApp);
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  QObject::connect(watch, &QTimer::timeout, watch, [watch, waited, act = std::move(act)] {
+    QWidget* box = QApplication::activeModalWidget();
+    QWidget* focus = QApplication::focusWidget();
+    const bool ready = box != nullptr && focus != nullptr && (focus == box || box->isAncestorOf(focus));
+    if (!ready && waited->elapsed() < 5000) return;
+    watch->stop();
+    watch->deleteLater();
+    delete waited;
+    if (ready)
+      act(box);
+    else
+      ADD_FAILURE() << "no box opened";
+  });
+  watch->start(10);
+}
 
 class QtTest : public ::testing::Test {
  protected:

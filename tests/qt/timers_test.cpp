@@ -70,8 +70,8 @@ TEST_P(MessageBoxKeys, TheBoxIsTitledTarnivoStopsTheTicksAndClosesWithTheKey) {
 
   QString title, text, label_when_open;
   int buttons = 0, ticks_at_open = -1, ticks_before_close = -1;
-  QTimer::singleShot(50, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  WhenBoxOpens([&](QWidget* opened) {
+    auto* box = qobject_cast<QMessageBox*>(opened);
     ASSERT_NE(box, nullptr);
     title = box->windowTitle();
     text = box->text();
@@ -133,7 +133,7 @@ TEST_F(QtTest, ClosingABoxWhileNoFormIsShownDoesNotEndTheApplication) {
   MakeForm([](Form&) {});
   bool still_running = false;
   QTimer::singleShot(0, [this] {
-    QTimer::singleShot(30, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    WhenBoxOpens([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
     rt.Run([this] { rt.MsgBox("セーブしました"); });
   });
   QTimer::singleShot(200, [&still_running] {
@@ -159,8 +159,8 @@ TEST_P(InputBoxes, ReturnTheTypedTextOrNothingWhenCancelled) {
   f["Command1"].on_click = [&] { answer = rt.InputBox("コードを入力"); };
   Show(f);
   QString title, prompt;
-  QTimer::singleShot(50, [&] {
-    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+  WhenBoxOpens([&](QWidget* opened) {
+    auto* dialog = qobject_cast<QInputDialog*>(opened);
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
     prompt = dialog->labelText();
@@ -195,8 +195,8 @@ TEST_P(QuestionBoxes, AskWithHaiAndIieAndOnlyHaiSaysYes) {
   Show(f);
   QString title, text, default_caption;
   QStringList captions;
-  QTimer::singleShot(50, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  WhenBoxOpens([&](QWidget* opened) {
+    auto* box = qobject_cast<QMessageBox*>(opened);
     ASSERT_NE(box, nullptr);
     title = box->windowTitle();
     text = box->text();

@@ -30,8 +30,8 @@ class TypedTexts : public ::testing::Test {
   // Clicks the button and types the text into the input box it opens; returns the prompt.
   QString TypeInto(Control& button, const char* typed) {
     QString prompt;
-    QTimer::singleShot(50, [&] {
-      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    WhenBoxOpens([&](QWidget* opened) {
+      auto* dialog = qobject_cast<QInputDialog*>(opened);
       ASSERT_NE(dialog, nullptr);
       prompt = dialog->labelText();
       dialog->setTextValue(QString::fromUtf8(typed));  // as an input method commits it

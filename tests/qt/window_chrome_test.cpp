@@ -67,8 +67,7 @@ TEST_P(BoxChrome, IsWideEnoughForItsTitle) {
   Form& f = MakeForm([](Form&) {});
   Show(f);
   Seen seen;
-  QTimer::singleShot(30, [&seen] {
-    QWidget* box = QApplication::activeModalWidget();
+  WhenBoxOpens([&seen](QWidget* box) {
     ASSERT_NE(box, nullptr);
     seen = {box->width(), !box->windowIcon().pixmap(32).isNull()};
     box->close();

@@ -72,9 +72,10 @@ it('noughts and crosses to a win by Tab, Space and Return alone', async (t) => {
     for (let i = 0; i < n; ++i) await page.key(key);
     await waitIdle(page);
   };
-  // The model's order: the board row by row, then the buttons as the form lists them.
-  const order = [];
-  for (let i = 0; i < 15; ++i) {
+  // The window opens with the focus on its first control in the model's order: the board
+  // row by row, then the buttons as the form lists them.
+  const order = [await focused(page)];
+  for (let i = 0; i < 14; ++i) {
     await tab();
     order.push(await focused(page));
   }
@@ -82,6 +83,14 @@ it('noughts and crosses to a win by Tab, Space and Return alone', async (t) => {
     'Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8', 'Label9',
     'Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'Command6',
   ]);
+  // Past the last control Tab goes on to the page's own buttons, then back into the window;
+  // Shift+Tab the other way round.
+  const route = [];
+  for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await tab(1, key);
+    route.push(await page.evaluate(() => document.activeElement.dataset.name ?? document.activeElement.id));
+  }
+  assert.deepEqual(route, ['export', 'import', 'Label1', 'import', 'export', 'Command6']);
   await tab(1, 'Shift+Tab');
   assert.equal(await focused(page), 'Command5');
   // Player two's name by Return on its button, typed into the box.
@@ -104,7 +113,7 @@ it('noughts and crosses to a win by Tab, Space and Return alone', async (t) => {
   assert.equal(await cell(5, 'role'), 'button');
   assert.equal(await cell(5, 'aria-label'), 'マス（中央）、空き');
   // ○ at 1 by Space, × at 4 by Return, ○ at 2, × at 5, ○ at 3.
-  await tab(3);  // Command5, Command6, then round to Label1
+  await tab(5);  // Command5, Command6, the page's two buttons, then Label1
   assert.equal(await focused(page), 'Label1');
   await page.key('Space');
   await waitIdle(page);

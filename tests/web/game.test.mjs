@@ -111,6 +111,8 @@ it('a colour bought in the shop', async (t) => {
   assert.equal(await visible(page, ctl('Form2', 'Check1')), false);
   assert.equal(await visible(page, ctl('Form2', 'Label9(0)')), true);
   assert.equal(await caption(page, 'Form2', 'Label10'), '$75,500');
+  await click(page, ctl('Form2', 'Command2'));  // 出る: the main screen shows the money left
+  await waitShown(page, '#Form1');
   assert.equal(await caption(page, 'Form1', 'Label5'), '$75,500');
 });
 
@@ -321,8 +323,13 @@ it('boxes are modal ARIA dialogs and outcomes reach the live region', async (t) 
   assert.equal(await page.evaluate((s) => document.querySelector(s).tagName, ctl('Form1', 'Command5')), 'BUTTON');
   assert.equal(await page.evaluate((s) => document.querySelector(s).getAttribute('aria-label'), ctl('Form1', 'Text1')), 'コマンド入力');
   await click(page, ctl('Form1', 'Command12'));
-  await waitShown(page, '#modal-layer [role="dialog"]');
-  assert.equal(await page.evaluate(() => document.querySelector('#modal-layer [role="dialog"]').getAttribute('aria-modal')), 'true');
+  await waitShown(page, '#modal-layer .box');
+  // The browser's own modal dialog: the rest of the page is inert while it is open.
+  assert.deepEqual(await page.evaluate(() => {
+    const e = document.getElementById('modal-layer');
+    return [e.tagName, e.matches(':modal')];
+  }), ['DIALOG', true]);
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#modal-layer') !== null), true);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
   await page.key('Escape');
   await waitHidden(page, '#modal-layer');

@@ -253,6 +253,8 @@ export function pages(options = {}) {
     page.url = url;
     return page;
   };
+  // A page closed before its test ends (its errors are still checked then).
+  open.close = async (page) => { page.errorsAtClose = await finish(page); };
   open.host = () => host;
   open.engine = () => engine;
   return open;

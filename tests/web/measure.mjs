@@ -6,6 +6,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { serve, launch, openGame, ctl, closeBox, siteDir } from './harness.mjs';
+import { measureIdle } from './idle.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const results = [];
@@ -144,5 +145,13 @@ try {
 } finally {
   await browser.close();
   server.close();
+}
+// --- The page idle and spinning, as a share of one core: every process of the browser,
+// beside a page that asks for nothing and one that asks for every frame.
+for (const r of await measureIdle(Number(process.env.IDLE_SECONDS) || 5)) {
+  const name = `${r.engine} ${r.state}`;
+  const value = `${r.cpu.toFixed(2)} % of a core${r.fps !== undefined ? `, ${r.fps.toFixed(1)} frames/s` : ''}`;
+  if (r.state === 'title' || r.state === 'main') report(`idle CPU, ${name}`, value, '<= 1 %', r.cpu <= 1);
+  else console.log(`     ${name}: ${value}`);
 }
 process.exit(results.every(Boolean) ? 0 : 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/gems/gems_screen.h"
 #include "game/main/main_screen.h"
@@ -30,7 +31,12 @@ void MainScreen::WireCommands() {
   ui_.load.on_click = [this] { LoadClick(); };
 }
 
-bool MainScreen::SaveGame() { return game_.Slot().Write(EncodeSave(game_.State())); }
+bool MainScreen::SaveGame() {
+  std::string line = EncodeSave(game_.State());
+  if (!game_.Slot().Write(line)) return false;
+  own_file_ = std::move(line);
+  return true;
+}
 
 void MainScreen::SaveClick() {
   if (!SaveGame()) {
@@ -71,9 +77,13 @@ void MainScreen::EndClick() {
   game_.Rt().End();
 }
 
-bool MainScreen::SaveForLogout() {
-  if (game_.State().StartCount == 0 || game_over_) return true;
-  return SaveGame();
+MainScreen::UnaskedSave MainScreen::SaveForLogout() {
+  if (game_.State().StartCount == 0 || game_over_) return UnaskedSave::NotNeeded;
+  const SlotContent now = game_.Slot().Read(kSaveFileMaxBytes);
+  const bool ours = now.status == SlotContent::Status::Missing ||
+                    (now.status == SlotContent::Status::Read && own_file_ && now.bytes == *own_file_);
+  if (!ours) return UnaskedSave::KeptOthers;
+  return SaveGame() ? UnaskedSave::Saved : UnaskedSave::Failed;
 }
 
 void MainScreen::ShopClick() {
@@ -126,6 +136,7 @@ void MainScreen::LoadClick() {
   }
   PlayerState& s = game_.State();
   s = *loaded;
+  own_file_ = file.bytes;
 
   // Created now if they were never opened; their own Load then already reads the loaded values.
   game_.Nav().ShowLoaded(Place::Shop);

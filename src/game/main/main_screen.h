@@ -4,6 +4,7 @@
 // over several files by topic; the form-level variables are shared here.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/main/main_form.h"
@@ -62,10 +63,13 @@ class MainScreen final : public Screen {
   void SaveClick();
   void LoadClick();
   void EndClick();
-  // The session ends (logout, shutdown): saves as END would, without its boxes, since
-  // nobody is there to answer them. Nothing is saved where END would not save: before
-  // the game has started, and once a game-over has ended it.
-  bool SaveForLogout();
+  // The session ends (logout, shutdown, the display lost): saves as END would, without
+  // its boxes, since nobody is there to answer them. Nothing is saved where END would
+  // not save: before the game has started, and once a game-over has ended it. Nor does
+  // a save the player did not ask for replace a file this run has not loaded or written
+  // (a fresh game over an earlier save, or over one another game wrote since).
+  enum class UnaskedSave { Saved, NotNeeded, KeptOthers, Failed };
+  UnaskedSave SaveForLogout();
   void ShopClick();
   void SettingsClick();
   void IntroClick();
@@ -92,6 +96,8 @@ class MainScreen final : public Screen {
   std::int32_t IntroClicks = 0;
   std::int32_t PasswordStage = 0;
   bool game_over_ = false;  // a loss beyond the debt limit is ending the game unsaved
+  // The save file's bytes as this run last loaded or wrote them.
+  std::optional<std::string> own_file_;
 
   void WireReels();
   void WireCommands();

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "ui/system_look.h"
 
 namespace tarnivo::ui::qtlook {
 
@@ -41,24 +44,10 @@ QMargins UsualFrame(bool tool_window) {
 
 namespace {
 
-struct Substitution {
-  const char* face;
-  const char* ipa;
-  const char* kind;  // which other Japanese fonts fit best: "Gothic" or "Mincho"
-  bool bold_face;    // the face is a bold cut; its substitute is drawn with synthesised bold
-};
-
-constexpr Substitution kSubstitutions[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Gothic", false},
-    {"MS UI Gothic", "IPAPGothic", "Gothic", false},
-    {"HGP明朝B", "IPAPMincho", "Mincho", true},
-};
-
 // Another installed Japanese font, preferring one of the same kind.
-QString JapaneseFallback(const QString& ipa, const QString& kind) {
+QString JapaneseFallback(const QString& ipa, bool want_serif) {
   const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
   const QStringList serif_words = {"Mincho", "Serif", "明朝"};
-  const bool want_serif = kind == "Mincho";
   QString any;
   for (const QString& fam : families) {
     if (fam.compare(ipa, Qt::CaseInsensitive) == 0) continue;
@@ -76,16 +65,16 @@ void InstallFontSubstitutions() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const Substitution& s : kSubstitutions) {
-    QStringList list{QString::fromUtf8(s.ipa)};
-    const QString fallback = JapaneseFallback(list.front(), QString::fromUtf8(s.kind));
+  for (const FaceSubstitute& s : kFaceSubstitutes) {
+    QStringList list{QString::fromUtf8(s.ipa.data(), static_cast<qsizetype>(s.ipa.size()))};
+    const QString fallback = JapaneseFallback(list.front(), s.kind == FaceKind::Mincho);
     if (!fallback.isEmpty()) list << fallback;
-    QFont::insertSubstitutions(QString::fromUtf8(s.face), list);
+    QFont::insertSubstitutions(QString::fromUtf8(s.face.data(), static_cast<qsizetype>(s.face.size())), list);
   }
 }
 
 bool IsBoldFace(const std::string& face) {
-  for (const Substitution& s : kSubstitutions) {
+  for (const FaceSubstitute& s : kFaceSubstitutes) {
     if (s.bold_face && face == s.face) return true;
   }
   return false;
@@ -107,20 +96,22 @@ QFont ToQFont(const Font& f, double scale) {
 QColor ToQColor(Color c, const QColor& fallback, const QPalette& palette) {
   if (c == kDefaultColor) return fallback;
   if (IsSystemColor(c)) {
-    switch (c & 0xFFU) {
-      case 0x05: return palette.color(QPalette::Base);  // window background
-      case 0x08: return palette.color(QPalette::Text);  // window text
-      case 0x0D: return palette.color(QPalette::Highlight);
-      case 0x0E: return palette.color(QPalette::HighlightedText);
-      case 0x0F: return palette.color(QPalette::Button);                    // button face
-      case 0x10: return palette.color(QPalette::Dark);                      // button shadow
-      case 0x11: return palette.color(QPalette::Disabled, QPalette::Text);  // grey text
-      case 0x12: return palette.color(QPalette::ButtonText);
-      case 0x14: return palette.color(QPalette::Light);  // 3-D highlight
-      case 0x17: return palette.color(QPalette::ToolTipText);
-      case 0x18: return palette.color(QPalette::ToolTipBase);
-      default: return fallback;
+    const std::optional<SystemRole> role = SystemRoleOf(c);
+    if (!role) return fallback;
+    switch (*role) {
+      case SystemRole::Window: return palette.color(QPalette::Base);
+      case SystemRole::WindowText: return palette.color(QPalette::Text);
+      case SystemRole::Highlight: return palette.color(QPalette::Highlight);
+      case SystemRole::HighlightText: return palette.color(QPalette::HighlightedText);
+      case SystemRole::ButtonFace: return palette.color(QPalette::Button);
+      case SystemRole::ButtonShadow: return palette.color(QPalette::Dark);
+      case SystemRole::GreyText: return palette.color(QPalette::Disabled, QPalette::Text);
+      case SystemRole::ButtonText: return palette.color(QPalette::ButtonText);
+      case SystemRole::Light3D: return palette.color(QPalette::Light);
+      case SystemRole::InfoText: return palette.color(QPalette::ToolTipText);
+      case SystemRole::InfoBack: return palette.color(QPalette::ToolTipBase);
     }
+    return fallback;
   }
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }

@@ -18,6 +18,7 @@
 #include "i18n/i18n.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/qt/fixed_size.h"
 #include "ui/qt/look.h"
 #include "ui/runtime.h"
 
@@ -70,6 +71,7 @@ void HoldWideForTitle(QWidget& box) {
 
 QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilNextWallSecond) {
   InstallAccessibility();
+  qtview::KeepFixedSizeWindowsUnmaximised();
   // The run ends through End only, not when the last window (a message box shown while
   // every form is hidden, say) closes.
   QApplication::setQuitOnLastWindowClosed(false);
