@@ -39,10 +39,12 @@ const kRoutes = {
   },
 };
 
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+
 // The shown windows that reach past the page's edges, with their boxes; read in the next
 // frame, after the page's resize event.
 async function offPage(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  await nextFrame(page);
   return page.evaluate(() => {
     const desk = document.getElementById('desk').getBoundingClientRect();
     return [...document.querySelectorAll('.window:not([hidden])')]
@@ -85,6 +87,7 @@ it('a phone turned either way keeps the main screen on the page, at the size eac
   await page.viewport(390, 844);
   await until(page, (w) => innerWidth === w, w0);
   assert.deepEqual(await offPage(page), []);
+  await nextFrame(page);
   assert.ok(Math.abs((await width()) - upright) <= 1, 'turned back, it is as large as before');
 });
 
@@ -99,6 +102,7 @@ it('a window dragged away keeps its place until the page is too small for it', a
   assert.deepEqual(await offPage(page), []);
   await page.viewport(1366, 900);
   await until(page, () => innerWidth === 1366);
+  await nextFrame(page);  // after the page's resize event
   const back = await rect(page, '#Form1');
-  assert.ok(Math.abs(back.x - dragged.x) <= 1 && Math.abs(back.y - dragged.y) <= 1, 'back where it was dragged');
+  assert.ok(Math.abs(back.x - dragged.x) <= 1 && Math.abs(back.y - dragged.y) <= 1, `back where it was dragged: ${JSON.stringify([from, dragged, back])}`);
 });

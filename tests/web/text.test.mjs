@@ -57,6 +57,8 @@ for (const c of kTexts) {
     await waitShown(page, ctl(c.form, c.label));
     await fontsIn(page);
     await waitIdle(page);
+    // As the next frame shows it: a label laid out as its window shows is broken then.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
     const got = await page.evaluate(drawn, ctl(c.form, c.label));
     await shot(page, `text-${c.label}`);
     assert.equal(got.outside, '', 'no character outside the label');
