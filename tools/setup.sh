@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-de
           clang clang-format clang-tidy libclang-rt-14-dev
           dpkg-dev file appstream desktop-file-utils man-db groff-base gettext qt6-translations-l10n
           weston qt6-wayland lintian po4a scrot
-          emscripten node-acorn python3-fonttools python3-brotli chromium)
+          emscripten node-acorn python3-fonttools python3-brotli chromium firefox-esr webkit2gtk-driver librsvg2-bin)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${WEB_BUILD_DIR:-build-web}"
 
-PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho cmake)
+PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin cmake)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
