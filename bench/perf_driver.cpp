@@ -3,7 +3,7 @@
 // baseline window. Runs on the current X display.
 //
 //   tarnivo_perf MODE [--seconds S] [--warmup-ms MS] [--xserver-pid PID]
-//   MODE: spin | idle | hell | title | minimal-spin | minimal-idle | peer-spin
+//   MODE: spin | idle | hell | title | windows | minimal-spin | minimal-idle | peer-spin
 //
 // Prints "key value" lines: ticks_per_s_N for each counted timer, cpu_pct (process
 // CPU time over wall time, all threads, in % of one core), user_pct, sys_pct,
@@ -14,6 +14,7 @@
 // refresh_hz (QScreen::refreshRate) and peak_kb.
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 #include <QScreen>
 #include <QTimer>
@@ -145,10 +146,10 @@ struct Options {
 };
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: tarnivo_perf spin|idle|hell|title|minimal-spin|minimal-idle|peer-spin [--seconds S] [--warmup-ms MS] "
-      "[--xserver-pid PID]\n");
+  std::fprintf(stderr,
+               "usage: tarnivo_perf spin|idle|hell|title|windows|minimal-spin|minimal-idle|peer-spin [--seconds S] "
+               "[--warmup-ms MS] "
+               "[--xserver-pid PID]\n");
   return 2;
 }
 
@@ -214,6 +215,28 @@ int main(int argc, char** argv) {
     app->Start();
     counted.push_back({"lights", CountTicks(app->Ui<tarnivo::TitleForm>().lights_timer)});
     counted.push_back({"logo", CountTicks(app->Ui<tarnivo::TitleForm>().logo_timer)});
+  } else if (o.mode == "windows") {
+    // Every window in turn, each shown until it has painted, as a player visits them;
+    // then the main screen, idle. Peak memory is what this run is for.
+    using tarnivo::Place;
+    platform = std::make_unique<tarnivo::ui::QtPlatform>();
+    app = std::make_unique<App>(*platform, slot);
+    platform->Attach(app->Rt());
+    app->Start();
+    if (!Click(*app, app->Ui<tarnivo::TitleForm>().start)) return 1;  // the main screen
+    Place shown = Place::Main;
+    for (const Place next : {Place::Shop, Place::Settings, Place::Secret, Place::TicTacToe, Place::Rules, Place::Hell,
+                             Place::Gems, Place::Main}) {
+      app->Rt().Run([&app, &shown, next] {
+        app->Form(next).Show();
+        app->Form(shown).Hide();
+      });
+      shown = next;
+      QEventLoop settle;
+      QTimer::singleShot(300, &settle, &QEventLoop::quit);
+      settle.exec();
+    }
+    counted.push_back({"clock", CountTicks(app->Ui<tarnivo::MainForm>().clock_timer)});
   } else if (o.mode == "spin" || o.mode == "idle" || o.mode == "hell") {
     platform = std::make_unique<tarnivo::ui::QtPlatform>();
     app = std::make_unique<App>(*platform, slot);

@@ -6,7 +6,7 @@
 # idle, the start-up/memory probe for the game and the minimal window, and prints the
 # side-by-side table; then the browser build idle and spinning (BROWSER_BENCH=0 skips it).
 #
-#   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=11 SOAK_SECONDS=30
+#   bench/run.sh     RUN_SECONDS=5 (per measurement) REPEATS=3 LAUNCHES=11 SOAK_SECONDS=30 JOBS=6
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,7 @@ BUILD_DIR=${BUILD_DIR:-build-bench}
 ROOT=$PWD
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_TESTS=OFF -DTARNIVO_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target tarnivo tarnivo_bench tarnivo_perf tarnivo_minimal tarnivo_launch
+cmake --build "$BUILD_DIR" -j"${JOBS:-6}" --target tarnivo tarnivo_bench tarnivo_perf tarnivo_minimal tarnivo_launch
 B=$ROOT/$BUILD_DIR
 
 WORK=$(mktemp -d)
@@ -97,6 +97,11 @@ for r in $(seq "$REPEATS"); do
     for mode in spin peer-spin hell; do
       perf_run "$mode" "$WORK/perf-$mode@$scale-$r.txt" QT_SCALE_FACTOR=$scale
     done
+  done
+  # Memory after every window has been shown once, against the peer at the same scale.
+  perf_run windows "$WORK/perf-windows-$r.txt"
+  for scale in 1.5 2; do
+    perf_run windows "$WORK/perf-windows@$scale-$r.txt" QT_SCALE_FACTOR=$scale
   done
   # A screen reader's stand-in subscribed to every event; the run without one beside it.
   if [ -n "$ATSPI_LAUNCHER" ]; then
@@ -241,6 +246,13 @@ for mode, what in (('spin', '3 columns'), ('hell', 'hell level')):
     heard, alone = perf(mode + '+atspi', 'cpu_pct'), perf(mode + '+none', 'cpu_pct')
     rows.append((f"CPU %, {what} with an AT-SPI listener", heard, nan, alone, f"<= {1.5 * alone:.2f} (1.5x alone)",
                  heard <= 1.5 * alone))
+# Peak memory once every window has been shown (hidden windows let go of their pixels).
+for scale in ('', '@1.5', '@2'):
+    label = scale[1:] + 'x' if scale else '1x'
+    kb, peer_kb = perf('windows' + scale, 'peak_kb'), perf('peer-spin' + scale, 'peak_kb')
+    rows.append((f"peak memory, every window visited, {label}, MiB", kb / 1024, nan, peer_kb / 1024,
+                 f"<= {1.35 * peer_kb / 1024:.1f} (1.35x peer)", kb <= 1.35 * peer_kb))
+# The browser's rows and the real Orca's cost follow the table.
 title_cpu, title_wake = perf('title', 'cpu_pct'), perf('title', 'wakeups_main_per_s')
 rows.append(("CPU % of a core, title screen idle", title_cpu, perf('minimal-idle', 'cpu_pct'), nan, "<= 0.15",
              title_cpu <= 0.15))

@@ -108,6 +108,31 @@ TEST_F(SchedulerTest, AClockTimerWakesOncePerShownSecond) {
   EXPECT_EQ(fired, (std::vector<std::string>{"Timer9@1", "Timer9@751", "Timer9@1751", "Timer9@2751"}));
 }
 
+// The title shown, the main screen's clock hidden: the process wakes for the lights only,
+// and the clock still ticks at one of them after each second.
+TEST_F(SchedulerTest, AHiddenClockTicksAtTheWakesOfAShownTimer) {
+  Form title(rt, "FormT");
+  title.Show();
+  Control& lights = title.Add(Kind::Timer, "Timer2").WithInterval(500, false);
+  Control& clock = Timer("Timer9", 1, true);
+  scheduler.Enable(lights, now);
+  scheduler.Enable(clock, now);
+  std::vector<std::int64_t> wakes;
+  while (now < 3'000'000) {
+    now = *scheduler.NextWake(now);
+    wall_us = 250'000 + now;
+    wakes.push_back(now / 1000);
+    scheduler.RunDue(now, [this](Control& t) { fired.push_back(t.Name() + "@" + std::to_string(now / 1000)); });
+  }
+  EXPECT_EQ(wakes, (std::vector<std::int64_t>{500, 1000, 1500, 2000, 2500, 3000}));
+  EXPECT_EQ(Count("Timer9"), 4);  // at once, then after each second
+  // Shown, the clock wakes on its own again, just after the second changes.
+  form.Show();
+  EXPECT_EQ(scheduler.NextWake(now), 3'500'000);
+  scheduler.Disable(lights);
+  EXPECT_EQ(scheduler.NextWake(now), 3'751'000);
+}
+
 // A box open from 5 ms to 45 ms over a 1 ms reel, a 30 ms timer due inside it, a
 // 100 ms timer that is not, and the clock, whose second changes at 10 ms.
 TEST_F(SchedulerTest, ABoxHoldsTheTicksAndOwesEachDueTimerOneAsItCloses) {

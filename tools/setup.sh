@@ -19,8 +19,8 @@ PACKAGE_PACKAGES=(dpkg-dev file po4a lintian man-db groff-base appstream desktop
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                xvfb xdotool x11-utils wmctrl openbox xfwm4 python3 python3-pyatspi at-spi2-core dbus-x11
                clang clang-format clang-tidy libclang-rt-14-dev weston qt6-wayland scrot)
-WEB_PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli chromium
-              fonts-ipafont-gothic fonts-ipafont-mincho cmake python3)
+WEB_PACKAGES=(emscripten node-acorn python3-fonttools python3-brotli librsvg2-bin chromium firefox-esr
+              webkit2gtk-driver xvfb scrot fonts-ipafont-gothic fonts-ipafont-mincho cmake python3)
 
 purpose=${1:-test}
 case "$purpose" in

@@ -79,18 +79,30 @@ std::vector<Control*> Form::TabOrder() {
 }
 
 Form& Form::GroupReels(std::vector<Control*> cells) {
+  AddGroup(std::move(cells), false);
+  return *this;
+}
+
+Form& Form::GroupLights(std::vector<Control*> lights) {
+  AddGroup(std::move(lights), true);
+  return *this;
+}
+
+void Form::AddGroup(std::vector<Control*> cells, bool transparent) {
   for (const Control* c : cells) {
-    if (&c->Owner() != this || c->GetKind() != Kind::Label || c->Transparent() || c->AutoSized()) {
-      throw std::logic_error(name_ + ": a reel cell must be an opaque label of a fixed size: " + c->QualifiedName());
+    if (&c->Owner() != this || c->GetKind() != Kind::Label || c->Transparent() != transparent || c->AutoSized()) {
+      throw std::logic_error(name_ +
+                             (transparent ? ": a light must be a transparent label of a fixed size: "
+                                          : ": a reel cell must be an opaque label of a fixed size: ") +
+                             c->QualifiedName());
     }
-    for (const auto& group : reel_groups_) {
+    for (const auto& group : cell_groups_) {
       if (std::find(group.begin(), group.end(), c) != group.end()) {
-        throw std::logic_error(name_ + ": a reel cell in two groups: " + c->QualifiedName());
+        throw std::logic_error(name_ + ": a cell in two groups: " + c->QualifiedName());
       }
     }
   }
-  if (!cells.empty()) reel_groups_.push_back(std::move(cells));
-  return *this;
+  if (!cells.empty()) cell_groups_.push_back(std::move(cells));
 }
 
 }  // namespace tarnivo::ui

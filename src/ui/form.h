@@ -97,7 +97,11 @@ class Form {
   // Reel cells: opaque labels of this form of a fixed size, shown together by one view.
   // Each stays a control of its own. Throws std::logic_error for any other control.
   Form& GroupReels(std::vector<Control*> cells);
-  const std::vector<std::vector<Control*>>& ReelGroups() const { return reel_groups_; }
+  // Lights: transparent labels of a fixed size that lie on the form itself, beneath every
+  // other control, shown together by one view as reel cells are (they change together).
+  Form& GroupLights(std::vector<Control*> lights);
+  // The groups of both kinds, in the order they were made.
+  const std::vector<std::vector<Control*>>& CellGroups() const { return cell_groups_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -133,7 +137,8 @@ class Form {
   std::deque<Control> controls_;  // deque: stable addresses
   // Keyed by the qualified name, "Label15(3)".
   std::unordered_map<std::string, Control*> by_name_;
-  std::vector<std::vector<Control*>> reel_groups_;
+  std::vector<std::vector<Control*>> cell_groups_;
+  void AddGroup(std::vector<Control*> cells, bool transparent);
 };
 
 }  // namespace tarnivo::ui

@@ -59,8 +59,14 @@ std::optional<TickScheduler::Micros> TickScheduler::NextWake(Micros now) const {
   if (Held()) return std::nullopt;
   const bool clock_shown = ClockShown();
   const Micros second = NextAligned(now);  // where the clock wakes next
+  // With no clock on screen, a hidden clock shows nothing by waking: it ticks at the wakes
+  // of a shown form's timers (the title's lights), and input runs it first when due.
+  const bool rides_along = !clock_shown && std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+    return !e.aligned && e.timer->Owner().Visible();
+  });
   std::optional<Micros> next;
   for (const Entry& e : entries_) {
+    if (rides_along && e.aligned) continue;
     Micros at = e.deadline;
     if (clock_shown && at > now && MayWaitForClock(e)) {
       at = at <= second ? second : second + (at - second + 999'999) / 1'000'000 * 1'000'000;

@@ -46,7 +46,8 @@ class TickScheduler {
   // When the process must next wake for the timers. While a clock is on screen, a timer
   // on a hidden form that ticks once a second or more often, and so shows nothing by
   // itself, waits for the clock's wake each second; its ticks then run in order at their
-  // own deadlines (and input runs every tick due before it in any case).
+  // own deadlines (and input runs every tick due before it in any case). While no clock
+  // is on screen and a shown form's timer runs, a hidden clock ticks at that timer's wakes.
   std::optional<Micros> NextWake(Micros now) const;
 
   // Fires the timers due at now, in deadline order (ties in the order they were

@@ -180,7 +180,10 @@ class Game:
     def window(self, title, timeout=10.0):
         """Waits for the showing top-level window title, as X and AT-SPI both see it,
         and returns a snapshot of its shown controls."""
-        self.wait_x_window(title, timeout)
+        wids = self.wait_x_window(title, timeout)
+        # A hidden window lets go of its X window: shown again, it has a new id.
+        if title == BOX_TITLE and self.main_wid is not None and len(wids) == 1:
+            self.main_wid = wids[0]
         top = wait_for(lambda: next((t for t in self.tops() if t.name == title and t.role not in BOX_ROLES),
                                     None), timeout, f"window {title!r} in the accessibility tree")
         return top.tree()

@@ -540,10 +540,12 @@ def case_hell_level_entered_again_lies_over_the_main_screen(t):
     g.expect_box("ロードしました")
     for entry in ("first", "second"):
         hell = _enter_hell_level(t, g, opened=entry == "second")
-        wait_for(lambda: _above(t.d, hell, g.main_wid), 5, f"the hell level over the main screen ({entry} entry)")
+        # The main screen's X window as it is now: shown again, a window has a new one.
+        main = g.wait_x_window(MAIN)[0]
+        wait_for(lambda: _above(t.d, hell, main), 5, f"the hell level over the main screen ({entry} entry)")
         # The player brings the main screen forward, the hell level left open behind it.
-        t.d.xdo("windowraise", g.main_wid)
-        wait_for(lambda: _above(t.d, g.main_wid, hell), 5, "the main screen raised over the hell level")
+        t.d.xdo("windowraise", main)
+        wait_for(lambda: _above(t.d, main, hell), 5, "the main screen raised over the hell level")
 
 
 def case_end_on_title_exits_without_saving(t):

@@ -220,7 +220,9 @@ class Monkey {
 
   void ClickAt(QWidget* w, QPoint at, const std::string& what) {
     Note("click " + Name(w) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + what);
-    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QPointer<QWindow> window(w->windowHandle());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    if (window) QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
   }
 
   void ClickAnywhere(QWidget* w) {
@@ -239,9 +241,40 @@ class Monkey {
     ClickAt(w, c->mapTo(w, local), " (" + c->objectName().toStdString() + " " + c->metaObject()->className() + ")");
   }
 
+  // A key click event by event, each only while the window is still there: a window that
+  // an event hides lets go of its native window once events are processed, which QTest
+  // does after each event (a player's X server sends nothing to a window that is gone).
+  static void KeyClick(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    struct Modifier {
+      Qt::KeyboardModifier flag;
+      Qt::Key key;
+    };
+    constexpr Modifier kModifiers[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+    QPointer<QWindow> window(w->windowHandle());
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+    Qt::KeyboardModifiers held;
+    const auto send = [&](bool press, Qt::Key k, const QString& t) {
+      if (window) QTest::simulateEvent(window, press, k, held, t, false);
+    };
+    for (const Modifier& m : kModifiers) {
+      if (!(modifiers & m.flag)) continue;
+      send(true, m.key, {});
+      held |= m.flag;
+    }
+    send(true, key, text);
+    send(false, key, text);
+    for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it) {
+      if (!(modifiers & it->flag)) continue;
+      held &= ~it->flag;
+      send(false, it->key, {});
+    }
+  }
+
   void PressKey(QWidget* w, const KeyAct& k) {
     Note(std::string("key ") + k.name + " to " + Name(w) + Focus(w));
-    QTest::keyClick(w->windowHandle(), k.key, k.modifiers);
+    KeyClick(w, k.key, k.modifiers);
   }
 
   void TypeText(QWidget* w) {
@@ -284,7 +317,7 @@ class Monkey {
   void AltF4(QWidget* w) {
     Note("Alt+F4 to " + Name(w));
     QPointer<QWidget> alive(w);
-    QTest::keyClick(w->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+    KeyClick(w, Qt::Key_F4, Qt::AltModifier);
     if (alive && alive->isVisible()) alive->close();
   }
 

@@ -16,36 +16,38 @@ function report(name, value, goal, ok) {
 }
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-// --- Bytes: every file the page fetches, compressed as a static host serves it (gzip
-// for text and WebAssembly; WOFF2 is compressed already).
-function bytesToDownload() {
-  let total = 0;
-  const rows = [];
-  const walk = (dir) => {
-    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
-      const file = path.join(dir, entry.name);
-      if (entry.isDirectory()) walk(file);
-      else if (entry.name !== 'LICENSE') {
-        const raw = fs.readFileSync(file);
-        const sent = file.endsWith('.woff2') ? raw.length : zlib.gzipSync(raw, { level: 9 }).length;
-        total += sent;
-        rows.push(`${path.relative(siteDir, file)} ${sent}`);
-      }
-    }
-  };
-  walk(siteDir);
-  console.log(`     files (bytes sent): ${rows.join(', ')}`);
-  return total;
+// --- Bytes: the files the service worker keeps for offline play (its list in sw.js:
+// the page, the module and the game's own font slices), compressed as a static host
+// serves them (gzip for text and WebAssembly; WOFF2 is compressed already). The fonts'
+// other slices are fetched only for the characters a page shows: counted apart.
+const sent = (file) => {
+  const raw = fs.readFileSync(file);
+  return file.endsWith('.woff2') ? raw.length : zlib.gzipSync(raw, { level: 9 }).length;
+};
+function bytesToPlayOffline() {
+  const core = JSON.parse(fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8').match(/const kCore = (\[.*\]);/)[1]);
+  const files = core.concat('sw.js');
+  const rows = files.map((f) => `${f} ${sent(path.join(siteDir, f))}`);
+  console.log(`     kept offline (bytes sent): ${rows.join(', ')}`);
+  return files.reduce((n, f) => n + sent(path.join(siteDir, f)), 0);
+}
+function fontSlices() {
+  const dir = path.join(siteDir, 'fonts');
+  const slices = fs.readdirSync(dir).filter((f) => /-\d+\.woff2$/.test(f)).map((f) => sent(path.join(dir, f)));
+  return { n: slices.length, total: slices.reduce((a, b) => a + b, 0), max: Math.max(...slices) };
 }
 
 const { server, url } = await serve();
 const browser = await launch();
 try {
-  const bytes = bytesToDownload();
-  report('bytes to download', `${(bytes / 1e6).toFixed(3)} MB`, '<= 1.5 MB', bytes <= 1.5e6);
+  const bytes = bytesToPlayOffline();
+  report('bytes to play offline', `${(bytes / 1e6).toFixed(3)} MB`, '<= 1.5 MB', bytes <= 1.5e6);
+  const slices = fontSlices();
+  console.log(`     the fonts' other slices: ${slices.n}, ${(slices.total / 1e6).toFixed(2)} MB in all, the largest ${(slices.max / 1e3).toFixed(0)} kB`);
 
   // --- Load to the title shown, its fonts in place: from the navigation's start.
   const loads = [];
+  let titleBytes = 0;
   for (let i = 0; i < 5; ++i) {
     const { context, page } = await openGame(browser, url, { lang: 'ja' });
     await page.locator('#Form6').waitFor();
@@ -59,9 +61,13 @@ try {
       return Math.max(0, ...e.map((r) => r.responseEnd));
     });
     loads.push(Math.max(ms, fontsAt));
+    // What the title made the browser fetch, as sent (compressed), its fonts' slices included.
+    titleBytes = await page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+      .reduce((n, r) => n + (r.encodedBodySize || 0), 0));
     await context.close();
   }
   const load = median(loads);
+  report('bytes fetched for the title', `${(titleBytes / 1e6).toFixed(3)} MB`, '<= 0.25 MB', titleBytes <= 0.25e6);
   report('local load to the title', `${load.toFixed(0)} ms (median of 5)`, '<= 1000 ms', load <= 1000);
 
   // --- The display's frame rate, from an empty page's requestAnimationFrame.

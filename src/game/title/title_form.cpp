@@ -1,5 +1,8 @@
 #include "game/title/title_form.h"
 
+#include <utility>
+#include <vector>
+
 #include "ui/form.h"
 #include "ui/palette.h"
 
@@ -37,23 +40,26 @@ ui::Form& Describe(ui::Form& f) {
       .WithCloseBox(false)
       .WithMinMax(false, false)
       .Movable(false);
+  // The lights change colour together, twice a second: one view shows them all.
+  std::vector<ui::Control*> lights;
   for (int i = 0; i < 20; ++i) {
-    f.Add(Kind::Label, "Label1", i)
-        .At(kLabel1Places[i].x, kLabel1Places[i].y, 735, 735)
-        .WithCaption("●")
-        .WithFont(36)
-        .TransparentBack()
-        .Decorative();
+    lights.push_back(&f.Add(Kind::Label, "Label1", i)
+                          .At(kLabel1Places[i].x, kLabel1Places[i].y, 735, 735)
+                          .WithCaption("●")
+                          .WithFont(36)
+                          .TransparentBack()
+                          .Decorative());
   }
   for (int i = 0; i < 20; ++i) {
-    f.Add(Kind::Label, "Label2", i)
-        .At(kLabel2Places[i].x, kLabel2Places[i].y, 735, 735)
-        .WithCaption("●")
-        .WithFont(36)
-        .Fore(kLightYellow)
-        .TransparentBack()
-        .Decorative();
+    lights.push_back(&f.Add(Kind::Label, "Label2", i)
+                          .At(kLabel2Places[i].x, kLabel2Places[i].y, 735, 735)
+                          .WithCaption("●")
+                          .WithFont(36)
+                          .Fore(kLightYellow)
+                          .TransparentBack()
+                          .Decorative());
   }
+  f.GroupLights(std::move(lights));
   // rogo(0) is the shadow, 120 twips up and left of the two coloured copies.
   f.Add(Kind::Label, "rogo", 0)
       .At(1200, 840, 10335, 4095)

@@ -3,8 +3,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
-#include <QPixmapCache>
 #include <algorithm>
 
 #include "ui/qt/view_support.h"
@@ -17,17 +15,14 @@ constexpr int kMinStretch = 60;
 int PixelsOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
 
 // Whether the face a font resolves to has a bold cut of its own. Qt emboldens a face
-// without one only where it draws from its glyph cache, below 64 device pixels.
+// without one only where it draws from its glyph cache, below 64 device pixels. Asked
+// only as an outline-sized look is rendered, once per look.
 bool HasBoldCut(const QFont& font) {
-  static QHash<QString, bool> known;
   const QString family = QFontInfo(font).family();
-  auto it = known.constFind(family);
-  if (it != known.constEnd()) return *it;
   bool bold = false;
   for (const QString& style : QFontDatabase::styles(family)) {
     bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
   }
-  known.insert(family, bold);
   return bold;
 }
 
@@ -144,32 +139,6 @@ bool OutlineSized(const QFont& font, qreal dpr) {
   // outlines from there on (QT_MAX_CACHED_GLYPH_SIZE).
   constexpr qreal kOutlineGlyphPx = 64;
   return PixelsOf(font) * dpr >= kOutlineGlyphPx;
-}
-
-QString LookKeyOf(const QFont& font, const CaptionStyle& s, const QSize& size, qreal dpr) {
-  const QChar sep(0x1F);
-  const int flags = s.flags | (s.border ? 1 << 30 : 0) | (s.transparent ? 1 << 29 : 0) | (s.bold_face ? 1 << 28 : 0);
-  return QStringLiteral("tarnivo-look") + sep + font.key() + sep + QString::number(s.pen.rgba()) + sep +
-         QString::number(s.transparent ? 0U : s.back.rgba()) + sep + QString::number(size.width()) + sep +
-         QString::number(size.height()) + sep + QString::number(flags) + sep + QString::number(dpr) + sep;
-}
-
-QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, const QSize& size, qreal dpr,
-               const QString& caption) {
-  const QChar sep(0x1F);
-  const QString key = style_key + QString::number(fit.stretch) + sep + QString::number(fit.pixels) + sep + caption;
-  QPixmap look;
-  if (QPixmapCache::find(key, &look)) return look;
-  // In device pixels, drawn in device pixels (DrawLook).
-  look = QPixmap(size * dpr);
-  // An opaque look is an opaque pixmap, which is copied rather than blended.
-  look.fill(s.transparent ? QColor(Qt::transparent) : s.back);
-  QPainter lp(&look);
-  lp.scale(static_cast<qreal>(look.width()) / size.width(), static_cast<qreal>(look.height()) / size.height());
-  PaintCaption(lp, size, s, caption);
-  lp.end();
-  QPixmapCache::insert(key, look);
-  return look;
 }
 
 }  // namespace tarnivo::ui::qtview

@@ -1,11 +1,13 @@
 #pragma once
 // How a label's caption is laid out and drawn, for the label view and the reel view
-// alike, and the looks of outline-sized captions, rendered once and shared.
+// alike. What is measured or rendered once is kept by CaptionCache.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "ui/control.h"
@@ -42,19 +44,12 @@ struct CaptionStyle {
 // Paints a label of size `size` at the painter's origin: background, frame, caption.
 void PaintCaption(QPainter& p, const QSize& size, const CaptionStyle& s, const QString& caption);
 
-// Whether Qt draws the font's glyphs as outlines at this pixel ratio (from 64 device
-// pixels on, past its glyph cache): such captions are worth rendering once and keeping.
 // Draws a look (device pixels at the painter's scale) with its top left at `at`.
 void DrawLook(QPainter& p, const QPoint& at, const QPixmap& look);
 
+// Whether Qt draws the font's glyphs as outlines at this pixel ratio (from 64 device
+// pixels on, past its glyph cache): such captions are worth rendering once and keeping
+// (CaptionCache::LookOf).
 bool OutlineSized(const QFont& font, qreal dpr);
-
-// The look of a caption in a style at a size and pixel ratio, from a cache all views
-// share (QPixmapCache), rendered on a miss. Bounded: the least recently used go first.
-// The key is built in two parts: the style's, which a view may keep while its font,
-// colours, size and pixel ratio hold, and the caption's fit and text.
-QString LookKeyOf(const QFont& font, const CaptionStyle& s, const QSize& size, qreal dpr);
-QPixmap LookOf(const QString& style_key, const Fit& fit, const CaptionStyle& s, const QSize& size, qreal dpr,
-               const QString& caption);
 
 }  // namespace tarnivo::ui::qtview

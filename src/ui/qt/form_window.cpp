@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/qt/caption_cache.h"
 #include "ui/qt/look.h"
 #include "ui/qt/view_support.h"
 
@@ -127,6 +128,20 @@ void FormWindow::KeepOnArea() {
                     avail);
   }
   if (at != frame.topLeft()) move(at);
+}
+
+void FormWindow::HideAndRelease() {
+  hide();
+  CaptionCache::Shared().ReleaseLooksOf(this);
+  // Once control is back in the event loop that hid it: the click or key press that hid
+  // it is still being delivered through its native window, and a deferred delete, unlike
+  // a posted call, also waits out the nested loop of a message box shown meanwhile.
+  auto* later = new QObject;
+  QObject::connect(later, &QObject::destroyed, this, [this] {
+    // Its own native window only: a message box on it keeps its own.
+    if (isHidden()) destroy(true, false);
+  });
+  later->deleteLater();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {

@@ -15,6 +15,8 @@ class FormWindow final : public QWidget, public View {
   FormWindow(Form& form, Host& host, bool fit_to_screen = true);
   // The factor of every place, size, font and line of the form (1: as described).
   double Scale() const { return scale_; }
+  // The form's background colour.
+  const QColor& Back() const { return back_; }
   QWidget* Widget() override { return this; }
   void Apply() override;
   Form& Model() const { return *form_; }
@@ -27,6 +29,10 @@ class FormWindow final : public QWidget, public View {
   // Once shown, and again when the window manager has framed it, moves the window, frame
   // included, onto the available area where it would run off it, as far as needed.
   void KeepOnScreenAfterFirstShow();
+  // Hides the window and lets go of its pixels: its native window with its backing store
+  // (X shared memory, some MB at 200 %) and its captions' looks. Shown again, it is
+  // created and painted anew.
+  void HideAndRelease();
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -11,24 +11,20 @@
 #include <cmath>
 
 #include "ui/keys.h"
+#include "ui/qt/caption_cache.h"
 #include "ui/qt/look.h"
 
 namespace tarnivo::ui::qtview {
 
 using qtlook::ToQColor;
 
-namespace {
-constexpr qsizetype kMaxFits = 256;
-}  // namespace
-
 LabelView::LabelView(Control& c, Host& host, QWidget* parent)
-    : QLabel(parent), ControlView(c, host), spoken_(this, [this] {
+    : QWidget(parent), ControlView(c, host), spoken_(this, [this] {
         // A board cell's name tells what it holds: a listener on it hears the new mark.
         const bool named_by_caption = control_->AccessibleName().empty() || control_->AccessibleRole() == Role::Cell;
         QAccessibleEvent changed(this, named_by_caption ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
       }) {
-  setTextFormat(Qt::PlainText);
   // A label that takes clicks takes the keyboard too (Tab, then Space or Return).
   setFocusPolicy(c.Focusable() ? Qt::StrongFocus : Qt::NoFocus);
   if (!c.Transparent()) setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,34 +35,33 @@ LabelView::LabelView(Control& c, Host& host, QWidget* parent)
 
 void LabelView::Apply() {
   const Control& c = *control_;
-  // The model's own text first: most pushes leave a label's caption or colours as they were.
   if (c.Caption() != applied_caption_) {
     applied_caption_ = c.Caption();
-    ApplyCaption(ToQ(applied_caption_));
+    SetCaption(ToQ(applied_caption_));
   }
   if (!colours_known_ || c.ForeColor() != applied_fore_ || c.BackColor() != applied_back_) {
     colours_known_ = true;
     applied_fore_ = c.ForeColor();
     applied_back_ = c.BackColor();
-    const QColor fore = ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette());
-    const QColor back = ToQColor(c.BackColor(), palette().color(QPalette::Window), palette());
-    if (fore != fore_ || back != back_) {
-      fore_ = fore;
-      back_ = back;
-      update();
-    }
+    SetColours(ToQColor(c.ForeColor(), palette().color(QPalette::WindowText), palette()),
+               ToQColor(c.BackColor(), palette().color(QPalette::Window), palette()));
   }
   ApplyCommon(this);
 }
 
-void LabelView::ApplyCaption(const QString& caption) {
+void LabelView::SetCaption(const QString& caption) {
   if (caption_ == caption) return;
-  // The view draws its caption itself: QLabel's own text, layout and repaint would only
-  // add cost to the captions that change every frame, so QLabel's text stays empty.
   caption_ = caption;
   if (QAccessible::isActive()) spoken_.Changed();
   if (control_->AutoSized()) FitToCaption();
   Refit();
+  update();
+}
+
+void LabelView::SetColours(const QColor& fore, const QColor& back) {
+  if (fore == fore_ && back == back_) return;
+  fore_ = fore;
+  back_ = back;
   update();
 }
 
@@ -83,10 +78,8 @@ void LabelView::FitToCaption() {
   resize(logical(width) + 1 + frame, logical(fm.height() * static_cast<int>(lines.size())) + frame);
 }
 
-QRect LabelView::TextRect() const { return control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect(); }
-
 QRect LabelView::FitRect() const {
-  QRect r = TextRect();
+  QRect r = control_->HasBorder() ? rect().adjusted(1, 1, -1, -1) : rect();
   // Fit to the part of the label inside its form: a label may run past the form's edge.
   // One wholly outside it (the credits, seen only in a widened window) fits as a whole.
   if (parentWidget() != nullptr && control_->Alignment() == Align::Left) {
@@ -96,52 +89,8 @@ QRect LabelView::FitRect() const {
   return r;
 }
 
-bool LabelView::FitsOnOneLine(const QString& caption, int width) {
-  // A caption of Latin-1 characters whose advances add up to less than the width cannot
-  // wrap or need squeezing, and adding up cached advances costs no text shaping: the
-  // captions that change on every frame (amounts, a run's cost) are such.
-  constexpr qreal kRoom = 2;  // for kerning
-  if (!advances_) {
-    advances_ = std::make_unique<Latin1Advances>();
-    advances_->raw = QRawFont::fromFont(font());
-    advances_->index.fill(kUnknownGlyph);
-  }
-  Latin1Advances& g = *advances_;
-  if (!g.raw.isValid()) return false;
-  qreal sum = 0;
-  for (const QChar ch : caption) {
-    const char16_t u = ch.unicode();
-    if (u < 0x20 || u >= 0x100) return false;
-    if (g.index[u] == kUnknownGlyph) {
-      const QList<quint32> index = g.raw.glyphIndexesForString(QString(ch));
-      const QList<QPointF> advance = g.raw.advancesForGlyphIndexes(index);
-      // A character the font lacks comes from a fallback font: leave it to Qt.
-      g.index[u] = index.size() == 1 && advance.size() == 1 ? index[0] : 0;
-      g.advance[u] = g.index[u] != 0 ? static_cast<float>(advance[0].x()) : 0;
-    }
-    if (g.index[u] == 0) return false;
-    sum += g.advance[u];
-    if (sum + kRoom > width) return false;
-  }
-  return true;
-}
-
 void LabelView::Refit() {
-  // The reels cycle through a few captions many times a second: remember each fit.
-  auto known = fit_of_.constFind(caption_);
-  Fit fit;
-  if (known != fit_of_.constEnd()) {
-    fit = *known;
-  } else if (const QRect r = FitRect(); caption_.isEmpty() || r.width() <= 0 || FitsOnOneLine(caption_, r.width())) {
-    // Fits as it is; such captions (amounts) seldom repeat, so they are not remembered.
-  } else {
-    fit = MeasureFit(font(), caption_, r, LabelFlags(*control_));
-    if (fit_of_.size() >= kMaxFits) fit_of_.clear();
-    fit_of_.insert(caption_, fit);
-  }
-  if (fit == last_fit_) return;
-  last_fit_ = fit;
-  draw_font_ = FittedFont(font(), fit);
+  draw_font_ = FittedFont(font(), CaptionCache::Shared().FitOf(font(), caption_, FitRect(), LabelFlags(*control_)));
 }
 
 CaptionStyle LabelView::Style() const {
@@ -166,8 +115,7 @@ void LabelView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const qreal dpr = devicePixelRatioF();
   if (OutlineSized(draw_font_, dpr)) {
-    const CaptionStyle s = Style();
-    const QPixmap look = LookOf(LookKeyOf(font(), s, size(), dpr), last_fit_, s, size(), dpr, caption_);
+    const QPixmap look = CaptionCache::Shared().LookOf(Style(), size(), dpr, caption_, window());
     // A rectangle of the event at a time (a large label beneath the title's lights gets
     // many): Qt copies within a rectangular clip directly, and goes span by span, on its
     // thread pool, within any other.
@@ -188,12 +136,8 @@ void LabelView::paintEvent(QPaintEvent* e) {
 }
 
 void LabelView::changeEvent(QEvent* e) {
-  QLabel::changeEvent(e);
-  // Fits measured in another font no longer hold.
+  QWidget::changeEvent(e);
   if (e->type() == QEvent::FontChange) {
-    advances_.reset();
-    fit_of_.clear();
-    last_fit_ = Fit{-1, 0};
     Refit();
     update();
   }
@@ -215,7 +159,7 @@ void LabelView::mouseReleaseEvent(QMouseEvent* e) {
 void LabelView::keyPressEvent(QKeyEvent* e) {
   const int vk = qtlook::VirtualKey(e->key(), e->modifiers());
   if (!control_->Focusable() || (vk != kKeySpace && vk != kKeyReturn) || e->isAutoRepeat()) {
-    QLabel::keyPressEvent(e);
+    QWidget::keyPressEvent(e);
     return;
   }
   e->accept();
@@ -223,13 +167,13 @@ void LabelView::keyPressEvent(QKeyEvent* e) {
 }
 
 void LabelView::focusInEvent(QFocusEvent* e) {
-  QLabel::focusInEvent(e);
+  QWidget::focusInEvent(e);
   update();
   host_->FocusIn(*control_);
 }
 
 void LabelView::focusOutEvent(QFocusEvent* e) {
-  QLabel::focusOutEvent(e);
+  QWidget::focusOutEvent(e);
   update();
 }
 

@@ -1,12 +1,10 @@
 #pragma once
-// A label: the view of every caption but the reels'.
-#include <QElapsedTimer>
+// A label: the view of every caption but the reels'. Its properties are the model's
+// caption and colours and the font fitted to the caption; paintEvent draws them.
+#include <QColor>
 #include <QFont>
-#include <QHash>
-#include <QLabel>
-#include <QRawFont>
-#include <array>
-#include <memory>
+#include <QString>
+#include <QWidget>
 #include <string>
 
 #include "ui/control.h"
@@ -16,13 +14,17 @@
 
 namespace tarnivo::ui::qtview {
 
-class LabelView final : public QLabel, public ControlView {
+class LabelView final : public QWidget, public ControlView {
  public:
   LabelView(Control& c, Host& host, QWidget* parent);
   QWidget* Widget() override { return this; }
   void Apply() override;
-  const QFont& DrawFont() const { return draw_font_; }
+
   const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+  // The label's font, condensed or made smaller where the caption would not fit.
+  const QFont& DrawFont() const { return draw_font_; }
+  void SetColours(const QColor& fore, const QColor& back);
   // Whether its looks are rendered once and shared (glyphs Qt draws as outlines).
   bool KeepsLooks() const;
   // A press from a screen reader's action: a click.
@@ -39,34 +41,19 @@ class LabelView final : public QLabel, public ControlView {
 
  private:
   CaptionStyle Style() const;
-  QRect TextRect() const;
   // An auto-sized label takes the size of its caption on one line.
   void FitToCaption();
-  // A word that cannot wrap and is wider than the label (the substitute fonts have
-  // wider digits than the originals) is drawn condensed rather than cut off.
+  // The font fitted to the caption in the part of the label inside its form.
   void Refit();
   QRect FitRect() const;
-  bool FitsOnOneLine(const QString& caption, int width);
-  void ApplyCaption(const QString& caption);
 
+  QString caption_;
   QColor fore_, back_;
   QFont draw_font_;
-  QString caption_;  // QLabel's own text stays empty: the view draws its caption itself
-  // What the last push took from the model.
+  // What the last push took from the model: most pushes leave a label as it was.
   std::string applied_caption_;
   Color applied_fore_ = 0, applied_back_ = 0;
   bool colours_known_ = false;
-  Fit last_fit_{-1, 0};
-  QHash<QString, Fit> fit_of_;
-  // The advances of the Latin-1 characters in font(), looked up once each: a caption of
-  // them whose advances add up to less than the label's width fits without measuring.
-  static constexpr quint32 kUnknownGlyph = 0xFFFFFFFF;
-  struct Latin1Advances {
-    QRawFont raw;
-    std::array<quint32, 256> index;  // 0: not in the font
-    std::array<float, 256> advance;
-  };
-  std::unique_ptr<Latin1Advances> advances_;
   QuietChanges spoken_;
   bool pressed_ = false;
 };

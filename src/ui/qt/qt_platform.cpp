@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -81,8 +80,6 @@ QtPlatform::QtPlatform(QtOptions options) : options_(options), scheduler_(UntilN
   QApplication::setQuitOnLastWindowClosed(false);
   // Message and input boxes in the Japanese system font's substitute.
   QApplication::setFont(qtlook::ToQFont(Font{"MS UI Gothic", 9.0, false, false, false}));
-  // Room for every look of the reels and lights (see LabelView::paintEvent).
-  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
   // The offscreen platform (tests, screenshots) cannot raise windows and says so.
   can_raise_ = QGuiApplication::platformName() != QLatin1String("offscreen");
   frame_period_us_ = FramePeriodUs();
@@ -127,13 +124,14 @@ void QtPlatform::BuildViews(const Form& form) {
   // first window can map.
   qtlook::InstallFontSubstitutions();
   FormWindow* w = form_views_.at(&form);
-  // The reel cells of a group are shown by one view, made where its first cell lies.
+  // The cells of a group (reels, lights) are shown by one view, made where its first cell
+  // lies.
   std::unordered_map<const Control*, std::pair<std::size_t, std::size_t>> reel_cell;
-  for (std::size_t g = 0; g < form.ReelGroups().size(); ++g) {
-    const std::vector<Control*>& cells = form.ReelGroups()[g];
+  for (std::size_t g = 0; g < form.CellGroups().size(); ++g) {
+    const std::vector<Control*>& cells = form.CellGroups()[g];
     for (std::size_t i = 0; i < cells.size(); ++i) reel_cell[cells[i]] = {g, i};
   }
-  std::vector<ReelView*> reels(form.ReelGroups().size(), nullptr);
+  std::vector<ReelView*> reels(form.CellGroups().size(), nullptr);
   // Labels and lines lie beneath the windowed controls; within each layer a later
   // control lies on top. Qt stacks later children on top, so create in that order.
   // The tab order follows the creation order of the focusable controls, which keeps
@@ -145,7 +143,7 @@ void QtPlatform::BuildViews(const Form& form) {
       View* v = nullptr;
       if (auto it = reel_cell.find(&c); it != reel_cell.end()) {
         const auto [g, i] = it->second;
-        if (reels[g] == nullptr) reels[g] = new ReelView(form.ReelGroups()[g], *this, w);
+        if (reels[g] == nullptr) reels[g] = new ReelView(form.CellGroups()[g], *this, w);
         control_views_[&c] = &reels[g]->CellView(i);
         continue;
       }
@@ -199,7 +197,7 @@ void QtPlatform::FormVisibilityChanged(Form& form) {
     FocusFirst(w);
     BringToFront(w);
   } else {
-    w->hide();
+    w->HideAndRelease();
   }
 }
 

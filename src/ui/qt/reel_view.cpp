@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "ui/qt/accessibility.h"
+#include "ui/qt/caption_cache.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
 
@@ -25,8 +26,6 @@ double ScaleOfForm(const QWidget* form) {
   const FormWindow* f = dynamic_cast<const FormWindow*>(form);
   return f == nullptr ? 1 : f->Scale();
 }
-
-constexpr qsizetype kMaxFits = 256;
 
 QRect PlaceOf(const Control& c, double s) {
   return {Px(c.Left(), s), Px(c.Top(), s), Px(c.Width(), s), Px(c.Height(), s)};
@@ -96,12 +95,24 @@ ReelView::ReelView(const std::vector<Control*>& cells, Host& host, QWidget* form
   setFocusPolicy(Qt::NoFocus);
   const double s = ScaleOfForm(form);
   QRect box;
+  bool decorative = true;
   for (Control* c : cells) {
-    if (c->GetKind() != Kind::Label || c->Transparent() || c->AutoSized()) {
-      throw std::logic_error("a reel cell is an opaque label of a fixed size: " + c->QualifiedName());
+    if (c->GetKind() != Kind::Label || c->AutoSized()) {
+      throw std::logic_error("a cell of a group is a label of a fixed size: " + c->QualifiedName());
     }
+    // A transparent cell (a light) shows the form's own background: nothing may lie
+    // beneath it, and whatever comes later lies above it.
+    for (const QObject* o : form->children()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      if (c->Transparent() && w != nullptr && w != this && !w->isWindow() && w->geometry().intersects(PlaceOf(*c, s))) {
+        throw std::logic_error("a light lies over another control: " + c->QualifiedName());
+      }
+    }
+    decorative = decorative && c->IsDecorative();
     box |= PlaceOf(*c, s);
   }
+  // Lights are left out of what screen readers see, as their labels would be.
+  if (decorative) setProperty(kDecorative, true);
   setGeometry(box);
   for (Control* c : cells) {
     auto cell = std::make_unique<Cell>(*c, host, *this, cells_.size());
@@ -137,13 +148,7 @@ void ReelView::ApplyCell(std::size_t i) {
       c.caption = caption;
       const QRect text =
           m.HasBorder() ? QRect(QPoint(), c.rect.size()).adjusted(1, 1, -1, -1) : QRect(QPoint(), c.rect.size());
-      auto known = c.fits.constFind(caption);
-      if (known == c.fits.constEnd()) {
-        if (c.fits.size() >= kMaxFits) c.fits.clear();
-        known = c.fits.insert(caption, MeasureFit(c.font, caption, text, LabelFlags(m)));
-      }
-      c.fit = *known;
-      c.draw_font = FittedFont(c.font, c.fit);
+      c.draw_font = FittedFont(c.font, CaptionCache::Shared().FitOf(c.font, caption, text, LabelFlags(m)));
       if (QAccessible::isActive()) {
         c.untold = true;
         c.changed.start();
@@ -158,7 +163,6 @@ void ReelView::ApplyCell(std::size_t i) {
     c.fore = fore;
     c.back = back;
     c.enabled = m.Enabled();
-    c.look_key.clear();
     changed = true;
   }
   if (m.Visible() != c.visible) {
@@ -210,7 +214,9 @@ CaptionStyle ReelView::StyleOf(const Cell& c) const {
   CaptionStyle s;
   s.font = c.draw_font;
   s.pen = c.enabled ? c.fore : palette().color(QPalette::Disabled, QPalette::WindowText);
-  s.back = c.back;
+  // A light is drawn opaque on the form's background, which is all that lies beneath it.
+  const auto* form = dynamic_cast<const FormWindow*>(parentWidget());
+  s.back = m.Transparent() && form != nullptr ? form->Back() : c.back;
   s.border = m.HasBorder();
   s.flags = LabelFlags(m);
   s.bold_face = qtlook::IsBoldFace(m.GetFont().face);
@@ -226,18 +232,9 @@ void ReelView::paintEvent(QPaintEvent* e) {
     // One cell at a time under a clip of its own: Qt copies a look within a rectangular
     // clip directly, and goes row by row (on its thread pool) within the event's region.
     p.setClipRect(c->rect);
-    if (OutlineSized(s.font, dpr)) {
-      if (c->look_key.isEmpty() || c->look_key_dpr != dpr) {
-        c->look_key = LookKeyOf(c->font, s, c->rect.size(), dpr);
-        c->look_key_dpr = dpr;
-      }
-      DrawLook(p, c->rect.topLeft(), LookOf(c->look_key, c->fit, s, c->rect.size(), dpr, c->caption));
-    } else {
-      p.save();
-      p.translate(c->rect.topLeft());
-      PaintCaption(p, c->rect.size(), s, c->caption);
-      p.restore();
-    }
+    // The cells of a group cycle through a few captions and colours: each look is
+    // rendered once, whatever the size of its glyphs.
+    DrawLook(p, c->rect.topLeft(), CaptionCache::Shared().LookOf(s, c->rect.size(), dpr, c->caption, window()));
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -78,10 +77,6 @@ class ReelView final : public QWidget {
     QRect rect;
     QFont font;       // at the form's scale
     QFont draw_font;  // fitted to the caption
-    Fit fit;
-    QHash<QString, Fit> fits;  // the cells cycle through a few captions many times a second
-    QString look_key;          // the style's part of its looks' key, while it holds
-    qreal look_key_dpr = 0;
     QString caption;
     std::string applied_caption;
     QColor fore, back;
