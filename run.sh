@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Installs what building and running the game needs when it is missing, builds the game
 # alone, and starts it (options go to the game: ./run.sh --lang en).
 # With --web [--port N]: builds the browser version and serves it on http://127.0.0.1:8000/,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing (the game's packages and the rest: the tests', the package's, the
 # browser version's), builds every target, and runs every test headless, the browser's too.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """A small screen reader stand-in: subscribes to every AT-SPI event on the session's
 accessibility bus and prints, once a second, "second EVENTS NAME_CHANGES": the events
 that arrived in that second and how many of them were changes of a name."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The second baseline: what a careful Qt programmer writes first for three spinning
 // reel columns. Nine 72-point labels; three 1 ms precise timers, one per column, each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Start-up time and peak memory of a windowed program, measured from outside:
 // forks the program on the current X display, waits for the MapNotify of its first
 // top-level window with the given title, then for its first paint (the first time a

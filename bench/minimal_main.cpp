@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The baseline window as a program of its own, for start-up time and peak memory.
 #include <QApplication>
 

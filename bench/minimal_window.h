@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The baseline the game is measured against: a bare Qt window of the main screen's
 // size with nine 72-point cells and one 1 ms precise timer that sets one cell's text

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # A screen reader's cost: the game's CPU while its reels spin with the real Orca listening
 # (its speech server off, as there is no audio device; what it would say goes to its debug
 # log), against the same run with no screen reader and no accessibility bus at all, on both

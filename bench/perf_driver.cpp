@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Process-level measurements on the real window system: timer ticks per second and
 // CPU while the game's reels spin or the main screen idles, and the same for the
 // baseline window. Runs on the current X display.

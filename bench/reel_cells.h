@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reel grid both baselines draw: a window of the main screen's size with nine
 // 72-point cells where the main screen has its reels.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Builds the measurements (Release), starts a private X server, runs the per-tick
 # micro benchmarks, the in-process tick/CPU/frame driver for the game and for its two
 # baselines (the minimal window and the careful peer), at QT_SCALE_FACTOR 1, 1.5 and 2,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The pure per-tick work of the 1 ms timers on the headless platform: what one tick
 // costs the game before any Qt rendering.
 #include <benchmark/benchmark.h>

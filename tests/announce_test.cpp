@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What a listener is told: the bet, the judged spin, the fever, the payments, in the
 // chosen language, each once and at the moment it happens.
 #include <gtest/gtest.h>

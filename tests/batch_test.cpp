@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Ticks run in catch-up batches once a display frame must come out as they do at their
 // own deadlines: the same ticks, in the same order, at the same game times, and so the
 // same money, fever and pocket money.

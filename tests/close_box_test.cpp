@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A side window's close box does what its own way back does.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # The binary's answers to its command line, with no display and no platform plugin set:
 # had it opened the window system first, it would abort instead of answering. They are in
 # the desktop's language, English here unless a case says otherwise.

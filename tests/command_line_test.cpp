@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The command line as a table, and the save folder each way of starting chooses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The main screen's commands: END, Shop, 設定, 旅に出る and the intro button.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What the main screen shows while each of its message boxes is open: the box comes
 // at a fixed point among the handler's state changes and label refreshes, and the
 // player sees the screen as it is at that point.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The language the desktop asks for, as gettext reads the environment, and the command
 // line answering in it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The save file on disk: the atomic replace, writes that fail part way, things other
 // than a regular file in the file's place, leftovers of interrupted saves, and a
 // folder that forbids a new file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The gem exploration screen: searches, polishing with its level-ups, completion, the
 // question box and the exit.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What a listener hears beyond the reels: with each control what a sighted player reads
 // beside it, and after each act of the shop, the settings, the exploration and the intro
 // what changed; the hidden command is reached from the keyboard alone.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The twelve-reel hell level: charging ticks, the all-equal payout and the spin that
 // keeps running behind the main screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // F1: the help from every form, in the player's language, with the rules as the game
 // plays them; never while a box is open.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Timers keep their rate whatever is on screen, driven as the Qt platform wakes: once a
 // display frame at most, and for a hidden form's frequent timer only at the shown clock's
 // wake. A timer enabled after a box counts from the box's close.

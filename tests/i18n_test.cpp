@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The game in English: its texts are those of po/en.po, its save line is the Japanese
 // game's, and no Japanese reaches a control or a box but the words a player types.
 #include <gtest/gtest.h>

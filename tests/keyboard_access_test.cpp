@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Played without a mouse: Tab reaches what takes clicks, Space and Return press it, and
 // every control a listener can reach has a name that tells it from the others.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // ロード: what a save file brings back, and what a bad or missing file leaves alone.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // BET, MAX and CLEAR, in normal play and under the limit break.
 #include <cstdint>
 #include <limits>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Judging a spin, the payouts, the debt limit, the fever, the pocket money and the clock.
 #include <cstdint>
 #include <limits>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The main screen's start state, START, the reel ticks, STOP and the keys.
 #include <algorithm>
 #include <array>

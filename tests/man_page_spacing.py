@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """The Japanese manual page as man shows it (man-db loads ja.tmac for a page in a ja
 directory) has no space after 、 or 。 and none between two Japanese characters: Japanese
 text runs on without spaces, where the English page has them between words.

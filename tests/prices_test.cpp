@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Every caption that shows a price shows what its click charges, in every language: the
 // captions are built from the amounts the rules charge, and this walks them all.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # ./run.sh's build on a clean copy of the tree (its tracked files, no build folder): a few
 # lines of output, the tests and benchmarks neither configured nor built, a game that runs.
 #   tests/run_sh_test.sh SOURCE-DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The save line: what is written, and which files the loader takes or refuses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Faults at セーブ, each on the real game in a child process (the probe), since a
 // file-size limit, a dropped privilege or a private mount must not touch the test
 // runner: a full disk, a file-size limit with SIGXFSZ at its default and ignored, a

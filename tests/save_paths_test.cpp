@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Where the save goes, by name: folder names that are no UTF-8 (EUC-JP, Shift_JIS)
 // kept as bytes from the command line and the working folder to the file calls, the
 // per-user folder from XDG_DATA_HOME and HOME, a data folder that is a file, and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // セーブ: the line written, saving mid-spin, and a slot that refuses the write.
 #include <gtest/gtest.h>
 

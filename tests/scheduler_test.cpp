@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The deadline scheduler both platforms run, on virtual time: order, catch-up, the
 // clock's once-a-second wake, and the ticks held by a modal box.
 #include "ui/tick_scheduler.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """./run.sh --web's server (tools/serve.py) on a taken port: the next free one, said so, or
 --port N honoured; one line and status 1 when it cannot."""
 import os

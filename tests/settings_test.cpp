@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The settings screen: themes painted on the main screen, bet units, navigation.
 #include <gtest/gtest.h>
 

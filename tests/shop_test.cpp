@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The shop: colours, bet limits, reel numbers, the side game and the hints.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A bounded, seeded stream of random player events over every screen, with the
 // game's invariants checked after each event.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Noughts and crosses: moves, the result check after every click, clearing, drawing
 // lots, names, the rules window and the way on to the hell level.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The title screen: START, END, the off-window 設定, the lights and the logo.
 #include <cstdint>
 #include <limits>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The forms toolkit's semantics that the game relies on.
 #include <gtest/gtest.h>
 

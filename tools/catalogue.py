@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """The message catalogue's tools, around GNU gettext's own.
 
   catalogue.py pot OUT.pot   extract the player-visible texts from the sources

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, checks it with lintian (an error or a warning fails), installs
 # it with apt-get (as root), checks the installed game (its version, its files, a save
 # through the desktop entry's --user-data), then removes it.

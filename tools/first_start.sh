@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Times ./run.sh on a clean clone of this repository's HEAD: from the command to the first
 # mapped window, on a private X server (Xvfb). Prints the time, run.sh's output and the
 # targets its build made. JOBS limits the build's jobs as for tools/setup.sh.

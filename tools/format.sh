@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Applies the house style (.clang-format) to every C++ source, or with --check fails
 # listing the files that stray from it.
 set -euo pipefail

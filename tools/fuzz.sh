@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Builds the save-parser fuzz target with clang's libFuzzer and runs it for a bounded
 # time from the seed corpus. Fails on any crash, sanitizer report or round-trip fault.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Prints the help that F1 shows, and its About text, in one language, for the package's
 // documentation: tarnivo_help_text ja|en
 #include <cstdio>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Checks the naming rule (README, "Style"; .clang-tidy's readability-identifier-naming)
 # over every source the build compiles and the headers of src, tests, bench and tools.
 # Usage: tools/naming.sh [BUILD_DIR]   (a configured build: it reads compile_commands.json)

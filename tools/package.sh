@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package tarnivo_<version>-<revision>_<arch>.deb: a stripped Release that
 # installs to /usr with the game in /usr/games, compiled with Debian's hardening flags
 # (dpkg-buildflags), made by CPack's DEB generator. Prints the package's path on the last line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """Writes the translations of po/<lang>.po files as a C++ table, for builds without gettext
 (the browser's): po_table.py OUT.cpp po/en.po [po/fr.po ...]. Fuzzy and untranslated entries
 are left out, as msgfmt leaves them out of a .mo."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """Include edges between the screens of src/game and the cycles they make.
 
 Usage: tools/screen_includes.py [SRC_DIR]   (default: src)

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """Serves a folder (the browser version's site) on 127.0.0.1 for ./run.sh --web.
 
 Usage: serve.py DIRECTORY [--port N]

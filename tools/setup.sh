@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Installs what Tarnivo needs on Debian 12 when it is missing (as root through apt-get,
 # otherwise through sudo), then configures and builds into ${BUILD_DIR:-build}.
 #

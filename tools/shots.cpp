@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Renders every form to OUTDIR/Form1.png .. Form9.png, as the game shows it after
 // start-up (the clock and the title's lights have ticked; modal boxes are answered at
 // once and printed). Runs without a display: QT_QPA_PLATFORM defaults to offscreen.

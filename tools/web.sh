@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Builds the browser version into ${WEB_BUILD_DIR:-build-web}/site: the page, the module and
 # its WebAssembly, and the fonts. Installs Emscripten and the font tools when missing
 # (tools/setup.sh web).

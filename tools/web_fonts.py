@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """The browser build's fonts: Debian's IPA P-Gothic and P-Mincho cut into WOFF2 slices with
 the @font-face rules that name each slice's `unicode-range`, as large CJK web fonts are
 served, so that a page fetches only the slices holding the characters it shows:

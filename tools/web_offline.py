@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """The built site made installable and playable offline: the home screen's PNG icons drawn
 from the SVG (rsvg-convert), and the service worker written with the build's hash (of every
 file of the site) and the list of files the game needs to start.

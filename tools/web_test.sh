@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Builds the browser version and runs its tests in each engine a player has: Chromium
 # (playwright-core), Firefox ESR (puppeteer-core over WebDriver BiDi) and WebKitGTK
 # (WebKitWebDriver and MiniBrowser under Xvfb, through selenium-webdriver), at a laptop's

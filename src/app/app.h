@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The composition root: owns the player state, the runtime, the money display and the
 // forms with their screens, and is the screens' services and navigator. Nothing in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line, parsed without a running application: --help, --version and a bad
 // option must answer and exit before any window system is reached.

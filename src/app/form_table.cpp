@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Every window of the game, one row each: its place, its description and its screen.
 // A new window is its folder under src/game (description and screen), its `Place`, and
 // one row here.

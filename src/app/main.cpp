@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The game: one window per form, the save file where the command line puts it.
 #include <QApplication>
 

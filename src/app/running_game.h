@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // One game per save folder: a second start on a folder that a running game saves to
 // brings that game's windows to the front and ends, as desktop games do; a game on

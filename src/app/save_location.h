@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which folder holds the save slot, and a slot that makes its folder on the first save.
 #include <optional>

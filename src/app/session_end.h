@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The end of the desktop session, treated as the close box: SIGTERM, SIGHUP and SIGINT
 // (logout, shutdown, Ctrl+C in a terminal) and a lost display save the game without a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's money where the screens show it: the main screen's label and the shop's.
 // The two screens attach their labels when their forms are made; every screen that shows

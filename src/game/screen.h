@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every screen stands on: its form, and the few services of the game around it
 // (the player state, the runtime, the save slot, the navigator and the money display).

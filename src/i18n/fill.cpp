@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What both catalogues share: which texts are looked up, and filling a pattern.
 #include "i18n/i18n.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one message catalogue (GNU gettext, domain "tarnivo"). The Japanese texts are the
 // msgids, so the Japanese game looks nothing up; another language reads its compiled

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The translations compiled into the program, for builds without gettext (the browser's):
 // generated from po/*.po by tools/po_table.py, each catalogue sorted by msgid's bytes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The catalogue for builds without gettext (the browser's): the same texts as the .mo
 // files, compiled in from po/*.po. Replaces i18n.cpp in those builds.
 #include <algorithm>

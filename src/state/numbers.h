@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saturating arithmetic for the game's 32-bit and 16-bit counters.
 // Signed overflow is undefined behaviour; every change of Money and the other

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The save file "SaveDate.txt": one line of 23 comma-separated signed decimal integers,
 // ending in CR LF. Encoding and parsing are pure; the parser accepts a file only when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one save slot, "SaveDate.txt" in the current directory, behind an interface so
 // the rules can be tested against a slot in memory (and a slot that refuses writes).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The retained model of one classic forms control. The game reads and writes these
 // properties; a view (the Qt backend) is told of every change and renders from them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A row of controls bound once by their form names: a control array, or separately
 // named controls that a screen handles as one row. Indexing and iteration give the

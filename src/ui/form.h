@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form: a top-level window created once, on first reference, and kept to the end
 // of the run. Hiding it keeps its controls, their state and its running timers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The virtual key codes a KeyDown handler receives (the classic Windows values).
 namespace tarnivo::ui {

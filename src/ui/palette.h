@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The named colours the forms and themes use (&H00BBGGRR&).
 #include "ui/color.h"

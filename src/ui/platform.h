@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything outside the game: the window system, modal boxes, the clock, the random
 // generator. The game never reads the real clock or a global generator directly.

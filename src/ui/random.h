@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's random generator: xoshiro256**, a 64-bit generator cheap enough to reseed
 // on every reel tick. No Qt and no clock here: the platform passes its clock reading.

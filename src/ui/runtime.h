@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dispatcher: every event from the player or a timer enters the game through it.
 // It keeps the toolkit's guarantees: after End no handler runs; no timer handler runs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the forms take from the system they were made on: the Windows faces they name, with
 // the free faces drawn in their place, and the system colours (&H800000xx&) by the role

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's timers on one deadline list. Each wake of the event loop runs one batch: every
 // tick that has fallen due, earliest deadline first, as if each had run at its deadline

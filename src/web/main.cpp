@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The game in the browser. The page calls the tv_ functions from its event handlers and its
 // frame loop (page/game.js lists them); each may wait in a box, so the page makes them with
 // Asyncify's async calls and makes no other call until one has returned. What never waits

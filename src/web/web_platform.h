@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The browser platform: each form a window in the page, each control an element placed
 // from its description, modal boxes as dialogs the handler awaits (Asyncify), and the

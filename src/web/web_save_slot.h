@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The save slot in the page's storage (localStorage): the exact bytes of SaveDate.txt, one
 // character per byte, so a save moves to and from the desktop game unchanged.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """A private X desktop for driving the real game: Xvfb, a D-Bus session, the
 accessibility bus, real pointer and key events through xdotool (XTEST), and the
 game's widgets read back through AT-SPI.

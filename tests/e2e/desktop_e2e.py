@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """The game as a desktop program under a real window manager.
 
 Usage: desktop_e2e.py WINDOW-MANAGER PATH/TO/tarnivo [CASE-NAME...]

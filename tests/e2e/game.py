@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """One run of the game binary on the private desktop: start it in its own working
 directory, find its windows, click its buttons, read its texts through AT-SPI."""
 import os

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """End-to-end cases of the game as a listener who cannot see it meets it: what a bet, a
 spin, a win and a fever announce (in Japanese and English), heard by a listener on the
 accessibility bus that keeps what a screen reader speaks (selected text inserted into the

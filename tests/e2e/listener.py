@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """Listens on the accessibility bus as a screen reader does and writes one JSON line per
 event to the file named by its argument: text inserted (with whether the control holding
 the focus is its source or the source's parent, and whether the insertion is selected,

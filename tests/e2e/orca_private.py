@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """Runs the real Orca on a private desktop (its own session and accessibility bus) for the
 heard end-to-end cases and the bench, its speech server off, as there is no audio device:
 what it would say is in its debug log's SPEECH OUTPUT lines.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """End-to-end cases of the real game binary on a private X server.
 
 Usage: run_e2e.py [--small-screen] PATH/TO/tarnivo [CASE-NAME...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 """The game under Wayland, Debian's default session: weston and Qt's Wayland plugin.
 One run: the title, a spin, セーブ (the file written), END (status 0); the maximise
 button of Qt's title bar on a fixed window and on a box (the game goes on, the window

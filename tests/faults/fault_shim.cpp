@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Preloaded into the save probe to fail the save's own calls the way a disk does, to
 // hold a save inside its write, or to kill the probe at one of its calls.
 // TARNIVO_FAULT names the fault:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The game as far as one press of セーブ, for the fault tests: started on the headless
 // platform with its save in the folder given, the money set, セーブ pressed. Prints the
 // message shown, the folder's entries and the save file's bytes after it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the save-file parser: any bytes must be either refused or
 // parsed into a state that writes back to a line which parses to the same state.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A seeded random-input run of the whole game on the real Qt backend: clicks at random
 // points of the shown windows, keys (Tab, Escape, the arrows, Ctrl+V, Shift+Insert,
 // Alt+F4, ...), typed and pasted text with whatever the clipboard holds, and a new game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What screen readers get of the game's windows: frames whose usable controls are all
 // named, each for what it is, without the decorative ones.
 #include <QAccessible>

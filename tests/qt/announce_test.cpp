@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The Qt side of what a listener hears and presses: an announcement is the selected text of
 // the control holding the focus (or of a child of it), where it is inserted (the event is
 // seen by the end-to-end listener); board cells take the focus, Space and the press action.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Bold captions stay bold at every size: Qt emboldens a face without a bold cut only
 // where it draws from its glyph cache, below 64 device pixels, so the large bold
 // captions (the hell level's 72 pt reels, the exploration's 48 pt caption) are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A button's caption word too wide to wrap is drawn condensed, wholly inside the button,
 // not cut at its edges. Runs again at 150 % and 200 % (see CMakeLists.txt).
 #include <QFontMetrics>

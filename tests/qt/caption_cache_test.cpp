@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The cache of what captions look like: a fit or look comes back only for the same
 // font, box, style and caption it was made for, and the kept looks stay bounded.
 #include <gtest/gtest.h>

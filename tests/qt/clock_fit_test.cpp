@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The main screen's date and time labels show the widest texts of every common locale
 // whole, in the fonts the game really draws with.
 #include <QFontMetrics>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // English captions fit their controls at the layout's sizes: wherever the Japanese text
 // shows whole, so does the English one, and none runs further out of sight than it.
 #include <QFontMetrics>

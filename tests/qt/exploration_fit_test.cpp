@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The exploration as a player sees it, in both languages and at every scale (the suite
 // runs again at 150 % and 200 %, see CMakeLists.txt): each gem's labels show their whole
 // caption, and every line of the help can be brought into view.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A form's widgets are built when it is first shown (the main screen is created hidden
 // at start-up); whatever the game changed before that must show from the first frame.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Forms on the screen at hand: one larger than the available area is shown scaled down
 // as a whole and stays usable; one that fits stays as described. The suite runs on the
 // default offscreen screen and again on 800x600 and on 1920x1080 at 200 % (see

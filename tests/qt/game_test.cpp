@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The whole game on the Qt platform: every form renders, the clock and random services.
 #include <QPixmap>
 #include <QRegularExpression>

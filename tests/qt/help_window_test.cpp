@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The help on F1: from every form, in a window that fits the screen whatever its scale,
 // in each language; its About box.
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A hidden window keeps none of its pixels (its native window with its backing store, its
 // captions' looks), and is shown again as it was.
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Renders that must look as they do at 1x on scaled screens too. The suite runs in the
 // normal pass and again under QT_SCALE_FACTOR=1.5 and 2 (see CMakeLists.txt).
 #include <QImage>

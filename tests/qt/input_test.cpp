@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Keys and focus: the picture box's key codes, buttons pressed from the keyboard, and
 // the runtime told where the focus is.
 #include "qt_fixture.h"

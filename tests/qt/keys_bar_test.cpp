@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The bar under the reels that shows their keys work: shown when the main screen opens,
 // and never over the guide lines' ends below the grid.
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Which labels keep their rendered looks: those whose glyphs Qt would draw as outlines
 // on every paint. Labels of smaller text draw directly, so captions that never repeat
 // (a run's cost, the money, the clock) do not pile up rendered pixmaps.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Lights a form groups are shown by one opaque view: the window must look as it does with
 // each light a transparent label of its own, on the form and under what lies over them,
 // after every change of colour. Also run at 150 % and 200 %, and on a real X server.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Tarnivo developers
+# SPDX-License-Identifier: MIT
 # Runs a command on a private X server (Xvfb) with Qt's xcb platform, so that what the
 # pixel tests read back through QScreen::grabWindow is what the X server holds.
 #   tests/qt/on_xvfb.sh COMMAND [ARGS...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Pasting into the text boxes: text is inserted and reaches the game as a Change;
 // an empty clipboard or one holding no text changes nothing and crashes nothing.
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A runtime on the real Qt platform with small forms of the tests' own.
 #include <gtest/gtest.h>

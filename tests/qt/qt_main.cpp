@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The Qt backend's tests. The QApplication is created when the tests run, not when
 // they are listed, so listing needs no display.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Captions that change every millisecond (the reels) reach screen readers a few times a
 // second, and the last change of a run is always told, soon after it.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The reel cells a form groups are shown by one view. What the player sees must be what a
 // full repaint shows, each cell as a label of its own would look, with whatever lies
 // between or over the cells still in sight; only the changed cells repaint; clicks and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The secret settings window on the Qt platform: placed far off most screens, it must
 // still open where the player can see it; widening it uncovers the credits.
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The game's timers on Qt: counts that do not restart, no ticks while a box is open,
 // no ticks on their own Yield's stack, repaints at most once a frame.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What the player typed is shown as typed in every language: a name that happens to be
 // one of the game's own words is not looked up.
 #include <QInputDialog>

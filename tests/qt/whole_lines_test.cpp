@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Wrapped text shows whole lines only or fits its box: the exploration's help in its
 // text box, and every label of the nine forms whose caption wraps, in both languages.
 // Runs again at 150 % and 200 % and on 800x600 (see CMakeLists.txt).

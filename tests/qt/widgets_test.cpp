@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Forms and controls as Qt widgets: places, window options, layers, clicks, text.
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What window managers show of the game's windows: the icon, and box titles whole.
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Each form's window, frame included, lies on the available area of the screen at hand:
 // at its own place where that fits, else moved onto the area as far as needed and no
 // further. The suite runs on the default offscreen screen, on 800x600, on 1920x1080 and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A whole game on the headless platform: virtual time, a save slot in memory, and
 // helpers that act as the player does (clicks go through the same dispatch path as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The platform for tests: virtual time, a transcript of message boxes, scripted
 // input-box answers and random values, and a record of the end of the run.

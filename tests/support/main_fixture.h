@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game on the main screen, with helpers that spin the reels to chosen numbers by
 // scripting the random values the reel ticks draw.

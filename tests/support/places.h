@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's windows as the form table lists them: a walk over the windows that
 // counted them itself would miss one added to the table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads and sets the form-level variables that a player cannot see, for tests that
 // pin them; everything a player sees is tested through the controls.

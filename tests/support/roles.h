@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screens' controls by their roles, so that a test reads like the rule it checks
 // (`shop.Colour(kBlue).Ticked()`, `main.Stake().Caption()`). Each role is a member of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Save files the loader must refuse, shared by the parser's tests and the load's.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What a player without a mouse or without sight meets in the page: the outcomes in the
 // live region, the board played by Tab, Space and Return, and the names the browser's
 // accessibility tree gives the reel cells and the bar that holds the reels' keys.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The three engines behind one small interface, so each test runs on all of them:
 //   const engine = await launchEngine('chromium' | 'firefox' | 'webkit');
 //   const page = await engine.newPage({ width, height, touch });

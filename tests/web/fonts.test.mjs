@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // On a system with no Japanese font the page's own fonts show every character: the
 // game's texts, the page's own buttons and any name a player types, each character from
 // the slice of the IPA faces that holds it, fetched only when the page shows it.

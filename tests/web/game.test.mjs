@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The browser platform end to end, in the engine and at the viewport the run names: the
 // page shows the model, takes the player's input into it, waits in its boxes, keeps the
 // save's bytes, and runs the timers in game time. The rules themselves are tested

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What the browser tests share: the built site served on a free local port, the engine the
 // run names (TARNIVO_ENGINE: chromium, firefox or webkit, through drivers.mjs) at the
 // viewport it names (TARNIVO_VIEWPORT, 1366x657 unless set), and helpers that act as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // What the browser costs while the game waits and while it spins, as a share of one core:
 // the CPU time of every process the browser runs (read from /proc), over a window of
 // wall time, beside three reference pages (one that asks for nothing, one that asks for

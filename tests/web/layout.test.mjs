@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Every window opens wholly on the page, whatever the page's size (a laptop's browser, a
 // phone either way round), and stays on it when the page changes size or the phone turns.
 import assert from 'node:assert/strict';

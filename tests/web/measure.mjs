@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The browser build's goals, measured in headless Chromium on the built site:
 //   node tests/web/measure.mjs        (after tools/web.sh; npm ci in tests/web once)
 // Prints each measure beside its goal and exits non-zero when one is missed.

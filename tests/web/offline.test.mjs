@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // After one visit the game loads and plays with the network gone: the service worker
 // keeps the built site in a cache named for its build, and a new build's worker replaces
 // that cache. The page is installable: a manifest with its name, icons and orientation.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The page's own parts around the game: the stored save read only as the bytes a file can
 // hold, import that asks before it replaces a save, a new game after END, the clock's two
 // labels, and a long title that does not widen its window.

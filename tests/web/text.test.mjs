@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The forms' long texts break where the desktop breaks them, in every engine: their
 // ideographic spaces hang at a line's end, and every character shows inside its label.
 import assert from 'node:assert/strict';

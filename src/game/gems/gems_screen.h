@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form9 gem exploration: paid searches find the stones of five gems, polishing takes
 // them level by level to finished gems, and the full set opens the hell level.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form8 twelve-reel hell level: every tick of a spin costs $1000; twelve equal reels
 // pay 100 times their number.

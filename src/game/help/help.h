@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help that F1 opens on every form, and its About box: the rules as the game plays
 // them (the intro text on the main screen keeps its own, older words), the keys of every

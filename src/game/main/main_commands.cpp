@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The commands around the reels: END, Shop, 設定, 旅に出る, the intro toggle, and the
 // save and load of the one save slot.
 #include <cstdint>

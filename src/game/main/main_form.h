@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main reel screen's window (Form1): its controls by role. The description (the .cpp) adds them with
 // their places and looks under the form's own names, which stay ids only there.

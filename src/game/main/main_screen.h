@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main reel screen (Form1): reels, betting, payout and fever, pocket money and
 // clock, the commands around the reels and the hidden command. The behaviour is split

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #include "game/secret/secret_screen.h"
 
 #include "game/main/main_screen.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form4 secret settings: three cheat switches with their ＯＮ/ＯＦＦ rows and the way back.
 #include <cstdint>

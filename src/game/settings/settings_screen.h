@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form3 settings: the main screen's colour theme, the bet unit, and the way on to
 // the game, the shop and the noughts-and-crosses game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #include "game/shop/shop_screen.h"
 
 #include "game/settings/settings_screen.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form2 shop: background colours, bet-limit levels, reel numbers, the
 // noughts-and-crosses game and the hidden-command hints.

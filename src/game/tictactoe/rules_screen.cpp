@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #include "game/tictactoe/rules_screen.h"
 
 namespace tarnivo {

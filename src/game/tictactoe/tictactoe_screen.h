@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form5 noughts and crosses for two players on one screen; its 終了 leads on to the
 // hell level.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form6 title screen: blinking lights and logo, START, END and the off-window 設定.
 #include "game/screen.h"

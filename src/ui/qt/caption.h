@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a label's caption is laid out and drawn, for the label view and the reel view
 // alike. What is measured or rendered once is kept by CaptionCache.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #include "ui/qt/caption_cache.h"
 
 #include <QPainter>

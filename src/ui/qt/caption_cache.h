@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What captions look like, measured and rendered once and shared by every view: the fit
 // of a caption in its box, and the looks of captions whose glyphs Qt draws as outlines.

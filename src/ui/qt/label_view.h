@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label: the view of every caption but the reels'. Its properties are the model's
 // caption and colours and the font fitted to the caption; paintEvent draws them.

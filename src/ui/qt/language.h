@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's language for the Qt backend: the game's catalogue and Qt's own strings (the
 // buttons of message and input boxes, a text box's context menu) follow the same choice.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real platform: every form a top-level Qt window, every control a plain widget,
 // the game's timers on one precise master timer, modal boxes from Qt.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reel cells a form description names as a group (the main screen's nine, the hell
 // level's twelve), shown by one widget that paints the cells in its paintEvent from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every view shares: the host it reports the player's acts to, the model push, and
 // the parts of a control's widget that every control has.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the views share inside the backend: text and drawing helpers, and the way from a
 // control's widget to its form, and the pace of what screen readers are told.

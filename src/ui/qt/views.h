@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widgets that show the model: one top-level window per form and one plain widget
 // per control. Each view renders from the model when the platform pushes a change to

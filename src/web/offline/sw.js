@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The service worker: keeps the built site in a cache named for its build, so the game
 // loads and plays without the network after one visit. A new build's worker fills its own
 // cache and deletes the old builds' caches once it takes over.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The modal boxes, as the browser's own modal dialogs (showModal: the rest of the page
 // inert, Escape, the top layer). Each resolves when the player has closed it: a message
 // with nothing, a question with true for はい, an input box with the text or null.

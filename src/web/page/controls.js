@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A control's element from its description, and the model's state shown on it: what every
 // kind shares (place, face, colours, the name a screen reader hears); kinds.js the rest.
 import { call } from './game.js';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A label one line high keeps its caption on that line, condensed where it is wider than
 // the label (the IPA faces run a little wider than the originals). Labels whose caption
 // changed are measured together once the module's call is done, so the page is laid out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The calls into the module, declared once: each player's event and each frame goes in
 // through call(). Only one call runs at a time: one that waits in a box holds the others
 // off, as a modal box holds off input and timers on the desktop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // One builder for each kind of control: the element it becomes, the input it passes to
 // the module, and how it shows its caption and state. controls.js does what all share.
 import { call } from './game.js';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // A label's lines broken as the desktop breaks them: spaces, ideographic ones included,
 // hang at a line's end, where the forms' texts pad a sentence out to the label's width
 // with them. Engines differ there (WebKit wraps a run of ideographic spaces onto the next

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Twips to pixels, and a control's face as the model resolved it (its IPA face, bold for
 // a bold cut): the page keeps no table of faces or colours of its own.
 export const kTwipsPerPx = 15;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Every message the module sends the page, by name: the object it reads as Module.page
 // (web_platform.cpp and web_save_slot.cpp call these, with named fields).
 import { createForm, formState, raiseForm, hideAll } from './windows.js';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Offline play and a kept save: the service worker (sw.js) keeps the built site, and the
 // browser is asked, once the player has played, not to clear the page's storage (the save)
 // when space runs low.

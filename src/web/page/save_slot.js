@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The save slot in localStorage: the exact bytes of SaveDate.txt, one character per byte,
 // so a save moves to and from the desktop game unchanged; and its export to a file and
 // import from one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // Start-up: the module loaded with the page's messages, the language chosen, the page's
 // own buttons labelled, and the game started. Measurements and tests read tarnivoPage.
 import TarnivoModule from './tarnivo.js';

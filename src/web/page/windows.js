@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Tarnivo developers
+// SPDX-License-Identifier: MIT
 // The forms as windows on the page: each opens wholly inside it (moved, then scaled down
 // if it still does not fit) and is fitted again when the page changes size or the phone
 // turns; it drags by its title bar and comes to the top when clicked. Tab moves in the
