@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/accessibility.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -237,8 +239,13 @@ void ForgetAnnouncement(QWidget* old) {
   if (old == nullptr) return;
   QObject* target = old;
   if (dynamic_cast<PictureView*>(old) == nullptr) {
-    target = old->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
-    if (target == nullptr) return;
+    // By its C++ type: the class has no meta-object of its own, so findChild<> would take any
+    // child widget for it.
+    const QObjectList& children = old->children();
+    const auto notice = std::find_if(children.begin(), children.end(),
+                                     [](QObject* c) { return dynamic_cast<Announcement*>(c) != nullptr; });
+    if (notice == children.end()) return;
+    target = *notice;
   }
   // Quietly: a removed text would be read out ("selection deleted").
   target->setProperty(kAnnouncement, QString());
