@@ -193,7 +193,9 @@ ProbeRun FinishProbe(const Started& started) {
 
 ProbeRun RunProbe(const FaultCase& c, const std::string& folder) { return FinishProbe(StartProbe(c, folder)); }
 
-class SaveFault : public ::testing::TestWithParam<FaultCase> {
+// A folder the probe, run as another user, can reach, whatever a case did to its mode.
+template <typename Case>
+class ProbeFolder : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -202,6 +204,8 @@ class SaveFault : public ::testing::TestWithParam<FaultCase> {
   void TearDown() override { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); }
   QTemporaryDir dir;
 };
+
+class SaveFault : public ProbeFolder<FaultCase> {};
 
 TEST_P(SaveFault, LeavesTheOldFileOrTheWholeNewOne) {
   const FaultCase& c = GetParam();
@@ -271,15 +275,7 @@ void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 // A kill before and after each of the save's changing calls, one run per point, until a
 // run gets past the last: the file always loads as the old save or as the new one.
-class KillAtEachCall : public ::testing::TestWithParam<KillCase> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-  }
-  void TearDown() override { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); }
-  QTemporaryDir dir;
-};
+class KillAtEachCall : public ProbeFolder<KillCase> {};
 
 TEST_P(KillAtEachCall, LeavesTheOldLineOrTheNewOne) {
   const KillCase& k = GetParam();

@@ -15,6 +15,14 @@ import path from 'node:path';
 import net from 'node:net';
 import { spawn } from 'node:child_process';
 
+// A press, a move in steps and a release: playwright's and puppeteer's mice take the same calls.
+async function mouseDrag(mouse, x, y, dx, dy) {
+  await mouse.move(x, y);
+  await mouse.down();
+  await mouse.move(x + dx, y + dy, { steps: 5 });
+  await mouse.up();
+}
+
 export const kEngines = ['chromium', 'firefox', 'webkit'];
 
 // A function and its arguments as one expression each engine can run.
@@ -44,12 +52,7 @@ async function chromium({ env } = {}) {
         click: (x, y) => (touch ? p.touchscreen.tap(x, y) : p.mouse.click(x, y)),
         key: (key) => p.keyboard.press(key),
         type: (text) => p.keyboard.type(text),
-        async drag(x, y, dx, dy) {
-          await p.mouse.move(x, y);
-          await p.mouse.down();
-          await p.mouse.move(x + dx, y + dy, { steps: 5 });
-          await p.mouse.up();
-        },
+        drag: (x, y, dx, dy) => mouseDrag(p.mouse, x, y, dx, dy),
         screenshot: (file) => p.screenshot({ path: file }),
         viewport: (w, h) => p.setViewportSize({ width: w, height: h }),
         setOffline: (offline) => context.setOffline(offline),
@@ -100,12 +103,7 @@ async function firefox({ env } = {}) {
           for (const m of mods.reverse()) await p.keyboard.up(m);
         },
         type: (text) => p.keyboard.type(text),
-        async drag(x, y, dx, dy) {
-          await p.mouse.move(x, y);
-          await p.mouse.down();
-          await p.mouse.move(x + dx, y + dy, { steps: 5 });
-          await p.mouse.up();
-        },
+        drag: (x, y, dx, dy) => mouseDrag(p.mouse, x, y, dx, dy),
         screenshot: (file) => p.screenshot({ path: file }),
         viewport: (w, h) => p.setViewport({ width: w, height: h }),
         setOffline: (offline) => p.setOfflineMode(offline),
